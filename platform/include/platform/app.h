@@ -1,0 +1,168 @@
+#pragma once
+
+#include <platform/assets.h>
+#include <platform/clock.h>
+#include <platform/color.h>
+#include <platform/display.h>
+#include <platform/input.h>
+#include <platform/runtime.h>
+#include <platform/scene.h>
+#include <platform/scheduler.h>
+#include <platform/tween.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace platform {
+
+class JsonStore;
+class Sound;
+class Random;
+class AdService;
+class LeaderboardService;
+
+struct AppConfig {
+    std::string title = "Quorvane";
+    bool headless = false;       // no window and no audio device; a virtual clock that runs flat out
+    bool fullscreen = false;
+    int windowWidth = 960, windowHeight = 640;
+    std::filesystem::path assetDir;  // empty = "assets" beside the executable
+    std::filesystem::path dataDir;   // empty = the user's preference folder
+    std::optional<std::uint32_t> seed;
+    std::string platformName = "Android";  // what the game is told it runs on
+    std::optional<std::filesystem::path> script;
+    std::optional<std::int64_t> maxFrames;  // headless: stop after this many frames
+    bool network = true;                     // false: adverts never load
+    Color letterbox = kBlack;
+};
+
+// Parses the engine's own options; everything else is left in `rest` for the game.
+AppConfig parseAppOptions(int argc, char** argv, std::vector<std::string>& rest, std::string& error);
+
+// The engine: window or offscreen surface, the 480 x 320 letterboxed content area, the frame
+// loop on one clock, input, scenes, sound, store and services.
+class App {
+public:
+    static constexpr float kContentWidth = 480, kContentHeight = 320;
+
+    explicit App(AppConfig config);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    const AppConfig& config() const { return config_; }
+    Runtime& runtime() { return *runtime_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    TouchRouter& touches() { return touches_; }
+    SceneManager& scenes() { return *scenes_; }
+    Sound& sound() { return *sound_; }
+    JsonStore& store() { return *store_; }
+    Random& random() { return *random_; }
+    AdService& ads() { return *ads_; }
+    LeaderboardService& leaderboard() { return *leaderboard_; }
+    Group& stage() { return *stage_; }
+    Group& systemLayer() { return *systemLayer_; }  // above scenes, overlays and fades
+
+    // Device calls of the game; where the desktop has no such thing they only remember the wish.
+    void setBackground(Color color) { background_ = color; }
+    Color background() const { return background_; }
+    void setIdleTimer(bool on);
+    bool idleTimer() const { return idleTimer_; }
+    void setStatusBar(bool shown) { statusBar_ = shown; }
+    void setMultitouch(bool on) { touches_.setMultitouch(on); }
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    const std::string& platformName() const { return config_.platformName; }
+    void toggleFullscreen();
+
+    // Key listeners are asked newest first; one that returns true handles the key.
+    Subscription addKeyListener(std::function<bool(const KeyEvent&)> listener);
+
+    // The picture of what an object shows on screen, at twice the content resolution.
+    std::shared_ptr<Texture> capture(const DisplayObject& object);
+    // Saves into the "pictures" folder of the data folder; returns the file written.
+    std::optional<std::filesystem::path> saveToPictures(const Texture& picture, const std::string& baseName);
+    bool screenshot(const std::filesystem::path& file);
+
+    // Window pixels to content units, through the letterbox; points on the bars are clamped.
+    Vec2 windowToContent(float px, float py) const;
+    Affine letterbox() const;
+
+    // The loop: until quit (and the script or frame limit in headless mode).
+    int run();
+    void frame();
+    void advanceFrames(int count);
+    void advanceMs(double ms);
+    void injectTouch(TouchPhase phase, float x, float y, int id = 0);
+    void injectKey(const std::string& name, KeyPhase phase);
+    void setInBackground(bool background);
+    bool inBackground() const { return background_state_; }
+
+    // Script commands the game adds (e.g. a bot): the words after the command's name.
+    using ScriptCommand = std::function<void(const std::vector<std::string>& words)>;
+    void addScriptCommand(const std::string& name, ScriptCommand command);
+
+private:
+    void openVideo();
+    void pollEvents();
+    void handleEvent(const SDL_Event& event);
+    void render();
+    void deliverKey(const KeyEvent& key);
+    bool runScriptStep();
+    int outputWidth() const;
+    int outputHeight() const;
+
+    AppConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    Clock clock_;
+    Scheduler scheduler_{clock_};
+    Tweens tweens_{clock_};
+    std::shared_ptr<Group> stage_ = std::make_shared<Group>();
+    std::shared_ptr<Group> sceneLayer_, overlayLayer_, coverLayer_, systemLayer_;
+    TouchRouter touches_{*stage_};
+    std::unique_ptr<TextureLibrary> textures_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Sound> sound_;
+    std::unique_ptr<JsonStore> store_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<AdService> ads_;
+    std::unique_ptr<LeaderboardService> leaderboard_;
+    struct KeyListener {
+        std::shared_ptr<detail::Slot> slot;
+        std::function<bool(const KeyEvent&)> fn;
+    };
+    std::vector<KeyListener> keyListeners_;
+    Color background_ = kBlack;
+    bool idleTimer_ = true;
+    bool statusBar_ = true;
+    bool quit_ = false;
+    bool background_state_ = false;
+    bool mouseDown_ = false;
+    std::map<std::string, ScriptCommand> scriptCommands_;
+    std::vector<std::string> scriptLines_;
+    std::size_t scriptLine_ = 0;
+    std::int64_t scriptWaitUntilFrame_ = 0;
+    struct PendingRelease {
+        std::optional<Vec2> touch;
+        std::optional<std::string> key;
+    } pendingRelease_;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <platform/display.h>
+#include <platform/texture.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Fonts by the game's names, through the one table "fonts.json" of the asset folder.
+class FontLibrary {
+public:
+    FontLibrary(SDL_Renderer* renderer, const std::filesystem::path& assetDir);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Renders text at pixelScale pixels per unit; null for empty text or an unknown font.
+    std::shared_ptr<Texture> render(const std::string& text, const std::string& font, float size, float wrapWidth,
+                                    TextAlign align, float pixelScale) const;
+
+private:
+    TTF_Font* open(const std::string& font, int pixelSize) const;
+    SDL_Renderer* renderer_;
+    std::filesystem::path assetDir_;
+    std::map<std::string, std::filesystem::path> files_;
+    mutable std::map<std::pair<std::string, int>, TTF_Font*> open_;
+};
+
+// Images of the asset folder, each loaded once.
+class TextureLibrary {
+public:
+    TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir);
+    // Null, with one diagnostic line, when the file is missing or cannot be decoded.
+    std::shared_ptr<Texture> get(const std::string& file);
+    const std::filesystem::path& assetDir() const { return assetDir_; }
+
+private:
+    SDL_Renderer* renderer_;
+    std::filesystem::path assetDir_;
+    std::map<std::string, std::shared_ptr<Texture>> loaded_;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <platform/display.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+enum class TouchPhase { began, moved, ended, cancelled };
+
+struct TouchEvent {
+    int id = 0;
+    TouchPhase phase = TouchPhase::began;
+    float x = 0, y = 0;            // content units
+    float xStart = 0, yStart = 0;  // where this touch began
+};
+
+enum class KeyPhase { down, up };
+
+struct KeyEvent {
+    std::string name;  // "back", "menu", or the key's own name
+    KeyPhase phase = KeyPhase::down;
+};
+
+// Sends each touch to the front-most object under it that takes it, or to the object that
+// holds the touch's focus.
+class TouchRouter {
+public:
+    explicit TouchRouter(Group& root) : root_(root) {}
+
+    void setMultitouch(bool on) { multitouch_ = on; }
+    bool multitouch() const { return multitouch_; }
+    // Only the focus object receives the rest of the touch; null gives the touch back.
+    void setFocus(int touchId, const std::shared_ptr<DisplayObject>& object);
+    std::shared_ptr<DisplayObject> focus(int touchId) const;
+    // Hands a touch to another object: the old focus hears the touch cancelled.
+    void transferFocus(const TouchEvent& event, const std::shared_ptr<DisplayObject>& to);
+
+    void dispatch(TouchEvent event);
+    // Ends every touch in progress, as when a scene goes away under the finger.
+    void cancelAll();
+
+private:
+    struct Active {
+        float xStart = 0, yStart = 0;
+        std::weak_ptr<DisplayObject> focus;
+    };
+    Group& root_;
+    bool multitouch_ = false;
+    std::map<int, Active> active_;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+enum class LoadStatus { ok, missing, undecodable };
+
+// What a load found. `table` is a JSON object when the status is ok, null otherwise.
+struct LoadResult {
+    LoadStatus status = LoadStatus::missing;
+    nlohmann::json table;
+};
+
+// Whole-file JSON tables in one data folder (the game's documents folder).
+// File names are plain names inside that folder: a name with a path separator, or "." or "..",
+// is refused with a diagnostic. Every failure prints one line on stderr; nothing throws.
+class JsonStore {
+public:
+    // The folder is created on the first save if it does not exist.
+    explicit JsonStore(std::filesystem::path dataDir);
+
+    // missing: no such file. undecodable: unreadable, not JSON, or not a JSON object at the top.
+    LoadResult load(std::string_view fileName) const;
+
+    // Replaces the file atomically: after a crash at any moment the file holds the old table or the
+    // new one, never a mix. On failure the old file is left as it was and false is returned.
+    bool save(std::string_view fileName, const nlohmann::json& table) const;
+
+    // Copies a file to `backupName`, atomically and never overwriting: false if the backup already
+    // exists, the source is missing, or the copy fails.
+    bool copyAside(std::string_view fileName, std::string_view backupName) const;
+
+    // The full path of a file in the data folder; the name is not checked.
+    std::filesystem::path pathOf(std::string_view fileName) const;
+    const std::filesystem::path& dataDir() const;
+
+private:
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <platform/affine.h>
+#include <platform/color.h>
+#include <platform/texture.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Rect;
+
+namespace platform {
+
+class Clock;
+
+// Draws in content units through a root transform (the letterbox, or a capture's scale).
+class Renderer {
+public:
+    Renderer(SDL_Renderer* sdl, const Clock& clock) : sdl_(sdl), clock_(clock) {}
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    const Clock& clock() const { return clock_; }
+    const Affine& root() const { return root_; }
+    void setRoot(const Affine& root) { root_ = root; }
+    float pixelScale() const;  // device pixels per content unit
+
+    void fillQuad(const Affine& t, float w, float h, Color color);
+    void strokeQuad(const Affine& t, float w, float h, float lineWidth, Color color);
+    void fillCircle(const Affine& t, float radius, Color color);
+    void strokeCircle(const Affine& t, float radius, float lineWidth, Color color);
+    // Draws the source rectangle (sx, sy, sw, sh in texture pixels) into the w x h box.
+    void texturedQuad(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w, float h,
+                      Color tint);
+
+    // Clip to a rectangle in content units (axis-aligned in the root); nested clips intersect.
+    void pushClip(float x, float y, float w, float h);
+    void popClip();
+
+private:
+    void submit(const std::vector<Vec2>& points, const std::vector<int>& indices, Color color, const Texture* texture,
+                const std::vector<Vec2>& uv);
+    void applyClip();
+    SDL_Renderer* sdl_;
+    const Clock& clock_;
+    Affine root_;
+    std::vector<std::array<int, 4>> clips_;
+};
+
+}  // namespace platform

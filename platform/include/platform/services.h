@@ -1,0 +1,47 @@
+#pragma once
+
+#include <platform/display.h>
+#include <platform/runtime.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class JsonStore;
+
+struct AdEvent {
+    bool isError = false;
+    std::string phase;  // "loaded", "shown", "failed"
+};
+
+// Interstitial adverts. Every outcome reaches the listener given to init, never the caller.
+class AdService {
+public:
+    virtual ~AdService() = default;
+    virtual void init(const std::string& provider, const std::string& unitId,
+                      std::function<void(const AdEvent&)> listener) = 0;
+    virtual void load(const std::string& adType, const std::string& unitId, bool testMode) = 0;
+    virtual void show(const std::string& adType, const std::string& unitId) = 0;
+};
+
+// The online leaderboard. Callbacks run once the service has answered, whatever the answer.
+class LeaderboardService {
+public:
+    virtual ~LeaderboardService() = default;
+    virtual void init(const std::string& provider, std::function<void()> done) = 0;
+    virtual void login(bool userInitiated, std::function<void()> done) = 0;
+    virtual void loadLocalPlayer(std::function<void()> done) = 0;
+    virtual bool isConnected() const = 0;
+    virtual void submitScore(const std::string& board, double value, std::function<void()> done) = 0;
+    virtual void showLeaderboards() = 0;
+};
+
+// Offline stand-ins: adverts load after a short delay (or never, without a network) and show as
+// the game's own full-screen card; the leaderboard signs in locally and keeps its scores in a
+// file of the data folder.
+std::unique_ptr<AdService> makeLocalAdService(const Runtime& runtime, Group& systemLayer, bool network);
+std::unique_ptr<LeaderboardService> makeLocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store);
+
+}  // namespace platform

@@ -1,0 +1,364 @@
+#include <platform/app.h>
+
+#include <platform/json_store.h>
+#include <platform/random.h>
+#include <platform/renderer.h>
+#include <platform/services.h>
+#include <platform/sound.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+namespace platform {
+namespace {
+
+std::filesystem::path defaultAssetDir() {
+    std::filesystem::path dir = "assets";
+    if (char* base = SDL_GetBasePath()) {
+        dir = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+    }
+    return dir;
+}
+
+std::filesystem::path defaultDataDir(const std::string& title) {
+    std::filesystem::path dir = ".";
+    if (char* pref = SDL_GetPrefPath(title.c_str(), title.c_str())) {
+        dir = pref;
+        SDL_free(pref);
+    }
+    return dir;
+}
+
+std::shared_ptr<Group> layer(Group& stage, const char* name) {
+    auto group = std::make_shared<Group>();
+    group->name = name;
+    stage.insert(group);
+    return group;
+}
+
+}  // namespace
+
+App::App(AppConfig config) : config_(std::move(config)) {
+    if (config_.headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "app: SDL_Init: " << SDL_GetError() << "; trying without audio\n";
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    if (config_.assetDir.empty()) config_.assetDir = defaultAssetDir();
+    if (config_.dataDir.empty()) config_.dataDir = defaultDataDir(config_.title);
+    openVideo();
+
+    sceneLayer_ = layer(*stage_, "scenes");
+    overlayLayer_ = layer(*stage_, "overlays");
+    coverLayer_ = layer(*stage_, "cover");
+    systemLayer_ = layer(*stage_, "system");
+    textures_ = std::make_unique<TextureLibrary>(renderer_, config_.assetDir);
+    fonts_ = std::make_unique<FontLibrary>(renderer_, config_.assetDir);
+    runtime_ = std::make_unique<Runtime>(Runtime{clock_, scheduler_, tweens_, touches_, *textures_, *fonts_});
+    scenes_ = std::make_unique<SceneManager>(*runtime_, *sceneLayer_, *overlayLayer_, *coverLayer_);
+    scenes_->onSwitch = [](const std::string& name) { std::cout << "scene: " << name << std::endl; };
+    sound_ = std::make_unique<Sound>();
+    sound_->open();
+    store_ = std::make_unique<JsonStore>(config_.dataDir);
+    random_ = std::make_unique<Random>();
+    if (config_.seed) random_->seed(*config_.seed);
+    ads_ = makeLocalAdService(*runtime_, *systemLayer_, config_.network);
+    leaderboard_ = makeLocalLeaderboard(*runtime_, *systemLayer_, *store_);
+
+    if (config_.script) {
+        std::ifstream in(*config_.script);
+        if (!in) std::cerr << "script: cannot read " << config_.script->string() << "\n";
+        for (std::string line; std::getline(in, line);) scriptLines_.push_back(line);
+    }
+}
+
+App::~App() {
+    scenes_.reset();  // scenes first: they hold timers, sounds and pictures
+    leaderboard_.reset();
+    ads_.reset();
+    keyListeners_.clear();
+    stage_->clear();
+    fonts_.reset();
+    textures_.reset();
+    if (sound_) sound_->close();
+    sound_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void App::openVideo() {
+    if (config_.headless) {
+        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config_.windowWidth, config_.windowHeight, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config_.windowWidth, config_.windowHeight, flags);
+        if (!window_) std::cerr << "app: no window: " << SDL_GetError() << "\n";
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (SDL_Surface* icon = IMG_Load((config_.assetDir / "icon.png").string().c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    if (!renderer_) {
+        std::cerr << "app: no renderer: " << SDL_GetError() << "\n";
+        std::exit(1);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+int App::outputWidth() const {
+    int w = config_.windowWidth, h = config_.windowHeight;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int App::outputHeight() const {
+    int w = config_.windowWidth, h = config_.windowHeight;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+Affine App::letterbox() const {
+    const auto w = static_cast<float>(outputWidth()), h = static_cast<float>(outputHeight());
+    const float scale = std::min(w / kContentWidth, h / kContentHeight);
+    return Affine::translate((w - kContentWidth * scale) / 2, (h - kContentHeight * scale) / 2) *
+           Affine::scale(scale, scale);
+}
+
+Vec2 App::windowToContent(float px, float py) const {
+    // Window points and renderer pixels differ on high-density screens.
+    float sx = 1, sy = 1;
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            sx = static_cast<float>(outputWidth()) / static_cast<float>(ww);
+            sy = static_cast<float>(outputHeight()) / static_cast<float>(wh);
+        }
+    }
+    const Vec2 p = letterbox().inverse().apply({px * sx, py * sy});
+    return {std::clamp(p.x, 0.0f, kContentWidth), std::clamp(p.y, 0.0f, kContentHeight)};
+}
+
+void App::setIdleTimer(bool on) {
+    idleTimer_ = on;
+    if (on) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
+void App::toggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Subscription App::addKeyListener(std::function<bool(const KeyEvent&)> listener) {
+    auto slot = std::make_shared<detail::Slot>();
+    keyListeners_.push_back({slot, std::move(listener)});
+    return Subscription(slot);
+}
+
+void App::deliverKey(const KeyEvent& key) {
+    std::erase_if(keyListeners_, [](const KeyListener& l) { return l.slot->cancelled; });
+    auto listeners = keyListeners_;
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+        if (!it->slot->cancelled && it->fn(key)) return;
+    }
+}
+
+void App::injectTouch(TouchPhase phase, float x, float y, int id) {
+    if (scenes_->inTransition()) return;  // nothing answers touches while the screen changes
+    touches_.dispatch({id, phase, x, y, x, y});
+}
+
+void App::injectKey(const std::string& name, KeyPhase phase) { deliverKey({name, phase}); }
+
+void App::addScriptCommand(const std::string& name, ScriptCommand command) {
+    scriptCommands_[name] = std::move(command);
+}
+
+void App::setInBackground(bool background) {
+    if (background == background_state_) return;
+    background_state_ = background;
+    if (background) {
+        sound_->pause();
+    } else {
+        sound_->resume();
+    }
+}
+
+void App::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: setInBackground(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: setInBackground(false); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) setInBackground(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a finger seen again as the mouse
+            if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEMOTION && !mouseDown_) break;
+            const float px = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x);
+            const float py = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
+            const Vec2 p = windowToContent(px, py);
+            const TouchPhase phase = e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began
+                                     : e.type == SDL_MOUSEBUTTONUP ? TouchPhase::ended
+                                                                   : TouchPhase::moved;
+            if (e.type == SDL_MOUSEBUTTONUP && !mouseDown_) break;
+            mouseDown_ = e.type != SDL_MOUSEBUTTONUP;
+            injectTouch(phase, p.x, p.y, -1);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            int ww = config_.windowWidth, wh = config_.windowHeight;
+            if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+            const Vec2 p = windowToContent(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::ended
+                                                              : TouchPhase::moved;
+            injectTouch(phase, p.x, p.y, static_cast<int>(e.tfinger.fingerId & 0x7fffffff));
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Scancode code = e.key.keysym.scancode;
+            const KeyPhase phase = e.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up;
+            if (code == SDL_SCANCODE_F11 && phase == KeyPhase::down) toggleFullscreen();
+            if (e.key.repeat) break;
+            std::string name = SDL_GetScancodeName(code);
+            if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) name = "back";
+            if (code == SDL_SCANCODE_MENU || code == SDL_SCANCODE_APPLICATION || code == SDL_SCANCODE_F1) name = "menu";
+            deliverKey({name, phase});
+            break;
+        }
+        default: break;
+    }
+}
+
+void App::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+void App::frame() {
+    if (!config_.headless) pollEvents();
+    clock_.advanceFrame();
+    scheduler_.runFrame();
+    tweens_.runFrame();
+    scenes_->runFrame();
+    render();
+}
+
+void App::advanceFrames(int count) {
+    for (int i = 0; i < count && !quit_; ++i) frame();
+}
+
+void App::advanceMs(double ms) { advanceFrames(static_cast<int>(std::ceil(ms / Clock::kFrameMs - 1e-9))); }
+
+void App::render() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Renderer r(renderer_, clock_);
+    r.setRoot(letterbox());
+    r.pushClip(0, 0, kContentWidth, kContentHeight);  // the bars stay black
+    r.fillQuad(Affine{}, kContentWidth, kContentHeight, {background_.r, background_.g, background_.b, 1});
+    stage_->draw(r, Affine{}, 1);
+    r.popClip();
+    if (!config_.headless) SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<Texture> App::capture(const DisplayObject& object) {
+    constexpr float kScale = 2;
+    const int w = static_cast<int>(kContentWidth * kScale), h = static_cast<int>(kContentHeight * kScale);
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        std::cerr << "capture: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Renderer r(renderer_, clock_);
+    r.setRoot(Affine::scale(kScale, kScale));
+    const Group* parent = object.parent();
+    object.draw(r, parent ? parent->contentTransform() * Affine{} : Affine{}, 1);
+    auto picture = std::make_shared<Texture>();
+    picture->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (picture->surface) {
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->surface->pixels,
+                             picture->surface->pitch);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    picture->texture = target;
+    picture->width = w;
+    picture->height = h;
+    picture->pixelScale = kScale;
+    return picture;
+}
+
+std::optional<std::filesystem::path> App::saveToPictures(const Texture& picture, const std::string& baseName) {
+    if (!picture.surface) return std::nullopt;
+    std::error_code ec;
+    const auto dir = config_.dataDir / "pictures";
+    std::filesystem::create_directories(dir, ec);
+    for (int n = 1; n < 10000; ++n) {
+        const auto file = dir / (baseName + "-" + std::to_string(n) + ".png");
+        if (std::filesystem::exists(file)) continue;
+        if (IMG_SavePNG(picture.surface, file.string().c_str()) != 0) {
+            std::cerr << "pictures: cannot save " << file.string() << ": " << IMG_GetError() << "\n";
+            return std::nullopt;
+        }
+        return file;
+    }
+    return std::nullopt;
+}
+
+bool App::screenshot(const std::filesystem::path& file) {
+    render();
+    const int w = outputWidth(), h = outputHeight();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const bool ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
+    if (!ok) std::cerr << "screenshot: cannot save " << file.string() << ": " << IMG_GetError() << "\n";
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace platform

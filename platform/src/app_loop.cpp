@@ -1,0 +1,157 @@
+#include <platform/app.h>
+
+#include <SDL.h>
+
+#include <charconv>
+#include <iostream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+// After a stall the loop runs at most this many frames at once, then lets the rest go.
+constexpr int kMaxCatchUpFrames = 3;
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool toFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+template <typename T>
+bool toInteger(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+AppConfig parseAppOptions(int argc, char** argv, std::vector<std::string>& rest, std::string& error) {
+    AppConfig config;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return {};
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            config.headless = true;
+        } else if (arg == "--fullscreen") {
+            config.fullscreen = true;
+        } else if (arg == "--offline") {
+            config.network = false;
+        } else if (arg == "--seed") {
+            std::uint32_t seed = 0;
+            if (!toInteger(value(), seed)) error = "--seed takes a whole number";
+            config.seed = seed;
+        } else if (arg == "--frames") {
+            std::int64_t frames = 0;
+            if (!toInteger(value(), frames)) error = "--frames takes a whole number";
+            config.maxFrames = frames;
+        } else if (arg == "--script") {
+            config.script = value();
+        } else if (arg == "--data-dir") {
+            config.dataDir = value();
+        } else if (arg == "--assets") {
+            config.assetDir = value();
+        } else if (arg == "--platform") {
+            config.platformName = value();
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    return config;
+}
+
+// Runs script lines until one makes the script wait. False once the script has ended.
+bool App::runScriptStep() {
+    if (pendingRelease_.touch) {
+        injectTouch(TouchPhase::ended, pendingRelease_.touch->x, pendingRelease_.touch->y);
+        pendingRelease_.touch.reset();
+    }
+    if (pendingRelease_.key) {
+        injectKey(*pendingRelease_.key, KeyPhase::up);
+        pendingRelease_.key.reset();
+    }
+    while (clock_.frame() >= scriptWaitUntilFrame_ && scriptLine_ < scriptLines_.size()) {
+        const std::string line = scriptLines_[scriptLine_++];
+        const auto w = words(line);
+        if (w.empty() || w[0].starts_with('#')) continue;
+        const std::string& command = w[0];
+        float a = 0, b = 0;
+        const bool point = w.size() == 3 && toFloat(w[1], a) && toFloat(w[2], b);
+        if (command == "wait" && w.size() == 2 && toFloat(w[1], a)) {
+            scriptWaitUntilFrame_ = clock_.frame() + static_cast<std::int64_t>(std::ceil(a / Clock::kFrameMs - 1e-9));
+        } else if (command == "tap" && point) {
+            injectTouch(TouchPhase::began, a, b);
+            pendingRelease_.touch = Vec2{a, b};
+            scriptWaitUntilFrame_ = clock_.frame() + 1;
+        } else if ((command == "down" || command == "move" || command == "up") && point) {
+            injectTouch(command == "down" ? TouchPhase::began : command == "move" ? TouchPhase::moved : TouchPhase::ended, a, b);
+            scriptWaitUntilFrame_ = clock_.frame() + 1;
+        } else if (command == "key" && w.size() == 2) {
+            injectKey(w[1], KeyPhase::down);
+            pendingRelease_.key = w[1];
+            scriptWaitUntilFrame_ = clock_.frame() + 1;
+        } else if (command == "shot" && w.size() == 2) {
+            std::cout << (screenshot(w[1]) ? "shot: " : "shot failed: ") << w[1] << std::endl;
+        } else if (command == "quit") {
+            quit_ = true;
+            return false;
+        } else if (auto custom = scriptCommands_.find(command); custom != scriptCommands_.end()) {
+            custom->second(std::vector<std::string>(w.begin() + 1, w.end()));
+        } else {
+            std::cerr << "script: line " << scriptLine_ << " not understood: " << line << "\n";
+        }
+    }
+    return scriptLine_ < scriptLines_.size() || clock_.frame() < scriptWaitUntilFrame_;
+}
+
+int App::run() {
+    if (config_.headless) {
+        // Virtual time: frames follow each other as fast as the processor allows.
+        while (!quit_) {
+            if (config_.script && !runScriptStep()) break;
+            if (config_.maxFrames && clock_.frame() >= *config_.maxFrames) break;
+            frame();
+        }
+        return 0;
+    }
+    auto ticks = [] { return static_cast<double>(SDL_GetTicks64()); };
+    double next = ticks();
+    while (!quit_) {
+        if (background_state_) {
+            // The clock stands still in the background; wake only for events.
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
+            next = ticks();
+            continue;
+        }
+        if (const double now = ticks(); now < next) {
+            SDL_Delay(static_cast<Uint32>(next - now));
+            continue;
+        }
+        int frames = 0;
+        while (ticks() >= next && frames < kMaxCatchUpFrames && !quit_) {
+            if (config_.script && !runScriptStep()) quit_ = true;
+            frame();
+            next += Clock::kFrameMs;
+            ++frames;
+        }
+        if (ticks() >= next) next = ticks();  // a long stall: let the backlog go
+    }
+    return 0;
+}
+
+}  // namespace platform

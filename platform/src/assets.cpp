@@ -1,0 +1,97 @@
+#include <platform/assets.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+namespace platform {
+
+Texture::~Texture() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+TextureLibrary::TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir)
+    : renderer_(renderer), assetDir_(std::move(assetDir)) {}
+
+std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
+    if (auto it = loaded_.find(file); it != loaded_.end()) return it->second;
+    std::shared_ptr<Texture> result;
+    const auto path = assetDir_ / file;
+    if (file.find('/') != std::string::npos || file.find("..") != std::string::npos) {
+        std::cerr << "image: refusing a name outside the asset folder: " << file << "\n";
+    } else if (SDL_Surface* surface = IMG_Load(path.string().c_str())) {
+        result = std::make_shared<Texture>();
+        result->texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        result->width = surface->w;
+        result->height = surface->h;
+        SDL_FreeSurface(surface);
+        if (result->texture) SDL_SetTextureBlendMode(result->texture, SDL_BLENDMODE_BLEND);
+    } else {
+        std::cerr << "image: cannot load " << path.string() << ": " << IMG_GetError() << "\n";
+    }
+    loaded_[file] = result;  // a missing picture is reported once
+    return result;
+}
+
+FontLibrary::FontLibrary(SDL_Renderer* renderer, const std::filesystem::path& assetDir)
+    : renderer_(renderer), assetDir_(assetDir) {
+    std::ifstream in(assetDir / "fonts.json");
+    const auto table = nlohmann::json::parse(in, nullptr, false);
+    if (!table.is_object()) {
+        std::cerr << "fonts: no readable fonts.json in " << assetDir.string() << "\n";
+        return;
+    }
+    for (const auto& [name, file] : table.items()) {
+        if (file.is_string()) files_[name] = assetDir / file.get<std::string>();
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : open_) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* FontLibrary::open(const std::string& font, int pixelSize) const {
+    const auto key = std::make_pair(font, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    TTF_Font* opened = nullptr;
+    if (auto file = files_.find(font); file != files_.end()) {
+        opened = TTF_OpenFont(file->second.string().c_str(), pixelSize);
+        if (!opened) std::cerr << "fonts: cannot open " << file->second.string() << ": " << TTF_GetError() << "\n";
+    } else {
+        std::cerr << "fonts: unknown font \"" << font << "\"\n";
+    }
+    open_[key] = opened;
+    return opened;
+}
+
+std::shared_ptr<Texture> FontLibrary::render(const std::string& text, const std::string& font, float size,
+                                             float wrapWidth, TextAlign align, float pixelScale) const {
+    if (text.empty()) return nullptr;
+    TTF_Font* ttf = open(font, std::max(1, static_cast<int>(std::lround(size * pixelScale))));
+    if (!ttf) return nullptr;
+    TTF_SetFontWrappedAlign(ttf, align == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
+                                 : align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                             : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color white{255, 255, 255, 255};
+    const auto wrapPixels = static_cast<Uint32>(std::max(0.0f, wrapWidth * pixelScale));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, wrapPixels);
+    if (!surface) return nullptr;
+    auto result = std::make_shared<Texture>();
+    result->texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    result->width = surface->w;
+    result->height = surface->h;
+    result->pixelScale = pixelScale;
+    SDL_FreeSurface(surface);
+    if (result->texture) SDL_SetTextureBlendMode(result->texture, SDL_BLENDMODE_BLEND);
+    return result;
+}
+
+}  // namespace platform

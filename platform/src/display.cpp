@@ -1,0 +1,173 @@
+#include <platform/display.h>
+
+#include <platform/renderer.h>
+
+#include <algorithm>
+
+namespace platform {
+
+void DisplayObject::removeSelf() {
+    if (parent_) parent_->remove(this);
+}
+
+void DisplayObject::toFront() {
+    if (!parent_) return;
+    Group* group = parent_;
+    auto self = shared_from_this();
+    group->remove(this);
+    group->insert(self);
+}
+
+void DisplayObject::toBack() {
+    if (!parent_) return;
+    Group* group = parent_;
+    auto self = shared_from_this();
+    group->remove(this);
+    group->insertAt(0, self);
+}
+
+void DisplayObject::setTransform(float px, float py, float rotationDegrees) {
+    x = px;
+    y = py;
+    rotation = rotationDegrees;
+}
+
+bool DisplayObject::isShown() const {
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (!o->visible || o->alpha <= 0) return false;
+    }
+    return true;
+}
+
+Affine DisplayObject::localTransform() const {
+    return Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale) * anchorOffset();
+}
+
+Affine DisplayObject::contentTransform() const {
+    Affine t = localTransform();
+    for (const Group* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
+    return t;
+}
+
+Vec2 DisplayObject::contentToLocal(Vec2 content) const { return contentTransform().inverse().apply(content); }
+
+void DisplayObject::collectHits(Vec2 content, std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (!visible || alpha <= 0) return;
+    if (onTouch && containsLocal(contentToLocal(content))) out.push_back(shared_from_this());
+}
+
+void Group::insert(DisplayPtr child) { insertAt(children_.size(), std::move(child)); }
+
+void Group::insertAt(std::size_t index, DisplayPtr child) {
+    if (!child) return;
+    if (child->parent_) child->parent_->remove(child.get());
+    child->parent_ = this;
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+}
+
+void Group::remove(DisplayObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const DisplayPtr& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    (*it)->parent_ = nullptr;
+    children_.erase(it);
+}
+
+void Group::clear() {
+    for (auto& child : children_) child->parent_ = nullptr;
+    children_.clear();
+}
+
+std::size_t Group::indexOf(const DisplayObject* child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i].get() == child) return i;
+    }
+    return children_.size();
+}
+
+DisplayPtr Group::findByName(const std::string& childName) const {
+    for (const auto& child : children_) {
+        if (child->name == childName) return child;
+        if (auto group = std::dynamic_pointer_cast<Group>(child)) {
+            if (auto found = group->findByName(childName)) return found;
+        }
+    }
+    return nullptr;
+}
+
+float Group::width() const {
+    float w = 0;
+    for (const auto& c : children_) w = std::max(w, c->x + c->width() * (1 - c->anchorX) * std::abs(c->xScale));
+    return w;
+}
+
+float Group::height() const {
+    float h = 0;
+    for (const auto& c : children_) h = std::max(h, c->y + c->height() * (1 - c->anchorY) * std::abs(c->yScale));
+    return h;
+}
+
+void Group::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
+    if (!drawable(parentAlpha)) return;
+    const Affine t = parentTransform * localTransform();
+    const float a = parentAlpha * alpha;
+    for (const auto& child : children_) child->draw(renderer, t, a);
+}
+
+bool Group::containsLocal(Vec2 p) const {
+    for (const auto& c : children_) {
+        if (!c->visible || c->alpha <= 0) continue;
+        if (c->containsLocal(c->localTransform().inverse().apply(p))) return true;
+    }
+    return false;
+}
+
+void Group::collectHits(Vec2 content, std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (!visible || alpha <= 0) return;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        auto child = *it;  // a handler may not run here, but keep the child alive regardless
+        child->collectHits(content, out);
+    }
+    if (onTouch && containsLocal(contentToLocal(content))) out.push_back(shared_from_this());
+}
+
+void Rect::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
+    if (!drawable(parentAlpha)) return;
+    const Affine t = parentTransform * localTransform();
+    Color c = fill;
+    c.a *= parentAlpha * alpha;
+    renderer.fillQuad(t, w_, h_, c);
+    if (strokeWidth > 0) {
+        Color s = stroke;
+        s.a *= parentAlpha * alpha;
+        renderer.strokeQuad(t, w_, h_, strokeWidth, s);
+    }
+}
+
+void Circle::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
+    if (!drawable(parentAlpha)) return;
+    const Affine t = parentTransform * localTransform() * Affine::translate(radius_, radius_);
+    Color c = fill;
+    c.a *= parentAlpha * alpha;
+    renderer.fillCircle(t, radius_, c);
+    if (strokeWidth > 0) {
+        Color s = stroke;
+        s.a *= parentAlpha * alpha;
+        renderer.strokeCircle(t, radius_, strokeWidth, s);
+    }
+}
+
+bool Circle::containsLocal(Vec2 p) const {
+    const float dx = p.x - radius_, dy = p.y - radius_;
+    return dx * dx + dy * dy <= radius_ * radius_;
+}
+
+void Image::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
+    if (!drawable(parentAlpha) || !texture_) return;
+    Color tint = fill;
+    tint.a *= parentAlpha * alpha;
+    renderer.texturedQuad(parentTransform * localTransform(), *texture_, 0, 0, static_cast<float>(texture_->width),
+                          static_cast<float>(texture_->height), w_, h_, tint);
+}
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/json_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Indented: the record stays readable by hand, and the fsyncs cost far more than the extra bytes.
+constexpr int kIndent = 2;
+
+void report(std::string_view what, const fs::path& path, std::string_view reason) {
+    std::cerr << "json store: " << what << ' ' << path << ": " << reason << '\n';
+}
+
+std::string lastError() { return std::strerror(errno); }
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool syncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool ensureFolder(const fs::path& dir) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error) report("cannot create folder", dir, error.message());
+    return !error;
+}
+
+// Writes `bytes` to a new, uniquely named file beside `target` and syncs it to disk.
+// Returns its path, or nothing (and no file left behind) on failure.
+std::optional<fs::path> writeTemporary(const fs::path& target, std::string_view bytes) {
+    std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        report("cannot create a temporary file for", target, lastError());
+        return std::nullopt;
+    }
+    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string reason = written ? "" : lastError();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        reason = lastError();
+    }
+    if (written) return fs::path(name);
+    report("cannot write", name, reason);
+    ::unlink(name.c_str());
+    return std::nullopt;
+}
+
+// Puts `temporary` in place of `target` with `link` (never replaces) or `rename` (replaces),
+// then syncs the folder so that the new name survives a power cut.
+bool publish(const fs::path& temporary, const fs::path& target, bool replace) {
+    const int result = replace ? ::rename(temporary.c_str(), target.c_str())
+                               : ::link(temporary.c_str(), target.c_str());
+    const std::string reason = lastError();
+    if (!replace || result != 0) ::unlink(temporary.c_str());
+    if (result != 0) {
+        report(replace ? "cannot replace" : "cannot create", target, reason);
+        return false;
+    }
+    if (!syncFolder(target.parent_path())) {
+        report("cannot sync the folder of", target, lastError());
+        return false;
+    }
+    return true;
+}
+
+bool writeAtomically(const fs::path& target, std::string_view bytes, bool replace) {
+    if (!ensureFolder(target.parent_path())) return false;
+    const auto temporary = writeTemporary(target, bytes);
+    return temporary && publish(*temporary, target, replace);
+}
+
+}  // namespace
+
+JsonStore::JsonStore(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+
+std::filesystem::path JsonStore::pathOf(std::string_view fileName) const { return dataDir_ / fileName; }
+
+const std::filesystem::path& JsonStore::dataDir() const { return dataDir_; }
+
+LoadResult JsonStore::load(std::string_view fileName) const {
+    const fs::path path = pathOf(fileName);
+    if (!isPlainName(fileName)) {
+        report("refused to load", path, "not a plain file name");
+        return {LoadStatus::undecodable, {}};
+    }
+    std::error_code error;
+    if (fs::status(path, error).type() == fs::file_type::not_found) return {LoadStatus::missing, {}};
+    const auto text = readFile(path);
+    if (!text) {
+        report("cannot read", path, "not a readable file");
+        return {LoadStatus::undecodable, {}};
+    }
+    json table = json::parse(*text, nullptr, false);
+    if (table.is_discarded() || !table.is_object()) {
+        report("cannot decode", path, table.is_discarded() ? "not valid JSON" : "not a JSON object");
+        return {LoadStatus::undecodable, {}};
+    }
+    return {LoadStatus::ok, std::move(table)};
+}
+
+bool JsonStore::save(std::string_view fileName, const nlohmann::json& table) const {
+    if (!isPlainName(fileName)) {
+        report("refused to save", pathOf(fileName), "not a plain file name");
+        return false;
+    }
+    // Replacing bad UTF-8 keeps dump() from throwing on a string that came from outside.
+    const std::string text = table.dump(kIndent, ' ', false, json::error_handler_t::replace);
+    return writeAtomically(pathOf(fileName), text, true);
+}
+
+bool JsonStore::copyAside(std::string_view fileName, std::string_view backupName) const {
+    if (!isPlainName(fileName) || !isPlainName(backupName)) {
+        report("refused to copy", pathOf(fileName), "not a plain file name");
+        return false;
+    }
+    const auto text = readFile(pathOf(fileName));
+    if (!text) {
+        report("cannot read", pathOf(fileName), "missing or unreadable");
+        return false;
+    }
+    return writeAtomically(pathOf(backupName), *text, false);
+}
+
+}  // namespace platform

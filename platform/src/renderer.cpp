@@ -1,0 +1,117 @@
+#include <platform/renderer.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+constexpr int kCircleSegments = 40;
+
+SDL_Color toSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+std::vector<Vec2> quadCorners(const Affine& t, float w, float h) {
+    return {t.apply({0, 0}), t.apply({w, 0}), t.apply({w, h}), t.apply({0, h})};
+}
+
+const std::vector<int> kQuadIndices{0, 1, 2, 0, 2, 3};
+}  // namespace
+
+float Renderer::pixelScale() const { return std::sqrt(std::abs(root_.a * root_.d - root_.b * root_.c)); }
+
+void Renderer::submit(const std::vector<Vec2>& points, const std::vector<int>& indices, Color color,
+                      const Texture* texture, const std::vector<Vec2>& uv) {
+    if (color.a <= 0) return;
+    const SDL_Color c = toSdl(color);
+    std::vector<SDL_Vertex> vertices(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 p = root_.apply(points[i]);
+        vertices[i].position = {p.x, p.y};
+        vertices[i].color = c;
+        vertices[i].tex_coord = uv.empty() ? SDL_FPoint{0, 0} : SDL_FPoint{uv[i].x, uv[i].y};
+    }
+    SDL_RenderGeometry(sdl_, texture ? texture->texture : nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::fillQuad(const Affine& t, float w, float h, Color color) {
+    submit(quadCorners(t, w, h), kQuadIndices, color, nullptr, {});
+}
+
+void Renderer::strokeQuad(const Affine& t, float w, float h, float lineWidth, Color color) {
+    const float lw = lineWidth;
+    // Four bands centred on the edges.
+    fillQuad(t * Affine::translate(-lw / 2, -lw / 2), w + lw, lw, color);
+    fillQuad(t * Affine::translate(-lw / 2, h - lw / 2), w + lw, lw, color);
+    fillQuad(t * Affine::translate(-lw / 2, lw / 2), lw, h - lw, color);
+    fillQuad(t * Affine::translate(w - lw / 2, lw / 2), lw, h - lw, color);
+}
+
+void Renderer::fillCircle(const Affine& t, float radius, Color color) {
+    std::vector<Vec2> points{t.apply({0, 0})};
+    std::vector<int> indices;
+    for (int i = 0; i <= kCircleSegments; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCircleSegments;
+        points.push_back(t.apply({radius * std::cos(a), radius * std::sin(a)}));
+        if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+    }
+    submit(points, indices, color, nullptr, {});
+}
+
+void Renderer::strokeCircle(const Affine& t, float radius, float lineWidth, Color color) {
+    std::vector<Vec2> points;
+    std::vector<int> indices;
+    const float inner = radius - lineWidth / 2, outer = radius + lineWidth / 2;
+    for (int i = 0; i <= kCircleSegments; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCircleSegments;
+        points.push_back(t.apply({inner * std::cos(a), inner * std::sin(a)}));
+        points.push_back(t.apply({outer * std::cos(a), outer * std::sin(a)}));
+        if (i > 0) {
+            const int k = 2 * i;
+            indices.insert(indices.end(), {k - 2, k - 1, k + 1, k - 2, k + 1, k});
+        }
+    }
+    submit(points, indices, color, nullptr, {});
+}
+
+void Renderer::texturedQuad(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w,
+                            float h, Color tint) {
+    if (!texture.texture || texture.width <= 0 || texture.height <= 0) return;
+    const auto tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    const float u0 = sx / tw, v0 = sy / th, u1 = (sx + sw) / tw, v1 = (sy + sh) / th;
+    submit(quadCorners(t, w, h), kQuadIndices, tint, &texture, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+}
+
+void Renderer::pushClip(float x, float y, float w, float h) {
+    const Vec2 a = root_.apply({x, y}), b = root_.apply({x + w, y + h});
+    std::array<int, 4> r{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
+                         static_cast<int>(std::ceil(std::max(a.x, b.x))), static_cast<int>(std::ceil(std::max(a.y, b.y)))};
+    if (!clips_.empty()) {
+        const auto& o = clips_.back();
+        r = {std::max(r[0], o[0]), std::max(r[1], o[1]), std::min(r[2], o[2]), std::min(r[3], o[3])};
+    }
+    clips_.push_back(r);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    const auto& r = clips_.back();
+    const SDL_Rect rect{r[0], r[1], std::max(r[2] - r[0], 0), std::max(r[3] - r[1], 0)};
+    SDL_RenderSetClipRect(sdl_, &rect);
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include <platform/assets.h>
+#include <platform/display.h>
+#include <platform/renderer.h>
+
+namespace platform {
+namespace {
+// Text is rendered at twice its size so that it stays sharp in a 960 x 640 window.
+constexpr float kTextPixelScale = 2.0f;
+}  // namespace
+
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    dirty_ = true;
+}
+
+void Text::setAlign(TextAlign align) {
+    align_ = align;
+    dirty_ = true;
+}
+
+void Text::setWrapWidth(float width) {
+    wrapWidth_ = width;
+    dirty_ = true;
+}
+
+void Text::render() const {
+    if (!dirty_) return;
+    rendered_ = fonts_.render(text_, font_, size_, wrapWidth_, align_, kTextPixelScale);
+    dirty_ = false;
+}
+
+float Text::width() const {
+    if (wrapWidth_ > 0) return wrapWidth_;
+    render();
+    return rendered_ ? static_cast<float>(rendered_->width) / rendered_->pixelScale : 0.0f;
+}
+
+float Text::height() const {
+    render();
+    return rendered_ ? static_cast<float>(rendered_->height) / rendered_->pixelScale : size_;
+}
+
+void Text::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
+    if (!drawable(parentAlpha)) return;
+    render();
+    if (!rendered_) return;
+    const float w = static_cast<float>(rendered_->width) / rendered_->pixelScale;
+    const float h = static_cast<float>(rendered_->height) / rendered_->pixelScale;
+    // A wrapped text box is wider than its rendered lines: place the lines by alignment.
+    float offset = 0;
+    if (wrapWidth_ > 0) {
+        if (align_ == TextAlign::center) offset = (wrapWidth_ - w) / 2;
+        if (align_ == TextAlign::right) offset = wrapWidth_ - w;
+    }
+    Color tint = fill;
+    tint.a *= parentAlpha * alpha;
+    renderer.texturedQuad(parentTransform * localTransform() * Affine::translate(offset, 0), *rendered_, 0, 0,
+                          static_cast<float>(rendered_->width), static_cast<float>(rendered_->height), w, h, tint);
+}
+
+}  // namespace platform

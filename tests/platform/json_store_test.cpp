@@ -1,0 +1,238 @@
+#include "platform/json_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr std::string_view kRecord = "myGameSettings.json";
+
+}  // namespace
+
+void PrintTo(LoadStatus status, std::ostream* out) {
+    constexpr const char* kNames[] = {"ok", "missing", "undecodable"};
+    *out << kNames[static_cast<int>(status)];
+}
+
+namespace {
+
+// A fresh root per test; the store's data folder lies one level below and does not exist yet,
+// so every test also sees the first save create it.
+class JsonStoreTest : public ::testing::Test {
+protected:
+    static fs::path freshRoot() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        fs::path root = fs::temp_directory_path() / ("json_store_test-" + std::to_string(::getpid()));
+        root /= name;
+        fs::remove_all(root);
+        fs::create_directories(root);
+        return root;
+    }
+    void TearDown() override { fs::remove_all(root_.parent_path()); }
+
+    fs::path dataDir() const { return root_ / "documents"; }
+
+    void writeRaw(std::string_view name, std::string_view bytes) const {
+        fs::create_directories(dataDir());
+        std::ofstream(dataDir() / name, std::ios::binary) << bytes;
+    }
+
+    std::string readRaw(std::string_view name) const {
+        std::ifstream in(dataDir() / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::vector<std::string> filesInDataDir() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dataDir())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path root_ = freshRoot();
+    JsonStore store_{dataDir()};
+};
+
+TEST_F(JsonStoreTest, SavedTableLoadsBackWithItsTypes) {
+    const json record = {{"highScore", 10000},  {"tussenTijden", {12.5, 0, 0.125, 3}},
+                         {"musicOn", false},    {"playerName", "Grandpa Tolvek"},
+                         {"geld", -250},        {"bingovolgorde", json::array()},
+                         {"vrij1", {1, 0, 0}}, {"nested", {{"key", true}}}};
+    ASSERT_TRUE(store_.save(kRecord, {{"geld", 5000}}));
+    ASSERT_TRUE(store_.save(kRecord, record));
+
+    const LoadResult loaded = store_.load(kRecord);
+    ASSERT_EQ(loaded.status, LoadStatus::ok);
+    EXPECT_EQ(loaded.table, record);
+    EXPECT_TRUE(loaded.table["highScore"].is_number_integer());
+    EXPECT_TRUE(loaded.table["geld"].is_number_integer());
+    EXPECT_TRUE(loaded.table["tussenTijden"][0].is_number_float());
+    EXPECT_TRUE(loaded.table["musicOn"].is_boolean());
+    EXPECT_TRUE(loaded.table["bingovolgorde"].is_array());
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
+}
+
+TEST_F(JsonStoreTest, MissingFileIsMissingNotAnError) {
+    EXPECT_EQ(store_.load(kRecord).status, LoadStatus::missing);
+    writeRaw("other.json", "{}");
+    EXPECT_EQ(store_.load(kRecord).status, LoadStatus::missing);
+}
+
+struct BadFile {
+    const char* label;
+    std::string bytes;
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.label; }
+
+class UndecodableFileTest : public JsonStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UndecodableFileTest, IsUndecodableAndLeftUntouched) {
+    writeRaw(kRecord, GetParam().bytes);
+    const LoadResult loaded = store_.load(kRecord);
+    EXPECT_EQ(loaded.status, LoadStatus::undecodable);
+    EXPECT_TRUE(loaded.table.is_null());
+    EXPECT_EQ(readRaw(kRecord), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UndecodableFileTest,
+                         ::testing::Values(BadFile{"truncated", R"({"geld": 5000, "vrij1": [1, 0)"},
+                                           BadFile{"garbage", std::string("\xff\xfe\0garbage\x01", 11)},
+                                           BadFile{"empty", ""},
+                                           BadFile{"huge_number", "1e400"},
+                                           BadFile{"huge_number_inside", R"({"geld": 1e400})"},
+                                           BadFile{"top_level_array", "[1, 2, 3]"},
+                                           BadFile{"top_level_string", R"("settings")"}),
+                         [](const auto& test) { return std::string(test.param.label); });
+
+TEST_F(JsonStoreTest, FolderInPlaceOfTheFileIsUndecodable) {
+    fs::create_directories(dataDir() / kRecord);
+    EXPECT_EQ(store_.load(kRecord).status, LoadStatus::undecodable);
+}
+
+class RefusedNameTest : public JsonStoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedNameTest, NeverReachesOutsideTheDataFolder) {
+    writeRaw(kRecord, "{}");
+    const std::string name = GetParam();
+    EXPECT_FALSE(store_.save(name, {{"geld", 1}}));
+    EXPECT_EQ(store_.load(name).status, LoadStatus::undecodable);
+    EXPECT_FALSE(store_.copyAside(kRecord, name));
+    EXPECT_FALSE(store_.copyAside(name, "backup.json"));
+    EXPECT_FALSE(fs::exists(root_ / "escape.json"));
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedNameTest,
+                         ::testing::Values("../escape.json", "sub/escape.json", "..\\escape.json", "..", ".",
+                                           ""));
+
+// Makes writes to regular files fail past `bytes`, as on a full disk, until it goes out of scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    sighandler_t oldHandler_{};
+};
+
+TEST_F(JsonStoreTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
+    ASSERT_TRUE(store_.save(kRecord, {{"geld", 5000}}));
+    const std::string before = readRaw(kRecord);
+    {
+        FileSizeLimit limit(512);
+        EXPECT_FALSE(store_.save(kRecord, {{"geld", 1}, {"pad", std::string(4096, 'x')}}));
+    }
+    EXPECT_EQ(readRaw(kRecord), before);
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
+}
+
+TEST_F(JsonStoreTest, SaveWhoseRenameFailsLeavesNoTemporaryFile) {
+    fs::create_directories(dataDir() / kRecord / "keep");
+    EXPECT_FALSE(store_.save(kRecord, {{"geld", 1}}));
+    EXPECT_TRUE(fs::is_directory(dataDir() / kRecord / "keep"));
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
+}
+
+TEST_F(JsonStoreTest, SaveFailsWhenTheDataFolderCannotBeMade) {
+    std::ofstream(root_ / "blocker") << "a file where a folder should be";
+    const JsonStore blocked(root_ / "blocker" / "documents");
+    EXPECT_FALSE(blocked.save(kRecord, {{"geld", 1}}));
+}
+
+json version(int number) { return {{"version", number}, {"pad", std::string(2000, char('a' + number % 26))}}; }
+
+[[noreturn]] void saveVersionsForever(const JsonStore& store) {
+    for (int number = 1;; ++number) store.save(kRecord, version(number));
+}
+
+TEST_F(JsonStoreTest, SaveKilledAtAnyMomentLeavesOneWholeVersion) {
+    ASSERT_TRUE(store_.save(kRecord, version(0)));
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    int highestSeen = 0;
+    for (int round = 0; round < 50; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) saveVersionsForever(store_);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const LoadResult loaded = store_.load(kRecord);
+        ASSERT_EQ(loaded.status, LoadStatus::ok) << "round " << round;
+        ASSERT_TRUE(loaded.table["version"].is_number_integer());
+        const int number = loaded.table["version"].get<int>();
+        ASSERT_EQ(loaded.table, version(number)) << "round " << round;
+        highestSeen = std::max(highestSeen, number);
+    }
+    EXPECT_GT(highestSeen, 0) << "the child never finished a save: the test proved nothing";
+}
+
+TEST_F(JsonStoreTest, CopyAsideCopiesButNeverOverwrites) {
+    writeRaw(kRecord, "not json, kept as it is");
+    ASSERT_TRUE(store_.copyAside(kRecord, "backup.json"));
+    EXPECT_EQ(readRaw("backup.json"), "not json, kept as it is");
+
+    writeRaw(kRecord, "{}");
+    EXPECT_FALSE(store_.copyAside(kRecord, "backup.json"));
+    EXPECT_EQ(readRaw("backup.json"), "not json, kept as it is");
+    EXPECT_FALSE(store_.copyAside("absent.json", "other.json"));
+    EXPECT_EQ(filesInDataDir(), (std::vector<std::string>{"backup.json", std::string(kRecord)}));
+}
+
+}  // namespace
+}  // namespace platform

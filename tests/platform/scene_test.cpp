@@ -1,0 +1,146 @@
+#include "headless_app.h"
+
+#include <platform/scene.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Phase;
+using platform::SceneParams;
+using quorvane_test::HeadlessAppTest;
+
+std::vector<std::string> calls;
+
+std::string phaseName(Phase p) { return p == Phase::will ? "will" : "did"; }
+
+class RecordingScene : public platform::Scene {
+public:
+    explicit RecordingScene(std::string id) : id_(std::move(id)) {}
+    void create(const SceneParams& params) override {
+        calls.push_back(id_ + ".create");
+        if (params.contains("toBuy2")) received = params["toBuy2"].get<int>();
+        untilHide() += timers->every(100, [this] { ++ticks; });
+    }
+    void show(Phase p) override { calls.push_back(id_ + ".show " + phaseName(p)); }
+    void hide(Phase p) override {
+        calls.push_back(id_ + ".hide " + phaseName(p));
+        if (p == Phase::will && parent()) calls.push_back(id_ + " calls " + parent()->sceneName());
+    }
+    void destroy() override { calls.push_back(id_ + ".destroy"); }
+
+    platform::Scheduler* timers = nullptr;
+    int received = 0;
+    int ticks = 0;
+
+private:
+    std::string id_;
+};
+
+class SceneTest : public HeadlessAppTest {
+protected:
+    void SetUp() override {
+        HeadlessAppTest::SetUp();
+        calls.clear();
+        for (const char* name : {"a", "b", "sureBuy"}) {
+            app->scenes().define(name, [this, name] {
+                auto scene = std::make_unique<RecordingScene>(name);
+                scene->timers = &app->scheduler();
+                return scene;
+            });
+        }
+    }
+    RecordingScene* scene(const std::string& name) {
+        return static_cast<RecordingScene*>(app->scenes().find(name));
+    }
+};
+
+TEST_F(SceneTest, SwitchRunsTheLifecycleInOrderBetweenFrames) {
+    app->scenes().gotoScene("a");
+    EXPECT_TRUE(calls.empty());  // asked for inside a frame, done between frames
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.create", "a.show will", "a.show did"}));
+    calls.clear();
+    app->scenes().gotoScene("b", 400);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.create", "a.hide will", "b.show will"}));
+    EXPECT_EQ(app->scenes().currentName(), "b");
+    frames(12);  // 400 ms
+    EXPECT_EQ(calls.back(), "b.show did");
+    EXPECT_EQ(calls[calls.size() - 2], "a.hide did");
+}
+
+TEST_F(SceneTest, HidingCancelsTheScenesTimersAndRemovalBuildsItAfresh) {
+    app->scenes().gotoScene("a");
+    frames(10);
+    auto* a = scene("a");
+    const int ticksBefore = a->ticks;
+    EXPECT_GT(ticksBefore, 0);
+    app->scenes().gotoScene("b");
+    frames(1);
+    frames(10);
+    EXPECT_EQ(a->ticks, ticksBefore);  // its repeating timer ended when it hid
+    calls.clear();
+    app->scenes().removeScene("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.destroy"}));
+    EXPECT_EQ(app->scenes().find("a"), nullptr);
+    app->scenes().gotoScene("a");
+    frames(1);
+    EXPECT_EQ(calls[1], "a.create");
+}
+
+TEST_F(SceneTest, RemovingTheSceneBeingLeftWaitsUntilItHasHidden) {
+    app->scenes().gotoScene("a");
+    frames(1);
+    calls.clear();
+    app->scenes().gotoScene("b", 400);
+    frames(1);
+    app->scenes().removeScene("a");  // as a new screen does from its create
+    EXPECT_NE(app->scenes().find("a"), nullptr);
+    frames(12);
+    EXPECT_EQ(app->scenes().find("a"), nullptr);
+    EXPECT_EQ(calls[calls.size() - 2], "a.destroy");
+}
+
+TEST_F(SceneTest, ModalOverlayGetsItsParametersBlocksTheSceneAndCallsItWhenItCloses) {
+    app->scenes().gotoScene("a");
+    frames(1);
+    bool sceneTouched = false;
+    auto target = std::make_shared<platform::Rect>(480.0f, 320.0f);
+    target->anchorX = target->anchorY = 0;
+    target->onTouch = [&](const platform::TouchEvent&) { return sceneTouched = true; };
+    scene("a")->view().insert(target);
+
+    calls.clear();
+    app->scenes().showOverlay("sureBuy", {100, true, {{"toBuy2", 7}}});
+    auto* overlay = static_cast<RecordingScene*>(app->scenes().overlay());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->received, 7);
+    EXPECT_EQ(overlay->parent(), scene("a"));
+    EXPECT_EQ(app->scenes().currentName(), "a");  // an overlay is never the current scene
+    frames(4);
+    tap(240, 160);
+    EXPECT_FALSE(sceneTouched);
+
+    app->scenes().hideOverlay(400);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sureBuy.create", "sureBuy.show will", "sureBuy.show did",
+                                               "sureBuy.hide will", "sureBuy calls a"}));
+    frames(13);
+    EXPECT_EQ(app->scenes().overlay(), nullptr);
+    EXPECT_EQ(calls.back(), "sureBuy.destroy");
+    tap(240, 160);
+    EXPECT_TRUE(sceneTouched);
+}
+
+TEST_F(SceneTest, SwitchingAwayDropsAnOpenOverlay) {
+    app->scenes().gotoScene("a");
+    frames(1);
+    app->scenes().showOverlay("sureBuy", {});
+    app->scenes().gotoScene("b");
+    frames(1);
+    EXPECT_EQ(app->scenes().overlay(), nullptr);
+    EXPECT_EQ(app->scenes().currentName(), "b");
+}
+
+}  // namespace
