@@ -40,6 +40,16 @@ void Renderer::submit(const std::vector<Vec2>& points, const std::vector<int>& i
 }
 
 void Renderer::fillQuad(const Affine& t, float w, float h, Color color) {
+    const Affine m = root_ * t;
+    if (m.b == 0 && m.c == 0) {  // axis-aligned: the renderer's own rectangle fill is faster
+        if (color.a <= 0) return;
+        const SDL_Color c = toSdl(color);
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        const float x0 = m.tx, y0 = m.ty, x1 = m.a * w + m.tx, y1 = m.d * h + m.ty;
+        const SDL_FRect rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+        SDL_RenderFillRectF(sdl_, &rect);
+        return;
+    }
     submit(quadCorners(t, w, h), kQuadIndices, color, nullptr, {});
 }
 
@@ -82,9 +92,39 @@ void Renderer::strokeCircle(const Affine& t, float radius, float lineWidth, Colo
 void Renderer::texturedQuad(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w,
                             float h, Color tint) {
     if (!texture.texture || texture.width <= 0 || texture.height <= 0) return;
+    if (copyRotated(t, texture, sx, sy, sw, sh, w, h, tint)) return;
     const auto tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     const float u0 = sx / tw, v0 = sy / th, u1 = (sx + sw) / tw, v1 = (sy + sh) / th;
     submit(quadCorners(t, w, h), kQuadIndices, tint, &texture, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+}
+
+// Changing a texture's modulation flushes the renderer's queue: change it only when it differs.
+void Renderer::setModulation(SDL_Texture* texture, SDL_Color c) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w,
+                           float h, Color tint) {
+    // A rotation with scale (and perhaps a mirror) is what the renderer copies fastest; only a
+    // skewed quad needs the general triangle path.
+    const Affine m = root_ * t;
+    const float colX = std::hypot(m.a, m.b), colY = std::hypot(m.c, m.d);
+    if (colX == 0 || colY == 0 || std::abs(m.a * m.c + m.b * m.d) > 1e-3f * colX * colY) return false;
+    const bool mirrored = m.a * m.d - m.b * m.c < 0;
+    const float angle = std::atan2(-m.c, m.d) * 180.0f / std::numbers::pi_v<float>;
+    const Vec2 centre = m.apply({w / 2, h / 2});
+    const float dw = w * colX, dh = h * colY;
+    const SDL_FRect dst{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
+    const SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw), static_cast<int>(sh)};
+    const SDL_Color c = toSdl(tint);
+    if (c.a == 0) return true;
+    setModulation(texture.texture, c);
+    SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
 }
 
 void Renderer::pushClip(float x, float y, float w, float h) {

@@ -10,6 +10,8 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Texture;
+struct SDL_Color;
 
 namespace platform {
 
@@ -41,6 +43,9 @@ public:
 private:
     void submit(const std::vector<Vec2>& points, const std::vector<int>& indices, Color color, const Texture* texture,
                 const std::vector<Vec2>& uv);
+    bool copyRotated(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w, float h,
+                     Color tint);
+    static void setModulation(SDL_Texture* texture, SDL_Color color);
     void applyClip();
     SDL_Renderer* sdl_;
     const Clock& clock_;
