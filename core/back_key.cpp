@@ -1,0 +1,56 @@
+#include "core/back_key.h"
+
+#include <array>
+#include <functional>
+
+namespace quorvane {
+namespace {
+
+bool racing(const Globals& g) { return g.eindplekteller == 0; }
+bool photoShown(const Globals& g) { return g.eindplekteller == 1 && g.fotogemaakt == 1; }
+bool always(const Globals&) { return true; }
+
+struct BackRule {
+    const char* scene;
+    bool (*when)(const Globals&);
+    BackDecision decision;
+};
+
+// Rows are tried in order; a screen or race state that no row names does nothing.
+constexpr std::array kBackRules{
+    BackRule{"menu", always, {BackAction::closeApp, false}},
+    BackRule{"levelselect", always, {BackAction::toMenu, false}},
+    BackRule{"level1", racing, {BackAction::toLevelSelect, true}},
+    BackRule{"level1", photoShown, {BackAction::toLevelSelect, true}},
+    BackRule{"level1metspin", racing, {BackAction::toLevelSelect, true}},
+    BackRule{"level1metspin", photoShown, {BackAction::toLevelSelect, true}},
+    BackRule{"dragrace", racing, {BackAction::toMenu, true}},
+    BackRule{"dragrace", photoShown, {BackAction::toMenu, true}},
+    BackRule{"shop1", always, {BackAction::toMenu, false}},
+    BackRule{"powerups", always, {BackAction::toMenu, false}},
+    BackRule{"opties", always, {BackAction::toMenu, false}},
+};
+
+}  // namespace
+
+BackDecision decideBack(const std::string& scene, const Globals& globals) {
+    for (const auto& rule : kBackRules) {
+        if (scene == rule.scene && rule.when(globals)) return rule.decision;
+    }
+    return {};
+}
+
+bool handleBackKey(GameContext& game, const platform::KeyEvent& key) {
+    if (key.phase != platform::KeyPhase::up || (key.name != "back" && key.name != "menu")) return false;
+    const BackDecision decision = decideBack(game.app.scenes().currentName(), game.globals);
+    if (decision.stopColourCycling) game.globals.veranderkleur.cancel();
+    switch (decision.action) {
+        case BackAction::closeApp: game.app.requestQuit(); break;
+        case BackAction::toMenu: game.app.scenes().gotoScene("menu"); break;
+        case BackAction::toLevelSelect: game.app.scenes().gotoScene("levelselect"); break;
+        case BackAction::nothing: break;
+    }
+    return true;
+}
+
+}  // namespace quorvane

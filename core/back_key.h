@@ -1,0 +1,26 @@
+#pragma once
+// The Android back and menu keys: where each screen leads back to.
+
+#include "core/game_context.h"
+
+#include <platform/input.h>
+
+#include <string>
+
+namespace quorvane {
+
+enum class BackAction { nothing, closeApp, toMenu, toLevelSelect };
+
+struct BackDecision {
+    BackAction action = BackAction::nothing;
+    bool stopColourCycling = false;
+    friend bool operator==(const BackDecision&, const BackDecision&) = default;
+};
+
+// What releasing back or menu does on `scene` in the race state of `globals`.
+BackDecision decideBack(const std::string& scene, const Globals& globals);
+
+// The key handler: true when it handled the key (a released back or menu key, on any screen).
+bool handleBackKey(GameContext& game, const platform::KeyEvent& key);
+
+}  // namespace quorvane

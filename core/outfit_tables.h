@@ -1,0 +1,39 @@
+#pragma once
+
+// The equipment tables, one row per item with its display names; private to core.
+
+#include <span>
+#include <string_view>
+
+#include "core/outfit_catalogue.h"
+
+namespace quorvane::outfit_tables {
+
+// An item drawn with one race image: rims, heads, front wheels and chairs.
+struct PartRow {
+  std::string_view name;
+  std::string_view shopName;
+  int speed;
+  int frictie;
+  int gewicht;
+  int kosten;
+  std::string_view icon;
+};
+
+struct ArmRow {
+  std::string_view name;
+  std::string_view shopName;
+  int speed;
+  int gewicht;
+  int kosten;
+  ArmImages images;
+};
+
+std::span<const PartRow> velgRows();
+std::span<const ArmRow> armRows();
+std::span<const PartRow> hoofdRows();
+std::span<const PartRow> voorwielRows();
+std::span<const PartRow> karRows();
+std::span<const Boost> boostRows();
+
+}  // namespace quorvane::outfit_tables

@@ -1,0 +1,20 @@
+#include "core/placeholder_scene.h"
+
+namespace quorvane {
+
+void PlaceholderScene::create(const platform::SceneParams&) {
+    game_.app.setBackground(platform::kBlack);
+    auto title = game_.app.runtime().newText(sceneName(), "Boncegro FF 4F", 40);
+    title->setPosition(240, 140);
+    view().insert(title);
+    auto hint = game_.app.runtime().newText("Coming soon - press back", "Boncegro FF 4F", 15);
+    hint->setPosition(240, 190);
+    view().insert(hint);
+}
+
+void definePlaceholder(GameContext& game, const std::string& name) {
+    if (game.app.scenes().isDefined(name)) return;
+    game.app.scenes().define(name, [&game] { return std::make_unique<PlaceholderScene>(game); });
+}
+
+}  // namespace quorvane

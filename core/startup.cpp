@@ -1,0 +1,78 @@
+#include "core/startup.h"
+
+#include "core/back_key.h"
+#include "core/level_catalogue.h"
+#include "core/outfit_catalogue.h"
+
+#include <platform/json_store.h>
+
+#include <chrono>
+#include <iostream>
+
+namespace quorvane {
+namespace {
+
+// A name no earlier backup has, so a later bad file never replaces an earlier backup.
+std::string backupName(int attempt) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    return "myGameSettings.unreadable-" + std::to_string(ms) + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".json";
+}
+
+}  // namespace
+
+void StartUp::run() {
+    game_.app.setStatusBar(false);
+    game_.globals = Globals{};
+    loadSettings();
+    prepareAdvert();
+    if (game_.app.platformName() == "Android") {
+        keyHandler_ = game_.app.addKeyListener([this](const platform::KeyEvent& key) { return handleBackKey(game_, key); });
+    }
+    writeCatalogues();
+    game_.app.scenes().gotoScene("splash");
+}
+
+void StartUp::loadSettings() {
+    auto& store = game_.app.store();
+    const platform::LoadResult loaded = store.load(kSettingsFile);
+    if (loaded.status == platform::LoadStatus::ok) {
+        RepairedRecord repaired = repairRecord(loaded.table);
+        for (const auto& line : repaired.repairs) std::cerr << "settings: " << line << "\n";
+        game_.myGameSettings = std::move(repaired.record);
+        std::cout << "settings loaded" << std::endl;
+        game_.save();
+        return;
+    }
+    if (loaded.status == platform::LoadStatus::undecodable) {
+        // Keep the player's file: it may still be rescued by hand.
+        std::string name = backupName(1);
+        for (int attempt = 2; !store.copyAside(kSettingsFile, name) && attempt < 100; ++attempt) name = backupName(attempt);
+        std::cerr << "settings: " << kSettingsFile << " cannot be read; kept as " << name << "\n";
+    }
+    game_.myGameSettings = freshRecord();
+    game_.save();
+    std::cout << "Default settings created" << std::endl;
+}
+
+void StartUp::prepareAdvert() {
+    auto& g = game_.globals;
+    g.interstitialAppID = game_.settings.interstitialAppID;
+    g.adisloaded = 0;
+    g.adProvider = "admob";
+    game_.app.ads().init(g.adProvider, g.interstitialAppID, [this](const platform::AdEvent& e) { adListener(e); });
+    game_.app.ads().load("interstitial", g.interstitialAppID, false);
+}
+
+void StartUp::adListener(const platform::AdEvent& event) {
+    if (event.isError) return;
+    if (event.phase == "loaded") game_.globals.adisloaded = 1;
+}
+
+void StartUp::writeCatalogues() {
+    auto& store = game_.app.store();
+    store.save("outfitdata.json", outfitdata::toJson());
+    for (int id : levelWriteOrder()) store.save(levelFileName(id), toJson(*levelById(id)));
+}
+
+}  // namespace quorvane

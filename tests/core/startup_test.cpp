@@ -1,0 +1,222 @@
+#include "game_fixture.h"
+
+#include "core/back_key.h"
+#include "core/level_catalogue.h"
+#include "core/level_file.h"
+#include "core/placeholder_scene.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using quorvane::BackAction;
+using quorvane::BackDecision;
+using quorvane_test::GameTest;
+
+void placeholders(quorvane::GameContext& game) {
+    for (const char* name : {"splash", "menu", "levelselect", "level1", "level1metspin", "dragrace", "shop1",
+                             "powerups", "opties", "bingo", "ads2"}) {
+        quorvane::definePlaceholder(game, name);
+    }
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class StartUpTest : public GameTest {
+protected:
+    std::string bootCapturingOutput() {
+        ::testing::internal::CaptureStdout();
+        boot(placeholders);
+        return ::testing::internal::GetCapturedStdout();
+    }
+    std::filesystem::path file(const std::string& name) const { return data.path() / name; }
+};
+
+TEST_F(StartUpTest, FirstLaunchWritesAFreshRecordTheCataloguesAndShowsTheSplash) {
+    const std::string out = bootCapturingOutput();
+    EXPECT_NE(out.find("Default settings created"), std::string::npos);
+    EXPECT_EQ(app->scenes().currentName(), "splash");
+    const auto stored = nlohmann::json::parse(readFile(file(quorvane::kSettingsFile)));
+    EXPECT_EQ(stored, quorvane::toJson(quorvane::freshRecord()));
+    EXPECT_TRUE(stored["musicOn"].is_boolean());
+    EXPECT_TRUE(stored["playerName"].is_string());
+    EXPECT_TRUE(stored["bingovolgorde"].is_array() && stored["bingovolgorde"].empty());
+    EXPECT_TRUE(std::filesystem::exists(file("outfitdata.json")));
+    for (int id : quorvane::levelWriteOrder()) EXPECT_TRUE(std::filesystem::exists(file(quorvane::levelFileName(id)))) << id;
+}
+
+TEST_F(StartUpTest, LaterLaunchReadsTheRecordAndWritesTheSameContentBack) {
+    auto record = quorvane::freshRecord();
+    record.geld = -5000;
+    record.highScore = 12.5;
+    record.levels = 3;
+    writeSettings(record);
+    std::ofstream(file("outfitdata.json")) << "{\"stale\": true}";
+    const std::string out = bootCapturingOutput();
+    EXPECT_NE(out.find("settings loaded"), std::string::npos);
+    EXPECT_EQ(game->myGameSettings, record);
+    EXPECT_EQ(nlohmann::json::parse(readFile(file(quorvane::kSettingsFile))), quorvane::toJson(record));
+    EXPECT_FALSE(nlohmann::json::parse(readFile(file("outfitdata.json"))).contains("stale"));  // rewritten every launch
+}
+
+TEST_F(StartUpTest, UnreadableRecordIsKeptAsABackupBeforeAFreshOneReplacesIt) {
+    const std::string broken = "{\"geld\": 123456, \"tokens\": 4,";  // cut off mid-write
+    std::ofstream(file(quorvane::kSettingsFile)) << broken;
+    bootCapturingOutput();
+    EXPECT_EQ(game->myGameSettings, quorvane::freshRecord());
+    std::vector<std::filesystem::path> backups;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        if (entry.path().filename().string().starts_with("myGameSettings.unreadable-")) backups.push_back(entry.path());
+    }
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(readFile(backups[0]), broken);
+}
+
+TEST_F(StartUpTest, AStoredRecordWithBrokenFieldsIsMendedAndWrittenBack) {
+    nlohmann::json stored = quorvane::toJson(quorvane::freshRecord());
+    stored.erase("tokens");
+    stored["outfit"] = {1, 99, 1, 1, 1, 9, 1};
+    stored["geld"] = 777;
+    platform::JsonStore(data.path()).save(quorvane::kSettingsFile, stored);
+    bootCapturingOutput();
+    EXPECT_EQ(game->myGameSettings.tokens, 1);
+    EXPECT_EQ(quorvane::at1(game->myGameSettings.outfit, 2), 1);
+    EXPECT_EQ(game->myGameSettings.geld, 777);
+    EXPECT_EQ(nlohmann::json::parse(readFile(file(quorvane::kSettingsFile)))["tokens"], 1);
+}
+
+TEST_F(StartUpTest, AdvertListenerMarksALoadedAdvertAndIgnoresErrors) {
+    boot(placeholders);
+    EXPECT_EQ(globals().adisloaded, 0);
+    startUp->adListener({true, "loaded"});
+    EXPECT_EQ(globals().adisloaded, 0);
+    startUp->adListener({false, "shown"});
+    EXPECT_EQ(globals().adisloaded, 0);
+    ms(1600);  // the local advert service loads after 1.5 s
+    EXPECT_EQ(globals().adisloaded, 1);
+}
+
+TEST(BackKeyTable, EveryScreenAndRaceState) {
+    struct Case {
+        const char* scene;
+        int eindplekteller, fotogemaakt;
+        BackDecision expected;
+    };
+    const BackDecision nothing{};
+    const Case cases[] = {
+        {"menu", 0, 0, {BackAction::closeApp, false}},
+        {"levelselect", 0, 0, {BackAction::toMenu, false}},
+        {"level1", 0, 0, {BackAction::toLevelSelect, true}},
+        {"level1", 1, 1, {BackAction::toLevelSelect, true}},
+        {"level1", 1, 0, nothing},
+        {"level1", 5, 0, nothing},
+        {"level1", 5, 1, nothing},
+        {"level1metspin", 0, 0, {BackAction::toLevelSelect, true}},
+        {"level1metspin", 1, 1, {BackAction::toLevelSelect, true}},
+        {"level1metspin", 1, 0, nothing},
+        {"level1metspin", 5, 0, nothing},
+        {"dragrace", 0, 0, {BackAction::toMenu, true}},
+        {"dragrace", 1, 1, {BackAction::toMenu, true}},
+        {"dragrace", 1, 0, nothing},
+        {"dragrace", 5, 0, nothing},
+        {"shop1", 0, 0, {BackAction::toMenu, false}},
+        {"powerups", 0, 0, {BackAction::toMenu, false}},
+        {"opties", 0, 0, {BackAction::toMenu, false}},
+        {"splash", 0, 0, nothing},
+        {"bingo", 0, 0, nothing},
+        {"ads2", 0, 0, nothing},
+    };
+    for (const auto& c : cases) {
+        quorvane::Globals g;
+        g.eindplekteller = c.eindplekteller;
+        g.fotogemaakt = c.fotogemaakt;
+        EXPECT_EQ(quorvane::decideBack(c.scene, g), c.expected) << c.scene << " " << c.eindplekteller << "/" << c.fotogemaakt;
+    }
+}
+
+class BackKeyTest : public StartUpTest {};
+
+TEST_F(BackKeyTest, ReleasedBackOrMenuIsHandledOnEveryScreenAndOtherKeysAreNot) {
+    boot(placeholders);
+    goTo("levelselect");
+    struct Case {
+        std::string key;
+        platform::KeyPhase phase;
+        bool handled;
+    };
+    const Case cases[] = {{"back", platform::KeyPhase::down, false},
+                          {"menu", platform::KeyPhase::down, false},
+                          {"Space", platform::KeyPhase::up, false},
+                          {"back", platform::KeyPhase::up, true},
+                          {"menu", platform::KeyPhase::up, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(quorvane::handleBackKey(*game, {c.key, c.phase}), c.handled) << c.key;
+    }
+}
+
+TEST_F(BackKeyTest, BackInARaceStopsTheColourCyclingAndLeadsToLevelSelect) {
+    boot(placeholders);
+    goTo("level1");
+    int cycled = 0;
+    globals().veranderkleur = app->scheduler().onFrame([&] { ++cycled; });
+    key("back");
+    frames(2);
+    EXPECT_EQ(app->scenes().currentName(), "levelselect");
+    const int before = cycled;
+    frames(5);
+    EXPECT_EQ(cycled, before);
+}
+
+TEST_F(BackKeyTest, BackInTheMenuClosesTheAppAndPressingAloneDoesNothing) {
+    boot(placeholders);
+    goTo("menu");
+    app->injectKey("back", platform::KeyPhase::down);
+    EXPECT_FALSE(app->quitRequested());
+    app->injectKey("back", platform::KeyPhase::up);
+    EXPECT_TRUE(app->quitRequested());
+}
+
+TEST(BackKeyPlatform, OnlyAndroidGetsAKeyHandler) {
+    quorvane_test::TempDir data;
+    auto config = quorvane_test::headlessConfig(data.path());
+    config.platformName = "iPhone OS";
+    platform::App app(config);
+    quorvane::GameContext game(app);
+    placeholders(game);
+    quorvane::StartUp startUp(game);
+    startUp.run();
+    app.advanceFrames(1);
+    app.scenes().gotoScene("menu");
+    app.advanceFrames(1);
+    app.injectKey("back", platform::KeyPhase::up);
+    EXPECT_FALSE(app.quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelFile, MissingOrDamagedFileGivesTheBuiltInLevel) {
+    quorvane_test::TempDir data;
+    platform::JsonStore store(data.path());
+    const auto& builtIn = *quorvane::levelById(102);
+    EXPECT_EQ(quorvane::loadLevelFile(store, 102), builtIn);  // missing
+    std::ofstream(data.path() / quorvane::levelFileName(102)) << "{\"length\": 31250, \"background\": ";
+    EXPECT_EQ(quorvane::loadLevelFile(store, 102), builtIn);  // cut off
+    auto damaged = quorvane::toJson(builtIn);
+    damaged["Q2speed"] = {250, 650};
+    store.save(quorvane::levelFileName(102), damaged);
+    EXPECT_EQ(quorvane::loadLevelFile(store, 102), builtIn);  // a profile too short
+    auto edited = quorvane::toJson(builtIn);
+    edited["introtext"] = "Edited Wheelie";
+    store.save(quorvane::levelFileName(102), edited);
+    EXPECT_EQ(quorvane::loadLevelFile(store, 102).introtext, "Edited Wheelie");  // a sound file is taken as it is
+}
+
+}  // namespace
