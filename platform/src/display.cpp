@@ -166,8 +166,14 @@ void Image::draw(Renderer& renderer, const Affine& parentTransform, float parent
     if (!drawable(parentAlpha) || !texture_) return;
     Color tint = fill;
     tint.a *= parentAlpha * alpha;
-    renderer.texturedQuad(parentTransform * localTransform(), *texture_, 0, 0, static_cast<float>(texture_->width),
+    const Affine t = parentTransform * localTransform();
+    renderer.texturedQuad(t, *texture_, 0, 0, static_cast<float>(texture_->width),
                           static_cast<float>(texture_->height), w_, h_, tint);
+    if (strokeWidth > 0) {
+        Color s = stroke;
+        s.a *= parentAlpha * alpha;
+        renderer.strokeQuad(t, w_, h_, strokeWidth, s);
+    }
 }
 
 }  // namespace platform

@@ -1,0 +1,58 @@
+// Launch to the first frame, headless: engine, save record load and write-back, catalogue and
+// 21 level files written, the splash screen's assets; and one crash-safe save of the record.
+//   build/bench/startup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "app/game.h"
+#include "core/startup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path benchDataDir() {
+    auto dir = std::filesystem::temp_directory_path() / "quorvane-startup-bench";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+platform::AppConfig config() {
+    platform::AppConfig c;
+    c.headless = true;
+    c.assetDir = QUORVANE_ASSET_DIR;
+    c.dataDir = benchDataDir();
+    c.seed = 1;
+    return c;
+}
+
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto app = std::make_unique<platform::App>(config());
+        auto game = std::make_unique<quorvane::GameContext>(*app);
+        quorvane::defineAllScenes(*game);
+        quorvane::StartUp startUp(*game);
+        startUp.run();
+        app->advanceFrames(1);
+        benchmark::DoNotOptimize(app->scenes().current());
+        state.PauseTiming();  // tearing down is not part of the launch
+        game.reset();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_SaveRecord(benchmark::State& state) {
+    platform::App app(config());
+    quorvane::GameContext game(app);
+    game.myGameSettings = quorvane::freshRecord();
+    for (auto _ : state) {
+        ++game.myGameSettings.rittenteller;
+        game.save();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
