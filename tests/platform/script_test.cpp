@@ -1,0 +1,44 @@
+#include "headless_app.h"
+
+#include <fstream>
+#include <vector>
+
+namespace {
+
+TEST(Script, PlaysTouchesKeysAndWaitsOnTheVirtualClockThenShootsAndQuits) {
+    quorvane_test::TempDir dir;
+    const auto shot = dir.path() / "shots" / "frame.png";
+    const auto script = dir.path() / "input.script";
+    std::ofstream(script) << "# a comment\n"
+                             "wait 1000\n"
+                             "tap 100 100\n"
+                             "key back\n"
+                             "down 300 200\nmove 310 200\nup 310 200\n"
+                             "nonsense 1 2\n"
+                             "shot " << shot.string() << "\n"
+                             "quit\n"
+                             "tap 100 100\n";
+    auto config = quorvane_test::headlessConfig(dir.path());
+    config.script = script;
+    platform::App app(config);
+    std::vector<std::string> log;
+    auto target = std::make_shared<platform::Rect>(480.0f, 320.0f);
+    target->anchorX = target->anchorY = 0;
+    target->onTouch = [&](const platform::TouchEvent& e) {
+        static const char* names[] = {"began", "moved", "ended", "cancelled"};
+        log.push_back(std::string(names[static_cast<int>(e.phase)]) + "@" + std::to_string(app.clock().frame()));
+        return true;
+    };
+    app.systemLayer().insert(target);
+    auto keys = app.addKeyListener([&](const platform::KeyEvent& k) {
+        log.push_back(k.name + (k.phase == platform::KeyPhase::down ? " down" : " up"));
+        return true;
+    });
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"began@30", "ended@31", "back down", "back up", "began@32", "moved@33",
+                                             "ended@34"}));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_EQ(app.clock().frame(), 35);  // nothing after quit
+}
+
+}  // namespace
