@@ -4,6 +4,7 @@
 
 #include <platform/app.h>
 #include <platform/display.h>
+#include <platform/sound.h>
 #include <platform/subscription.h>
 
 #include <memory>
@@ -36,6 +37,9 @@ struct Globals {
   std::shared_ptr<platform::Group> camera = std::make_shared<platform::Group>();
   // The race's colour cycling; the back key stops it when it leaves a race.
   platform::Subscription veranderkleur;
+  // The menu music, loaded by the first menu and playing on across every screen.
+  platform::StreamId backgroundMusic;
+  int backgroundMusicChannel = 1;
 };
 
 class GameContext {

@@ -1,11 +1,27 @@
 #include "menus/menu_scenes.h"
 
-#include "core/placeholder_scene.h"
+#include "menus/level_select_scene.h"
+#include "menus/main_menu_scene.h"
+#include "menus/options_scene.h"
+#include "menus/splash_scene.h"
+
+#include <memory>
 
 namespace quorvane {
+namespace {
+
+template <typename SceneType>
+void defineScene(GameContext& game, const char* name) {
+    game.app.scenes().define(name, [&game] { return std::make_unique<SceneType>(game); });
+}
+
+}  // namespace
 
 void defineMenuScenes(GameContext& game) {
-    for (const char* name : {"splash", "menu", "levelselect", "opties"}) definePlaceholder(game, name);
+    defineScene<SplashScene>(game, "splash");
+    defineScene<MainMenuScene>(game, "menu");
+    defineScene<LevelSelectScene>(game, "levelselect");
+    defineScene<OptionsScene>(game, "opties");
 }
 
 }  // namespace quorvane

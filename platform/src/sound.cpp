@@ -74,8 +74,9 @@ bool Sound::isPlaying(int channel) const {
 }
 
 void Sound::setMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (!open_) return;
-    Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_MasterVolume(static_cast<int>(std::lround(masterVolume_ * MIX_MAX_VOLUME)));
 }
 
 void Sound::pause() {

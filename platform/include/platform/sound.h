@@ -41,6 +41,8 @@ public:
 
     // 0 silent to 1 full, clamped; applies to every channel.
     void setMasterVolume(float volume);
+    // The overall volume last set (1 until set), also while silent.
+    float masterVolume() const { return masterVolume_; }
 
     // Pause and resume every channel, e.g. while the app is in the background.
     void pause();
@@ -55,6 +57,7 @@ private:
     };
 
     bool open_ = false;
+    float masterVolume_ = 1;
     std::vector<std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+// The main menu's use of the online leaderboard: signing in, and submitting the drag-race
+// record before showing the boards. No answer of the service is examined.
+
+#include "core/game_context.h"
+
+#include <string>
+
+namespace quorvane {
+
+// "google" on Android, "gamecenter" everywhere else.
+std::string leaderboardProvider(const GameContext& game);
+// The board of the platform the game runs on.
+std::string leaderboardId(const GameContext& game);
+
+// Initialise, (on Android) sign in, then load the local player; each step follows the last.
+void signIn(GameContext& game);
+
+// Submits the record in milliseconds (also the 10000 s of "no record yet"), then shows the boards.
+void submitAndView(GameContext& game);
+
+}  // namespace quorvane

@@ -1,0 +1,132 @@
+#include "menus/main_menu_scene.h"
+
+#include "menus/button_looks.h"
+#include "menus/leaderboard_actions.h"
+#include "menus/menu_music.h"
+#include "menus/menu_style.h"
+
+#include <platform/random.h>
+#include <platform/services.h>
+
+#include <array>
+#include <cstdio>
+
+namespace quorvane {
+namespace {
+
+constexpr double kNoRecord = 10000;
+constexpr double kPollMs = 3000;
+constexpr PulseTiming kMenuPulse{900, 700};
+
+// Left to build afresh at their next visit.
+constexpr std::array kScenesToRemove{"level1", "shop1", "levelselect", "bingo", "powerups", "dragrace", "level1metspin", "opties"};
+
+void go(GameContext& game, const char* scene) { game.app.scenes().gotoScene(scene); }
+
+}  // namespace
+
+std::string recordLine(double highScore) {
+    if (highScore == kNoRecord) return "Vozezoda Record: ---";
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.3f", highScore);
+    std::string seconds = text.data();
+    if (seconds.find('.') != std::string::npos) {
+        seconds.erase(seconds.find_last_not_of('0') + 1);
+        if (seconds.back() == '.') seconds.pop_back();
+    }
+    return "Vozezoda Record:  " + seconds + " sec.";
+}
+
+void MainMenuScene::create(const platform::SceneParams&) {
+    game_.app.setBackground(platform::kBlack);
+    for (const char* scene : kScenesToRemove) game_.app.scenes().removeScene(scene);
+    game_.app.setIdleTimer(true);
+
+    auto& runtime = game_.app.runtime();
+    auto background = view().add(runtime.newImage("startscherm2.png"));
+    background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
+    view().add(runtime.newImage("bulletin.png"))->setPosition(100, 70);
+    purse_ = makePurseCorner(runtime, game_.myGameSettings.geld, game_.myGameSettings.tokens);
+    view().insert(purse_.group);
+    addTexts();
+    addButtons();
+}
+
+void MainMenuScene::addTexts() {
+    auto& runtime = game_.app.runtime();
+    auto record = view().add(runtime.newText(recordLine(game_.myGameSettings.highScore), kRecordFont, 15));
+    record->name = "menu.record";
+    auto label = view().add(runtime.newText("  Online Leaderboard:", kRecordFont, 15));
+    label->name = "menu.leaderboard";
+    for (const auto& line : {record, label}) {
+        line->fill = kDarkBrown;
+        line->anchorX = 0;
+    }
+    record->setPosition(34, 56);
+    label->setPosition(26, 94);
+}
+
+std::shared_ptr<platform::ImageButton> MainMenuScene::addButton(const char* normal, const char* pressed, float left,
+                                                               float top) {
+    auto button = view().add(std::make_shared<platform::ImageButton>(game_.app.runtime(),
+                                                                     buttonLooks(normal, pressed)));
+    button->placeTopLeft(left, top);
+    return button;
+}
+
+void MainMenuScene::addButtons() {
+    GameContext& game = game_;
+    boosts_ = addButton("boosts1.png", "boosts.png", 60, 130);
+    boosts_->onRelease = [&game](const platform::TouchEvent&) { go(game, "powerups"); };
+    garage_ = addButton("tuning.png", "tuning1.png", 170, 125);
+    garage_->onRelease = [&game](const platform::TouchEvent&) { go(game, "shop1"); };
+    worldTour_ = addButton("worldtour.png", "worldtourover.png", 340, 26);
+    worldTour_->onRelease = [&game](const platform::TouchEvent&) { go(game, "levelselect"); };
+    dragRace_ = addButton("dragracebutton.png", "dragracebutton2.png", 300, 210);
+    dragRace_->onRelease = [&game](const platform::TouchEvent&) { go(game, "dragrace"); };
+    // Sign-in answers every phase of the touch, so sliding off the button still signs in.
+    signIn_ = addButton("buttonlogin.png", "buttonlogin2.png", 190, 80);
+    signIn_->onEvent = [&game](const platform::TouchEvent&) { quorvane::signIn(game); };
+    view_ = addButton("buttonview.png", "buttonview2.png", 190, 80);
+    view_->onRelease = [&game](const platform::TouchEvent&) { submitAndView(game); };
+    view_->visible = false;
+    auto options = addButton("options.png", "options2.png", 440, 280);
+    options->onRelease = [&game](const platform::TouchEvent&) { go(game, "opties"); };
+}
+
+// The timers and the music start at every showing, so a menu shown again without being
+// rebuilt still polls, pulses and plays.
+void MainMenuScene::show(platform::Phase phase) {
+    if (phase != platform::Phase::will) return;
+    pollConnection();
+    untilHide() += game_.app.scheduler().every(kPollMs, [this] { pollConnection(); });  // logintimer
+    startMenuMusic(game_);
+    applyMusicVolume(game_);
+    const int interval = game_.app.random().uniform(1000, 3000);
+    untilHide() += game_.app.scheduler().every(interval, [this] { pulse(); });  // buttonshowtimer
+}
+
+void MainMenuScene::hide(platform::Phase phase) {
+    if (phase == platform::Phase::will) pulser_.clear();
+}
+
+void MainMenuScene::pollConnection() {
+    const bool connected = game_.app.leaderboard().isConnected();
+    view_->visible = connected;
+    signIn_->visible = !connected;
+}
+
+void MainMenuScene::pulse() {
+    switch (game_.app.random().uniform(1, 8)) {
+        case 1: pulser_.pulse({{garage_}}, kMenuPulse); break;
+        case 2: pulser_.pulse({{purse_.moneyBag}, {purse_.money, 1.1f, 1.2f}}, kMenuPulse); break;
+        case 3: pulser_.pulse({{purse_.cookie}, {purse_.tokens, 1.1f, 1.2f}}, kMenuPulse); break;
+        case 4: pulser_.pulse({{boosts_}}, kMenuPulse); break;
+        case 5: pulser_.pulse({{worldTour_}}, kMenuPulse); break;
+        case 6: pulser_.pulse({{dragRace_}}, kMenuPulse); break;
+        case 7: pulser_.pulse({{view_}}, kMenuPulse); break;
+        default: pulser_.pulse({{signIn_}}, kMenuPulse); break;
+    }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,27 @@
+#pragma once
+// The purse corner at the lower left of the main menu, the options, the shop and power-ups:
+// the money on a money bag and the tokens beside a cookie plate.
+
+#include <platform/display.h>
+#include <platform/runtime.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quorvane {
+
+struct PurseCorner {
+    std::shared_ptr<platform::Group> group;  // holds the four pieces, in screen coordinates
+    std::shared_ptr<platform::Image> moneyBag;
+    std::shared_ptr<platform::Text> money;  // named "purse.money"
+    std::shared_ptr<platform::Image> cookie;
+    std::shared_ptr<platform::Text> tokens;  // named "purse.tokens"
+};
+
+// The cookie plate for a token count: one, two, three or more, or the empty plate.
+std::string cookiePicture(int tokens);
+
+PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld, int tokens);
+
+}  // namespace quorvane

@@ -1,0 +1,118 @@
+#include "menu_fixture.h"
+
+#include "menus/credits.h"
+
+#include <platform/sound.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace quorvane_test {
+namespace {
+
+using quorvane::SaveRecord;
+
+constexpr float kMusicX = 140, kMusicY = 58;
+constexpr float kDisclaimerX = 140, kDisclaimerY = 92;
+
+class Options : public MenuTest {
+protected:
+    void open(const SaveRecord& record = {}) {
+        bootWith(record);
+        goTo("opties");
+    }
+    int creditLinesShown() {
+        int count = 0;
+        for (int line = 1; line <= 17; ++line) count += shown("opties.credit" + std::to_string(line)) ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(Options, MusicSwitchSetsTheVolumeAndStoresItAtOnce) {
+    open();
+    EXPECT_TRUE(shown("opties.musicOn"));
+    EXPECT_FALSE(shown("opties.musicOff"));
+
+    tap(kMusicX, kMusicY);
+    EXPECT_FALSE(record().musicOn);
+    EXPECT_EQ(storedRecord()["musicOn"], false);
+    EXPECT_FLOAT_EQ(app->sound().masterVolume(), 0);
+    EXPECT_TRUE(shown("opties.musicOff"));
+    EXPECT_FALSE(shown("opties.musicOn"));
+
+    tap(kMusicX, kMusicY);
+    EXPECT_EQ(storedRecord()["musicOn"], true);
+    EXPECT_FLOAT_EQ(app->sound().masterVolume(), 1);
+    EXPECT_TRUE(shown("opties.musicOn"));
+}
+
+TEST_F(Options, MusicSwitchStartsInTheStoredState) {
+    SaveRecord stored;
+    stored.musicOn = false;
+    open(stored);
+    EXPECT_TRUE(shown("opties.musicOff"));
+    EXPECT_FALSE(shown("opties.musicOn"));
+}
+
+TEST_F(Options, CreditsShowOnThePressAndAreHiddenAgainAtTheNextVisit) {
+    open();
+    EXPECT_EQ(creditLinesShown(), 0);
+    down(kDisclaimerX, kDisclaimerY);
+    frames(1);
+    EXPECT_EQ(creditLinesShown(), 17) << "already before the finger lifts";
+    EXPECT_TRUE(shown("opties.creditsOn"));
+    up(kDisclaimerX, kDisclaimerY);
+    frames(1);
+    EXPECT_EQ(creditLinesShown(), 17) << "the rest of the same touch leaves them shown";
+    EXPECT_EQ(textOf("opties.credit1"), "Disclaimer");
+
+    tap(kDisclaimerX, kDisclaimerY);
+    EXPECT_EQ(creditLinesShown(), 0);
+    tap(kDisclaimerX, kDisclaimerY);
+    EXPECT_EQ(creditLinesShown(), 17);
+
+    tap(460, 300);  // home
+    frames(1);
+    EXPECT_EQ(app->scenes().currentName(), "menu");
+    goTo("opties");
+    EXPECT_EQ(creditLinesShown(), 0);
+    EXPECT_TRUE(shown("opties.creditsOff"));
+}
+
+TEST_F(Options, PurseMatchesTheMenu) {
+    SaveRecord stored;
+    stored.geld = 1234;
+    stored.tokens = 3;
+    open(stored);
+    EXPECT_EQ(textOf("purse.money"), "1234");
+    EXPECT_EQ(textOf("purse.tokens"), "3");
+    EXPECT_TRUE(find("cookie3.png"));
+}
+
+TEST(CreditLines, MissingOrMalformedFilesGiveTheBuiltInLinesAndOneDiagnostic) {
+    TempDir dir;
+    const auto write = [&dir](const std::string& name, const std::string& text) {
+        std::ofstream(dir.path() / name) << text;
+        return dir.path() / name;
+    };
+    const std::vector<std::filesystem::path> bad{
+        dir.path() / "missing.json", write("truncated.json", R"({"lines": ["a", )"),
+        write("short.json", R"({"lines": ["a", "b"]})"), write("numbers.json", R"({"lines": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17]})"),
+        write("array.json", "[]")};
+    for (const auto& file : bad) {
+        std::ostringstream log;
+        const quorvane::CreditLines lines = quorvane::loadCreditLines(file, log);
+        EXPECT_EQ(lines[0], "Disclaimer") << file;
+        const std::string diagnostics = log.str();
+        EXPECT_EQ(std::count(diagnostics.begin(), diagnostics.end(), '\n'), 1) << file << ": " << diagnostics;
+    }
+    nlohmann::json good{{"lines", nlohmann::json::array()}};
+    for (int i = 1; i <= 17; ++i) good["lines"].push_back("line " + std::to_string(i));
+    std::ostringstream log;
+    const quorvane::CreditLines lines = quorvane::loadCreditLines(write("good.json", good.dump()), log);
+    EXPECT_EQ(lines[16], "line 17");
+    EXPECT_TRUE(log.str().empty());
+}
+
+}  // namespace
+}  // namespace quorvane_test
