@@ -36,9 +36,9 @@ constexpr std::array<FontSource, 4> kFonts{{
 // heading, credit, licence, where to find it, blank, heading, source. 45 characters at most.
 constexpr std::array<std::string_view, 17> kCreditLines{
     "Disclaimer",
-    "Quorvane is fiction: any likeness to real",
-    "racers, old or young, is pure chance.",
-    "Please race your own wheelchair gently.",
+    "Everything in Quorvane is free to use: made",
+    "by the game itself or under an open licence.",
+    "Anything that is not? Tell us: it goes.",
     "",
     "Images",
     "Drawn by the Quorvane asset generator.",

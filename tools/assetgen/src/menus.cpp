@@ -88,7 +88,7 @@ void draw_title(cairo_t* cr) {
   label(cr, "Quorvane", 6, 8, 140, rgb(0x5d3a1a), 0);
   label(cr, "Quorvane", 0, 0, 140, rgb(0xffc928), 12);
   label(cr, "Quorvane", 0, 0, 140, rgb(0xffc928), 0);
-  label(cr, "the wheelchair sprint", 0, 95, 40, kWhite, 6);
+  label(cr, "the wheelchair sprint", -90, 140, 36, kWhite, 6);  // clear of the loading bar
 }
 
 void draw_menu_background(cairo_t* cr) {
