@@ -1,11 +1,24 @@
 #include "bingo/bingo_scenes.h"
 
-#include "core/placeholder_scene.h"
+#include "bingo/ad_interlude_scene.h"
+#include "bingo/bingo_scene.h"
+
+#include <iostream>
 
 namespace quorvane {
 
 void defineBingoScenes(GameContext& game) {
-    for (const char* name : {"ads2", "bingo"}) definePlaceholder(game, name);
+    auto& scenes = game.app.scenes();
+    scenes.define("ads2", [&game] { return std::make_unique<AdInterludeScene>(game); });
+    scenes.define("bingo", [&game] { return std::make_unique<BingoScene>(game); });
+    // For scripted runs: "goto SCENE" switches at once.
+    game.app.addScriptCommand("goto", [&game](const std::vector<std::string>& words) {
+        if (words.size() != 1) {
+            std::cerr << "script: goto needs one scene name\n";
+            return;
+        }
+        game.app.scenes().gotoScene(words.front());
+    });
 }
 
 }  // namespace quorvane

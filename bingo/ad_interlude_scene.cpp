@@ -1,0 +1,46 @@
+#include "bingo/ad_interlude_scene.h"
+
+#include <platform/services.h>
+
+namespace quorvane {
+namespace {
+
+constexpr const char* kAdType = "interstitial";
+
+}  // namespace
+
+void advertStep(GameContext& game) {
+    Globals& g = game.globals;
+    if (g.gameteller >= 1 && g.adisloaded == 1) {
+        game.app.ads().show(kAdType, g.interstitialAppID);
+        g.gameteller = 0;
+        g.adisloaded = 0;
+        return;
+    }
+    g.gameteller += 1;
+    if (g.adisloaded == 0) game.app.ads().load(kAdType, g.interstitialAppID, false);
+}
+
+void AdInterludeScene::create(const platform::SceneParams&) {
+    // The bingo after this pause is built afresh, with the balls of the race just finished.
+    game_.app.scenes().removeScene("bingo");
+    auto title = view().add(game_.app.runtime().newText("Bingo", "Boncegro FF 4F", 60));
+    title->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
+    auto& scheduler = game_.app.scheduler();
+    geenadtimer_ = scheduler.after(kAdvertStepMs, [this] { advertStep(game_); });
+    geenadtimer2_ = scheduler.after(kLeaveMs, [this] { leave(); });
+}
+
+void AdInterludeScene::hide(platform::Phase phase) {
+    if (phase != platform::Phase::will) return;
+    geenadtimer_.cancel();
+    geenadtimer2_.cancel();
+}
+
+void AdInterludeScene::leave() {
+    game_.app.scenes().gotoScene("bingo");
+    // Every interlude starts both timers afresh.
+    game_.app.scenes().removeScene("ads2");
+}
+
+}  // namespace quorvane

@@ -1,0 +1,148 @@
+#include "bingo/bingo_scene.h"
+
+#include <array>
+#include <functional>
+#include <iostream>
+#include <string>
+
+namespace quorvane {
+namespace {
+
+// Left to build afresh at their next visit.
+constexpr std::array kScenesToRemove{"level1", "menu", "dragrace", "level1metspin"};
+
+constexpr float kBallX = 56, kBallY = 196;
+constexpr float kButtonX = kBallX, kButtonY = 112;
+constexpr float kButtonSize = 50;
+
+std::string listText(const std::vector<int>& list) {
+    std::string text;
+    for (int n : list) text += (text.empty() ? "" : " ") + std::to_string(n);
+    return text;
+}
+
+void logReveal(const SaveRecord& record, const Reveal& reveal) {
+    for (int row = 1; row <= kRows; ++row) {
+        std::cout << "bingo: row " << row << " marks " << listText(rowMarks(record, row)) << "\n";
+    }
+    for (int row : reveal.rowsPaid) std::cout << "bingo: row " << row << " full\n";
+    if (reveal.cardFull) std::cout << "bingo: card full\n";
+    std::cout.flush();
+}
+
+}  // namespace
+
+void BingoScene::create(const platform::SceneParams&) {
+    for (const char* scene : kScenesToRemove) game_.app.scenes().removeScene(scene);
+    game_.app.setIdleTimer(true);
+    auto& runtime = game_.app.runtime();
+    number_ = view().add(runtime.newText(" ", "GoodDog Plain", 50));
+    number_->name = "number";
+    number_->fill = platform::kBlack;
+    number_->setPosition(kBallX, kBallY);
+    card_.build(runtime, view(), game_.myGameSettings.bingoballen);
+    buildBall();
+    buildButtons();
+    bingorepeat();
+    pushPressedLook_ = runtime.newImage("pushbutton.png");
+    pushPressedLook_->name = "pushpressedlook";
+    pushPressedLook_->setPosition(kButtonX, kButtonY);
+    view().insertAt(view().indexOf(push_.get()), pushPressedLook_);
+}
+
+void BingoScene::hide(platform::Phase phase) {
+    if (phase == platform::Phase::will) revealTimer_.cancel();
+}
+
+void BingoScene::buildBall() {
+    auto& runtime = game_.app.runtime();
+    stillBall_ = view().add(runtime.newImage("bingobal0.png"));
+    stillBall_->name = "stillball";
+    stillBall_->setPosition(kBallX, kBallY);
+    rollingBall_ = view().add(runtime.newSprite("balsheet.png", 75, 75, 13, {{"normalRun", 1, 13, 433, 0}}));
+    rollingBall_->name = "rollingball";
+    rollingBall_->setPosition(kBallX, kBallY);
+    rollingBall_->setSequence("normalRun");
+    rollingBall_->play();
+}
+
+std::shared_ptr<platform::ImageButton> BingoScene::addButton(const char* normal, const char* pressed,
+                                                            std::function<void()> released) {
+    platform::ImageButtonDef def;
+    def.normal = normal;
+    def.pressed = pressed;
+    def.width = def.height = kButtonSize;
+    def.onRelease = [released = std::move(released)](const platform::TouchEvent&) { released(); };
+    auto button = view().add(std::make_shared<platform::ImageButton>(game_.app.runtime(), std::move(def)));
+    button->setPosition(kButtonX, kButtonY);
+    return button;
+}
+
+void BingoScene::buildButtons() {
+    home_ = addButton("homearrow.png", "homearrowover.png", [this] { homeReleased(); });
+    home_->name = kHomeButtonName;
+    home_->visible = false;
+    push_ = addButton("pushbutton2.png", "pushbutton.png", [this] { pushReleased(); });
+    push_->name = kPushButtonName;
+}
+
+void BingoScene::bingorepeat() {
+    push_->visible = false;
+    bingo();
+}
+
+void BingoScene::bingo() {
+    SaveRecord& record = game_.myGameSettings;
+    record.bingoballen -= 1;
+    drawUnderWay_ = true;
+    if (beginsNewGame(record)) beginNewGame();
+    card_.redraw(record);
+    number_->setText(std::to_string(nextNumber(record)));
+    number_->visible = false;
+    const int rollMs = game_.app.random().uniform(kShortestRollMs, kLongestRollMs);
+    revealTimer_ = game_.app.scheduler().after(rollMs, [this] { reveal(); });
+}
+
+void BingoScene::beginNewGame() {
+    SaveRecord& record = game_.myGameSettings;
+    clearMarks(record);
+    makeDrawOrder(record, game_.app.random());
+    std::cout << "bingo: draw order " << listText(record.bingovolgorde) << std::endl;
+    game_.save();
+    makeCard(record, game_.app.random());
+    game_.save();
+}
+
+void BingoScene::reveal() {
+    drawUnderWay_ = false;
+    push_->visible = true;
+    number_->visible = true;
+    stillBall_->toFront();
+    number_->toFront();
+    SaveRecord& record = game_.myGameSettings;
+    const Reveal revealed = revealNextBall(record);
+    card_.showReveal(revealed);
+    logReveal(record, revealed);
+    game_.save();
+    if (record.bingoballen < 1) showFinished();
+    card_.setBallsLeft(record.bingoballen);
+}
+
+void BingoScene::showFinished() {
+    home_->visible = true;
+    push_->visible = false;
+    pushPressedLook_->visible = false;
+}
+
+void BingoScene::pushReleased() {
+    if (drawUnderWay_ || game_.myGameSettings.bingoballen <= 0) return;
+    rollingBall_->toFront();
+    bingorepeat();
+}
+
+void BingoScene::homeReleased() {
+    if (game_.myGameSettings.bingoballen >= 1 || drawUnderWay_) return;
+    game_.app.scenes().gotoScene("menu");
+}
+
+}  // namespace quorvane

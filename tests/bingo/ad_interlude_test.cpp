@@ -1,0 +1,113 @@
+#include "game_fixture.h"
+
+#include "app/game.h"
+#include "bingo/ad_interlude_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quorvane_test {
+namespace {
+
+// The local advert service loads 1500 ms after a request, when there is a network.
+constexpr double kLoadMs = 1500;
+
+class AdInterludeTest : public GameTest {
+protected:
+    void bootOffline() {
+        platform::AppConfig config = headlessConfig(data.path());
+        config.network = false;
+        app = std::make_unique<platform::App>(config);
+        boot(quorvane::defineAllScenes);
+    }
+    // Boots and waits for the advert that the start-up asks for.
+    void bootWithAdvertLoaded() {
+        boot(quorvane::defineAllScenes);
+        ms(kLoadMs + 100);
+        ASSERT_EQ(globals().adisloaded, 1);
+    }
+    bool advertOnShow() { return app->systemLayer().findByName("advert") != nullptr; }
+    std::string scene() { return app->scenes().currentName(); }
+
+    // One interlude, then a second in bingo; whether it showed an advert.
+    bool interlude() {
+        goTo("ads2");
+        ms(quorvane::kAdvertStepMs);
+        const bool shown = advertOnShow();
+        ms(quorvane::kLeaveMs - quorvane::kAdvertStepMs + 1000);
+        EXPECT_EQ(scene(), "bingo");
+        return shown;
+    }
+};
+
+struct AdvertCase {
+    int gametellerBefore;
+    bool loaded;
+    bool shown;
+    int gametellerAfter;
+    bool loadRequested;
+};
+
+class AdvertTable : public AdInterludeTest, public ::testing::WithParamInterface<AdvertCase> {};
+
+TEST_P(AdvertTable, AdvertStepFollowsTheTable) {
+    const AdvertCase c = GetParam();
+    bootWithAdvertLoaded();
+    globals().gameteller = c.gametellerBefore;
+    globals().adisloaded = c.loaded ? 1 : 0;
+
+    goTo("ads2");
+    ms(quorvane::kAdvertStepMs);
+    EXPECT_EQ(advertOnShow(), c.shown);
+    EXPECT_EQ(globals().gameteller, c.gametellerAfter);
+    EXPECT_EQ(globals().adisloaded, c.loaded && !c.shown ? 1 : 0);
+    ms(kLoadMs + 100);
+    EXPECT_EQ(globals().adisloaded, c.loadRequested || (c.loaded && !c.shown) ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interlude, AdvertTable,
+                         ::testing::Values(AdvertCase{0, true, false, 1, false}, AdvertCase{0, false, false, 1, true},
+                                           AdvertCase{1, true, true, 0, false}, AdvertCase{4, true, true, 0, false},
+                                           AdvertCase{1, false, false, 2, true},
+                                           AdvertCase{3, false, false, 4, true}));
+
+TEST_F(AdInterludeTest, WhileAdvertsLoadEverySecondInterludeShowsOne) {
+    bootWithAdvertLoaded();
+    std::vector<bool> shown;
+    for (int i = 0; i < 6; ++i) shown.push_back(interlude());
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false, true}));
+}
+
+TEST_F(AdInterludeTest, WithoutANetworkNoAdvertShowsAndBingoStillFollows) {
+    bootOffline();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(interlude());
+        EXPECT_EQ(globals().gameteller, i);
+        EXPECT_EQ(globals().adisloaded, 0);
+    }
+}
+
+TEST_F(AdInterludeTest, AdvertThatLoadsLateShowsAtTheNextInterlude) {
+    boot(quorvane::defineAllScenes);
+    globals().gameteller = 3;  // three interludes have passed without an advert
+    EXPECT_FALSE(interlude());  // its step comes before the start-up's advert has loaded
+    EXPECT_EQ(globals().adisloaded, 1);
+    EXPECT_TRUE(interlude());
+    EXPECT_EQ(globals().gameteller, 0);
+}
+
+TEST_F(AdInterludeTest, SwitchesToBingoTwoSecondsInEvenWhileAnAdvertShows) {
+    bootWithAdvertLoaded();
+    globals().gameteller = 1;
+    goTo("ads2");
+    ms(quorvane::kLeaveMs - 100);
+    EXPECT_EQ(scene(), "ads2");
+    EXPECT_TRUE(advertOnShow());
+    ms(150);
+    EXPECT_EQ(scene(), "bingo");
+    EXPECT_TRUE(advertOnShow());
+}
+
+}  // namespace
+}  // namespace quorvane_test
