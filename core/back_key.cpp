@@ -6,9 +6,15 @@
 namespace quorvane {
 namespace {
 
-bool racing(const Globals& g) { return g.eindplekteller == 0; }
-bool photoShown(const Globals& g) { return g.eindplekteller == 1 && g.fotogemaakt == 1; }
-bool always(const Globals&) { return true; }
+bool racing(const Globals& g) {
+    return g.eindplekteller == 0;
+}
+bool photoShown(const Globals& g) {
+    return g.eindplekteller == 1 && g.fotogemaakt == 1;
+}
+bool always(const Globals&) {
+    return true;
+}
 
 struct BackRule {
     const char* scene;
@@ -45,10 +51,17 @@ bool handleBackKey(GameContext& game, const platform::KeyEvent& key) {
     const BackDecision decision = decideBack(game.app.scenes().currentName(), game.globals);
     if (decision.stopColourCycling) game.globals.veranderkleur.cancel();
     switch (decision.action) {
-        case BackAction::closeApp: game.app.requestQuit(); break;
-        case BackAction::toMenu: game.app.scenes().gotoScene("menu"); break;
-        case BackAction::toLevelSelect: game.app.scenes().gotoScene("levelselect"); break;
-        case BackAction::nothing: break;
+        case BackAction::closeApp:
+            game.app.requestQuit();
+            break;
+        case BackAction::toMenu:
+            game.app.scenes().gotoScene("menu");
+            break;
+        case BackAction::toLevelSelect:
+            game.app.scenes().gotoScene("levelselect");
+            break;
+        case BackAction::nothing:
+            break;
     }
     return true;
 }

@@ -4,6 +4,8 @@
 
 namespace quorvane {
 
-void GameContext::save() const { app.store().save(kSettingsFile, toJson(myGameSettings)); }
+void GameContext::save() const {
+    app.store().save(kSettingsFile, toJson(myGameSettings));
+}
 
 }  // namespace quorvane

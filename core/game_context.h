@@ -16,46 +16,45 @@ namespace quorvane {
 
 // Build settings: the advert unit and the leaderboards of the two phone platforms.
 struct BuildSettings {
-  std::string interstitialAppID = "quorvane-interstitial-local";
-  std::string leaderboardAndroid = "quorvane.dragrace.android";
-  std::string leaderboardIos = "quorvane.dragrace.ios";
+    std::string interstitialAppID = "quorvane-interstitial-local";
+    std::string leaderboardAndroid = "quorvane.dragrace.android";
+    std::string leaderboardIos = "quorvane.dragrace.ios";
 };
 
 // Values shared by the screens, set by the start-up and written only by their owners.
 struct Globals {
-  int levelselected = 0;   // level chosen in level select; 0 = none yet
-  int fotogemaakt = 0;     // 1 once the finish photo of the current race is on screen
-  int eindplekteller = 0;  // 0 racing, 1 finished with a place, 5 fallen
-  int plek = 0;            // the player's current place in a race
-  int gameteller = 0;      // advert interludes passed without an advert since the last one shown
-  int adisloaded = 0;      // 1 while an interstitial advert is loaded and not yet shown
-  int aankopen = 0;        // 1 while a purchase confirmation is open over the shop
-  std::string adProvider = "admob";
-  std::string interstitialAppID;
-  std::string startmuziek;  // the start sound of the drag race's theme
-  // The race world group, new for every race.
-  std::shared_ptr<platform::Group> camera = std::make_shared<platform::Group>();
-  // The race's colour cycling; the back key stops it when it leaves a race.
-  platform::Subscription veranderkleur;
-  // The menu music, loaded by the first menu and playing on across every screen.
-  platform::StreamId backgroundMusic;
-  int backgroundMusicChannel = 1;
+    int levelselected = 0;   // level chosen in level select; 0 = none yet
+    int fotogemaakt = 0;     // 1 once the finish photo of the current race is on screen
+    int eindplekteller = 0;  // 0 racing, 1 finished with a place, 5 fallen
+    int plek = 0;            // the player's current place in a race
+    int gameteller = 0;      // advert interludes passed without an advert since the last one shown
+    int adisloaded = 0;      // 1 while an interstitial advert is loaded and not yet shown
+    int aankopen = 0;        // 1 while a purchase confirmation is open over the shop
+    std::string adProvider = "admob";
+    std::string interstitialAppID;
+    std::string startmuziek;  // the start sound of the drag race's theme
+    // The race world group, new for every race.
+    std::shared_ptr<platform::Group> camera = std::make_shared<platform::Group>();
+    // The race's colour cycling; the back key stops it when it leaves a race.
+    platform::Subscription veranderkleur;
+    // The menu music, loaded by the first menu and playing on across every screen.
+    platform::StreamId backgroundMusic;
+    int backgroundMusicChannel = 1;
 };
 
 class GameContext {
- public:
-  explicit GameContext(platform::App& engine, BuildSettings build = {})
-      : app(engine), settings(std::move(build)) {}
-  GameContext(const GameContext&) = delete;
-  GameContext& operator=(const GameContext&) = delete;
+public:
+    explicit GameContext(platform::App& engine, BuildSettings build = {}) : app(engine), settings(std::move(build)) {}
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
 
-  // Writes the whole record to "myGameSettings.json"; called right after every change.
-  void save() const;
+    // Writes the whole record to "myGameSettings.json"; called right after every change.
+    void save() const;
 
-  platform::App& app;
-  const BuildSettings settings;
-  Globals globals;
-  SaveRecord myGameSettings;
+    platform::App& app;
+    const BuildSettings settings;
+    Globals globals;
+    SaveRecord myGameSettings;
 };
 
 inline constexpr const char* kSettingsFile = "myGameSettings.json";

@@ -9,39 +9,43 @@ namespace quorvane {
 namespace {
 
 struct Names {
-  std::string_view name;
-  std::string_view shopName;
+    std::string_view name;
+    std::string_view shopName;
 };
 
 template <typename Row>
 Names namesIn(std::span<const Row> rows, int n) {
-  if (n < 1 || static_cast<std::size_t>(n) > rows.size()) {
-    throw std::out_of_range("item number " + std::to_string(n) + " has no name");
-  }
-  const Row& row = rows[static_cast<std::size_t>(n) - 1];
-  return {row.name, row.shopName};
+    if (n < 1 || static_cast<std::size_t>(n) > rows.size()) {
+        throw std::out_of_range("item number " + std::to_string(n) + " has no name");
+    }
+    const Row& row = rows[static_cast<std::size_t>(n) - 1];
+    return {row.name, row.shopName};
 }
 
 Names names(PartKind kind, int n) {
-  switch (kind) {
-    case PartKind::velg:
-      return namesIn(outfit_tables::velgRows(), n);
-    case PartKind::arm:
-      return namesIn(outfit_tables::armRows(), n);
-    case PartKind::hoofd:
-      return namesIn(outfit_tables::hoofdRows(), n);
-    case PartKind::voorwiel:
-      return namesIn(outfit_tables::voorwielRows(), n);
-    case PartKind::kar:
-      return namesIn(outfit_tables::karRows(), n);
-  }
-  throw std::invalid_argument("unknown part kind");
+    switch (kind) {
+        case PartKind::velg:
+            return namesIn(outfit_tables::velgRows(), n);
+        case PartKind::arm:
+            return namesIn(outfit_tables::armRows(), n);
+        case PartKind::hoofd:
+            return namesIn(outfit_tables::hoofdRows(), n);
+        case PartKind::voorwiel:
+            return namesIn(outfit_tables::voorwielRows(), n);
+        case PartKind::kar:
+            return namesIn(outfit_tables::karRows(), n);
+    }
+    throw std::invalid_argument("unknown part kind");
 }
 
 }  // namespace
 
-std::string_view itemName(PartKind kind, int n) { return names(kind, n).name; }
+std::string_view itemName(PartKind kind, int n) {
+    return names(kind, n).name;
+}
 
-std::string_view shopListName(PartKind kind, int n) { return names(kind, n).shopName; }
+std::string_view shopListName(PartKind kind, int n) {
+    return names(kind, n).shopName;
+}
 
 }  // namespace quorvane

@@ -17,168 +17,171 @@ constexpr std::array<int, 21> kWriteOrder{1,  2,  102, 202, 302, 6,  7,  8,  9, 
 
 // References to one opponent's fields of a record.
 struct OpponentFields {
-  int& acterstand;
-  std::array<int, 9>& speed;
-  std::string &velg, &voorwiel, &oarm, &barm, &hoofd, &torso, &kar, &as, &as2;
+    int& acterstand;
+    std::array<int, 9>& speed;
+    std::string &velg, &voorwiel, &oarm, &barm, &hoofd, &torso, &kar, &as, &as2;
 };
 
 OpponentFields opponent(LevelRecord& r, int q) {
-  switch (q) {
-    case 1:
-      return {r.Q1acterstand, r.Q1speed, r.Q1velg, r.Q1voorwiel, r.Q1oarm, r.Q1barm,
-              r.Q1hoofd,      r.Q1torso, r.Q1kar,  r.Q1as,       r.Q1as2};
-    case 2:
-      return {r.Q2acterstand, r.Q2speed, r.Q2velg, r.Q2voorwiel, r.Q2oarm, r.Q2barm,
-              r.Q2hoofd,      r.Q2torso, r.Q2kar,  r.Q2as,       r.Q2as2};
-    case 3:
-      return {r.Q3acterstand, r.Q3speed, r.Q3velg, r.Q3voorwiel, r.Q3oarm, r.Q3barm,
-              r.Q3hoofd,      r.Q3torso, r.Q3kar,  r.Q3as,       r.Q3as2};
-    default:
-      throw std::out_of_range("opponents are numbered 1 to 3");
-  }
+    switch (q) {
+        case 1:
+            return {r.Q1acterstand, r.Q1speed, r.Q1velg, r.Q1voorwiel, r.Q1oarm, r.Q1barm,
+                    r.Q1hoofd,      r.Q1torso, r.Q1kar,  r.Q1as,       r.Q1as2};
+        case 2:
+            return {r.Q2acterstand, r.Q2speed, r.Q2velg, r.Q2voorwiel, r.Q2oarm, r.Q2barm,
+                    r.Q2hoofd,      r.Q2torso, r.Q2kar,  r.Q2as,       r.Q2as2};
+        case 3:
+            return {r.Q3acterstand, r.Q3speed, r.Q3velg, r.Q3voorwiel, r.Q3oarm, r.Q3barm,
+                    r.Q3hoofd,      r.Q3torso, r.Q3kar,  r.Q3as,       r.Q3as2};
+        default:
+            throw std::out_of_range("opponents are numbered 1 to 3");
+    }
 }
 
 void dress(OpponentFields q, const tables::ExplicitLook& look) {
-  q.velg = look.velg;
-  q.voorwiel = look.voorwiel;
-  q.oarm = look.oarm;
-  q.barm = look.barm;
-  q.hoofd = look.hoofd;
-  q.torso = look.torso;
-  q.kar = look.kar;
+    q.velg = look.velg;
+    q.voorwiel = look.voorwiel;
+    q.oarm = look.oarm;
+    q.barm = look.barm;
+    q.hoofd = look.hoofd;
+    q.torso = look.torso;
+    q.kar = look.kar;
 }
 
 void dress(OpponentFields q, const tables::OutfitChoice& items, int slot, int number) {
-  const ArmImages arm = outfitdata::armImages(items.arm);
-  q.velg = outfitdata::icon(PartKind::velg, items.velg);
-  q.voorwiel = outfitdata::icon(PartKind::voorwiel, items.voorwiel);
-  q.oarm = arm.oarmicon;
-  q.barm = arm.barmicon;
-  q.hoofd = "Q" + std::to_string(slot) + "hoofd" + std::to_string(number) + ".png";
-  q.torso = arm.torsoicon;
-  q.kar = outfitdata::icon(PartKind::kar, items.kar);
+    const ArmImages arm = outfitdata::armImages(items.arm);
+    q.velg = outfitdata::icon(PartKind::velg, items.velg);
+    q.voorwiel = outfitdata::icon(PartKind::voorwiel, items.voorwiel);
+    q.oarm = arm.oarmicon;
+    q.barm = arm.barmicon;
+    q.hoofd = "Q" + std::to_string(slot) + "hoofd" + std::to_string(number) + ".png";
+    q.torso = arm.torsoicon;
+    q.kar = outfitdata::icon(PartKind::kar, items.kar);
 }
 
 void dressOpponents(LevelRecord& r, int slot) {
-  for (int q = 1; q <= 3; ++q) {
-    OpponentFields fields = opponent(r, q);
-    fields.as = "as1.png";
-    fields.as2 = "as2.png";
-    if (slot == 1) dress(fields, tables::level1Looks()[static_cast<std::size_t>(q) - 1]);
-  }
-  for (const tables::LookRow& row : tables::looks()) {
-    if (row.slot != slot) continue;
-    for (int q = 1; q <= 3; ++q)
-      dress(opponent(r, q), row.opponents[static_cast<std::size_t>(q) - 1], slot, q);
-  }
+    for (int q = 1; q <= 3; ++q) {
+        OpponentFields fields = opponent(r, q);
+        fields.as = "as1.png";
+        fields.as2 = "as2.png";
+        if (slot == 1) dress(fields, tables::level1Looks()[static_cast<std::size_t>(q) - 1]);
+    }
+    for (const tables::LookRow& row : tables::looks()) {
+        if (row.slot != slot) continue;
+        for (int q = 1; q <= 3; ++q) dress(opponent(r, q), row.opponents[static_cast<std::size_t>(q) - 1], slot, q);
+    }
 }
 
 void placeOpponents(LevelRecord& r, int slot) {
-  for (const tables::RacingRow& row : tables::racing()) {
-    if (row.slot != slot) continue;
-    OpponentFields q = opponent(r, row.opponent);
-    q.acterstand = row.acterstand;
-    q.speed = row.speed;
-  }
-  for (const tables::ParkedRow& row : tables::parked()) {
-    if (row.slot == slot) opponent(r, row.opponent).acterstand = row.acterstand;
-  }
+    for (const tables::RacingRow& row : tables::racing()) {
+        if (row.slot != slot) continue;
+        OpponentFields q = opponent(r, row.opponent);
+        q.acterstand = row.acterstand;
+        q.speed = row.speed;
+    }
+    for (const tables::ParkedRow& row : tables::parked()) {
+        if (row.slot == slot) opponent(r, row.opponent).acterstand = row.acterstand;
+    }
 }
 
 void setScenery(LevelRecord& r, const tables::SceneryRow& s) {
-  r.background = s.background;
-  r.scroll = s.scroll;
-  r.finish = s.finish;
-  r.startbenen = s.startbenen;
-  r.startbody = s.startbody;
-  for (std::size_t i = 0; i < 3; ++i) r.backcolor[i] = s.backcolor[i] / 255.0;
+    r.background = s.background;
+    r.scroll = s.scroll;
+    r.finish = s.finish;
+    r.startbenen = s.startbenen;
+    r.startbody = s.startbody;
+    for (std::size_t i = 0; i < 3; ++i) r.backcolor[i] = s.backcolor[i] / 255.0;
 }
 
 void setTexts(LevelRecord& r, int slot) {
-  for (const tables::TextRow& row : tables::texts()) {
-    if (row.slot != slot) continue;
-    r.wintext = row.wintext;
-    r.verliestext = row.verliestext;
-  }
+    for (const tables::TextRow& row : tables::texts()) {
+        if (row.slot != slot) continue;
+        r.wintext = row.wintext;
+        r.verliestext = row.verliestext;
+    }
 }
 
 LevelRecord build(const tables::LevelRow& row) {
-  const int slot = *slotOfId(row.id);
-  LevelRecord r;
-  r.length = row.length;
-  r.introtext = row.introtext;
-  r.prijzengeld = row.prijzengeld;
-  r.prijzenbingo = row.prijzenbingo;
-  r.levelbalans = row.levelbalans;
-  r.startmuziek = row.startmuziek;
-  setScenery(r, tables::scenery()[static_cast<std::size_t>(*areaOfSlot(slot)) - 1]);
-  placeOpponents(r, slot);
-  dressOpponents(r, slot);
-  setTexts(r, slot);
-  return r;
+    const int slot = *slotOfId(row.id);
+    LevelRecord r;
+    r.length = row.length;
+    r.introtext = row.introtext;
+    r.prijzengeld = row.prijzengeld;
+    r.prijzenbingo = row.prijzenbingo;
+    r.levelbalans = row.levelbalans;
+    r.startmuziek = row.startmuziek;
+    setScenery(r, tables::scenery()[static_cast<std::size_t>(*areaOfSlot(slot)) - 1]);
+    placeOpponents(r, slot);
+    dressOpponents(r, slot);
+    setTexts(r, slot);
+    return r;
 }
 
 struct BuiltLevel {
-  int id;
-  LevelRecord record;
+    int id;
+    LevelRecord record;
 };
 
 const std::vector<BuiltLevel>& builtLevels() {
-  static const std::vector<BuiltLevel> levels = [] {
-    std::vector<BuiltLevel> built;
-    for (const tables::LevelRow& row : tables::levels()) built.push_back({row.id, build(row)});
-    return built;
-  }();
-  return levels;
+    static const std::vector<BuiltLevel> levels = [] {
+        std::vector<BuiltLevel> built;
+        for (const tables::LevelRow& row : tables::levels()) built.push_back({row.id, build(row)});
+        return built;
+    }();
+    return levels;
 }
 
 }  // namespace
 
-std::span<const int> levelWriteOrder() { return kWriteOrder; }
+std::span<const int> levelWriteOrder() {
+    return kWriteOrder;
+}
 
 const LevelRecord* levelById(int id) {
-  const auto& levels = builtLevels();
-  const auto it = std::ranges::find(levels, id, &BuiltLevel::id);
-  return it == levels.end() ? nullptr : &it->record;
+    const auto& levels = builtLevels();
+    const auto it = std::ranges::find(levels, id, &BuiltLevel::id);
+    return it == levels.end() ? nullptr : &it->record;
 }
 
 std::optional<int> slotOfId(int id) {
-  const auto slots = tables::slots();
-  const auto it = std::ranges::find(slots, id, &tables::SlotRow::id);
-  if (it == slots.end()) return std::nullopt;
-  return static_cast<int>(it - slots.begin()) + 1;
+    const auto slots = tables::slots();
+    const auto it = std::ranges::find(slots, id, &tables::SlotRow::id);
+    if (it == slots.end()) return std::nullopt;
+    return static_cast<int>(it - slots.begin()) + 1;
 }
 
 std::optional<int> idOfSlot(int slot) {
-  const auto slots = tables::slots();
-  if (slot < 1 || static_cast<std::size_t>(slot) > slots.size()) return std::nullopt;
-  return slots[static_cast<std::size_t>(slot) - 1].id;
+    const auto slots = tables::slots();
+    if (slot < 1 || static_cast<std::size_t>(slot) > slots.size()) return std::nullopt;
+    return slots[static_cast<std::size_t>(slot) - 1].id;
 }
 
 std::optional<int> areaOfSlot(int slot) {
-  const auto slots = tables::slots();
-  if (slot < 1 || static_cast<std::size_t>(slot) > slots.size()) return std::nullopt;
-  return slots[static_cast<std::size_t>(slot) - 1].area;
+    const auto slots = tables::slots();
+    if (slot < 1 || static_cast<std::size_t>(slot) > slots.size()) return std::nullopt;
+    return slots[static_cast<std::size_t>(slot) - 1].area;
 }
 
 std::vector<int> idsOfArea(int area) {
-  std::vector<int> ids;
-  for (const tables::SlotRow& row : tables::slots()) {
-    if (row.area == area) ids.push_back(row.id);
-  }
-  return ids;
+    std::vector<int> ids;
+    for (const tables::SlotRow& row : tables::slots()) {
+        if (row.area == area) ids.push_back(row.id);
+    }
+    return ids;
 }
 
-std::string levelFileName(int id) { return "levelstructure" + std::to_string(id) + ".json"; }
+std::string levelFileName(int id) {
+    return "levelstructure" + std::to_string(id) + ".json";
+}
 
 LevelRecord levelFromJson(const nlohmann::json& stored, int id, std::ostream& log) {
-  const LevelRecord* builtIn = levelById(id);
-  if (!builtIn) throw std::out_of_range("level " + std::to_string(id) + " has no record");
-  auto parsed = parseLevelRecord(stored);
-  if (auto* level = std::get_if<LevelRecord>(&parsed)) return std::move(*level);
-  log << levelFileName(id) << ": " << std::get<std::string>(parsed)
-      << "; racing on the built-in level " << id << "\n";
-  return *builtIn;
+    const LevelRecord* builtIn = levelById(id);
+    if (!builtIn) throw std::out_of_range("level " + std::to_string(id) + " has no record");
+    auto parsed = parseLevelRecord(stored);
+    if (auto* level = std::get_if<LevelRecord>(&parsed)) return std::move(*level);
+    log << levelFileName(id) << ": " << std::get<std::string>(parsed) << "; racing on the built-in level " << id
+        << "\n";
+    return *builtIn;
 }
 
 }  // namespace quorvane

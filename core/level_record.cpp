@@ -11,8 +11,8 @@ namespace {
 
 // Limits a level file's numbers must keep so that the race can build from them.
 struct Limits {
-  double min;
-  double max;
+    double min;
+    double max;
 };
 
 constexpr Limits kLength{1, 10'000'000};
@@ -26,179 +26,176 @@ constexpr Limits kDensity{0.001, 100};
 // Every field with its name and limits: the one list that writing and reading both walk.
 template <typename Record, typename Visit>
 void forEachField(Record& r, Visit&& visit) {
-  visit("length", r.length, kLength);
-  visit("background", r.background);
-  visit("scroll", r.scroll);
-  visit("backcolor", r.backcolor, kColour);
-  visit("Q1acterstand", r.Q1acterstand, kOffset);
-  visit("Q2acterstand", r.Q2acterstand, kOffset);
-  visit("Q3acterstand", r.Q3acterstand, kOffset);
-  visit("Q1speed", r.Q1speed, kMotorSpeed);
-  visit("Q2speed", r.Q2speed, kMotorSpeed);
-  visit("Q3speed", r.Q3speed, kMotorSpeed);
-  visit("Q1velg", r.Q1velg);
-  visit("Q1voorwiel", r.Q1voorwiel);
-  visit("Q1oarm", r.Q1oarm);
-  visit("Q1barm", r.Q1barm);
-  visit("Q1hoofd", r.Q1hoofd);
-  visit("Q1torso", r.Q1torso);
-  visit("Q1kar", r.Q1kar);
-  visit("Q2velg", r.Q2velg);
-  visit("Q2voorwiel", r.Q2voorwiel);
-  visit("Q2oarm", r.Q2oarm);
-  visit("Q2barm", r.Q2barm);
-  visit("Q2hoofd", r.Q2hoofd);
-  visit("Q2torso", r.Q2torso);
-  visit("Q2kar", r.Q2kar);
-  visit("Q3velg", r.Q3velg);
-  visit("Q3voorwiel", r.Q3voorwiel);
-  visit("Q3oarm", r.Q3oarm);
-  visit("Q3barm", r.Q3barm);
-  visit("Q3hoofd", r.Q3hoofd);
-  visit("Q3torso", r.Q3torso);
-  visit("Q3kar", r.Q3kar);
-  visit("Q1as", r.Q1as);
-  visit("Q1as2", r.Q1as2);
-  visit("Q2as", r.Q2as);
-  visit("Q2as2", r.Q2as2);
-  visit("Q3as", r.Q3as);
-  visit("Q3as2", r.Q3as2);
-  visit("startbenen", r.startbenen);
-  visit("startbody", r.startbody);
-  visit("finish", r.finish);
-  visit("introtext", r.introtext);
-  visit("wintext", r.wintext);
-  visit("verliestext", r.verliestext);
-  visit("prijzengeld", r.prijzengeld, kPrize);
-  visit("prijzenbingo", r.prijzenbingo, kBalls);
-  visit("startmuziek", r.startmuziek);
-  visit("levelbalans", r.levelbalans, kDensity);
+    visit("length", r.length, kLength);
+    visit("background", r.background);
+    visit("scroll", r.scroll);
+    visit("backcolor", r.backcolor, kColour);
+    visit("Q1acterstand", r.Q1acterstand, kOffset);
+    visit("Q2acterstand", r.Q2acterstand, kOffset);
+    visit("Q3acterstand", r.Q3acterstand, kOffset);
+    visit("Q1speed", r.Q1speed, kMotorSpeed);
+    visit("Q2speed", r.Q2speed, kMotorSpeed);
+    visit("Q3speed", r.Q3speed, kMotorSpeed);
+    visit("Q1velg", r.Q1velg);
+    visit("Q1voorwiel", r.Q1voorwiel);
+    visit("Q1oarm", r.Q1oarm);
+    visit("Q1barm", r.Q1barm);
+    visit("Q1hoofd", r.Q1hoofd);
+    visit("Q1torso", r.Q1torso);
+    visit("Q1kar", r.Q1kar);
+    visit("Q2velg", r.Q2velg);
+    visit("Q2voorwiel", r.Q2voorwiel);
+    visit("Q2oarm", r.Q2oarm);
+    visit("Q2barm", r.Q2barm);
+    visit("Q2hoofd", r.Q2hoofd);
+    visit("Q2torso", r.Q2torso);
+    visit("Q2kar", r.Q2kar);
+    visit("Q3velg", r.Q3velg);
+    visit("Q3voorwiel", r.Q3voorwiel);
+    visit("Q3oarm", r.Q3oarm);
+    visit("Q3barm", r.Q3barm);
+    visit("Q3hoofd", r.Q3hoofd);
+    visit("Q3torso", r.Q3torso);
+    visit("Q3kar", r.Q3kar);
+    visit("Q1as", r.Q1as);
+    visit("Q1as2", r.Q1as2);
+    visit("Q2as", r.Q2as);
+    visit("Q2as2", r.Q2as2);
+    visit("Q3as", r.Q3as);
+    visit("Q3as2", r.Q3as2);
+    visit("startbenen", r.startbenen);
+    visit("startbody", r.startbody);
+    visit("finish", r.finish);
+    visit("introtext", r.introtext);
+    visit("wintext", r.wintext);
+    visit("verliestext", r.verliestext);
+    visit("prijzengeld", r.prijzengeld, kPrize);
+    visit("prijzenbingo", r.prijzenbingo, kBalls);
+    visit("startmuziek", r.startmuziek);
+    visit("levelbalans", r.levelbalans, kDensity);
 }
 
 std::optional<int> wholeWithin(const nlohmann::json& v, Limits limits) {
-  const auto n = json_number::whole(v);
-  if (!n || static_cast<double>(*n) < limits.min || static_cast<double>(*n) > limits.max) {
-    return std::nullopt;
-  }
-  return static_cast<int>(*n);
+    const auto n = json_number::whole(v);
+    if (!n || static_cast<double>(*n) < limits.min || static_cast<double>(*n) > limits.max) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*n);
 }
 
 std::optional<double> finiteWithin(const nlohmann::json& v, Limits limits) {
-  const auto d = json_number::finite(v);
-  if (!d || *d < limits.min || *d > limits.max) return std::nullopt;
-  return d;
+    const auto d = json_number::finite(v);
+    if (!d || *d < limits.min || *d > limits.max) return std::nullopt;
+    return d;
 }
 
 // Reads the fields one by one and keeps the first problem; later fields are skipped.
 class Reader {
- public:
-  explicit Reader(const nlohmann::json& stored) : stored_(stored) {}
+public:
+    explicit Reader(const nlohmann::json& stored) : stored_(stored) {}
 
-  const std::string& problem() const { return problem_; }
+    const std::string& problem() const { return problem_; }
 
-  void operator()(const char* name, std::string& value) {
-    const nlohmann::json* v = member(name);
-    if (!v) return;
-    if (!v->is_string() || v->get_ref<const std::string&>().empty()) {
-      fail(name, "is not a text");
-      return;
+    void operator()(const char* name, std::string& value) {
+        const nlohmann::json* v = member(name);
+        if (!v) return;
+        if (!v->is_string() || v->get_ref<const std::string&>().empty()) {
+            fail(name, "is not a text");
+            return;
+        }
+        value = v->get<std::string>();
     }
-    value = v->get<std::string>();
-  }
 
-  void operator()(const char* name, int& value, Limits limits) {
-    const nlohmann::json* v = member(name);
-    if (!v) return;
-    if (const auto n = wholeWithin(*v, limits)) {
-      value = *n;
-    } else {
-      fail(name, outside(*v, limits));
+    void operator()(const char* name, int& value, Limits limits) {
+        const nlohmann::json* v = member(name);
+        if (!v) return;
+        if (const auto n = wholeWithin(*v, limits)) {
+            value = *n;
+        } else {
+            fail(name, outside(*v, limits));
+        }
     }
-  }
 
-  void operator()(const char* name, double& value, Limits limits) {
-    const nlohmann::json* v = member(name);
-    if (!v) return;
-    if (const auto d = finiteWithin(*v, limits)) {
-      value = *d;
-    } else {
-      fail(name, outside(*v, limits));
+    void operator()(const char* name, double& value, Limits limits) {
+        const nlohmann::json* v = member(name);
+        if (!v) return;
+        if (const auto d = finiteWithin(*v, limits)) {
+            value = *d;
+        } else {
+            fail(name, outside(*v, limits));
+        }
     }
-  }
 
-  template <typename T, std::size_t N>
-  void operator()(const char* name, std::array<T, N>& list, Limits limits) {
-    const nlohmann::json* v = member(name);
-    if (!v) return;
-    if (!v->is_array() || v->size() != N) {
-      fail(name, "is not a list of " + std::to_string(N) + " numbers");
-      return;
+    template <typename T, std::size_t N>
+    void operator()(const char* name, std::array<T, N>& list, Limits limits) {
+        const nlohmann::json* v = member(name);
+        if (!v) return;
+        if (!v->is_array() || v->size() != N) {
+            fail(name, "is not a list of " + std::to_string(N) + " numbers");
+            return;
+        }
+        for (std::size_t i = 0; i < N && problem_.empty(); ++i) {
+            readEntry(name, list[i], (*v)[i], limits);
+        }
     }
-    for (std::size_t i = 0; i < N && problem_.empty(); ++i) {
-      readEntry(name, list[i], (*v)[i], limits);
+
+private:
+    void readEntry(const char* name, int& entry, const nlohmann::json& v, Limits limits) {
+        if (const auto n = wholeWithin(v, limits)) {
+            entry = *n;
+        } else {
+            fail(name, "has an entry " + outside(v, limits));
+        }
     }
-  }
 
- private:
-  void readEntry(const char* name, int& entry, const nlohmann::json& v, Limits limits) {
-    if (const auto n = wholeWithin(v, limits)) {
-      entry = *n;
-    } else {
-      fail(name, "has an entry " + outside(v, limits));
+    void readEntry(const char* name, double& entry, const nlohmann::json& v, Limits limits) {
+        if (const auto d = finiteWithin(v, limits)) {
+            entry = *d;
+        } else {
+            fail(name, "has an entry " + outside(v, limits));
+        }
     }
-  }
 
-  void readEntry(const char* name, double& entry, const nlohmann::json& v, Limits limits) {
-    if (const auto d = finiteWithin(v, limits)) {
-      entry = *d;
-    } else {
-      fail(name, "has an entry " + outside(v, limits));
+    const nlohmann::json* member(const char* name) {
+        if (!problem_.empty()) return nullptr;
+        const auto it = stored_.find(name);
+        if (it == stored_.end()) {
+            fail(name, "is missing");
+            return nullptr;
+        }
+        return &*it;
     }
-  }
 
-  const nlohmann::json* member(const char* name) {
-    if (!problem_.empty()) return nullptr;
-    const auto it = stored_.find(name);
-    if (it == stored_.end()) {
-      fail(name, "is missing");
-      return nullptr;
+    static std::string outside(const nlohmann::json& v, Limits limits) {
+        return json_number::shown(v) + " outside " + limitText(limits.min) + ".." + limitText(limits.max);
     }
-    return &*it;
-  }
 
-  static std::string outside(const nlohmann::json& v, Limits limits) {
-    return json_number::shown(v) + " outside " + limitText(limits.min) + ".." +
-           limitText(limits.max);
-  }
+    static std::string limitText(double limit) {
+        if (limit == std::trunc(limit)) return std::to_string(static_cast<std::int64_t>(limit));
+        return json_number::shown(limit);
+    }
 
-  static std::string limitText(double limit) {
-    if (limit == std::trunc(limit)) return std::to_string(static_cast<std::int64_t>(limit));
-    return json_number::shown(limit);
-  }
+    void fail(const char* name, const std::string& what) { problem_ = std::string(name) + " " + what; }
 
-  void fail(const char* name, const std::string& what) {
-    problem_ = std::string(name) + " " + what;
-  }
-
-  const nlohmann::json& stored_;
-  std::string problem_;
+    const nlohmann::json& stored_;
+    std::string problem_;
 };
 
 }  // namespace
 
 nlohmann::json toJson(const LevelRecord& level) {
-  nlohmann::json j = nlohmann::json::object();
-  forEachField(level, [&j](const char* name, const auto& value, auto&&...) { j[name] = value; });
-  return j;
+    nlohmann::json j = nlohmann::json::object();
+    forEachField(level, [&j](const char* name, const auto& value, auto&&...) { j[name] = value; });
+    return j;
 }
 
 std::variant<LevelRecord, std::string> parseLevelRecord(const nlohmann::json& stored) {
-  if (!stored.is_object()) return std::string("no JSON object (the file is missing or unreadable)");
-  LevelRecord level;
-  Reader reader(stored);
-  forEachField(level, reader);
-  if (!reader.problem().empty()) return reader.problem();
-  return level;
+    if (!stored.is_object()) return std::string("no JSON object (the file is missing or unreadable)");
+    LevelRecord level;
+    Reader reader(stored);
+    forEachField(level, reader);
+    if (!reader.problem().empty()) return reader.problem();
+    return level;
 }
 
 }  // namespace quorvane

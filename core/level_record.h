@@ -12,35 +12,35 @@ namespace quorvane {
 // Opponent q (1..3) is the fields starting with "Q<q>"; a parked opponent has an all-zero
 // speed profile and an offset of 1600 or more.
 struct LevelRecord {
-  int length = 0;  // the finish line stands at x = -length
-  std::string background;
-  std::string scroll;
-  std::array<double, 3> backcolor{};  // red, green, blue, each 0..1
+    int length = 0;  // the finish line stands at x = -length
+    std::string background;
+    std::string scroll;
+    std::array<double, 3> backcolor{};  // red, green, blue, each 0..1
 
-  int Q1acterstand = 0;  // start offset: positive behind the player, negative ahead
-  int Q2acterstand = 0;
-  int Q3acterstand = 0;
-  std::array<int, 9> Q1speed{};  // entry 1 at the start, then one per second, repeating 2..9
-  std::array<int, 9> Q2speed{};
-  std::array<int, 9> Q3speed{};
+    int Q1acterstand = 0;  // start offset: positive behind the player, negative ahead
+    int Q2acterstand = 0;
+    int Q3acterstand = 0;
+    std::array<int, 9> Q1speed{};  // entry 1 at the start, then one per second, repeating 2..9
+    std::array<int, 9> Q2speed{};
+    std::array<int, 9> Q3speed{};
 
-  std::string Q1velg, Q1voorwiel, Q1oarm, Q1barm, Q1hoofd, Q1torso, Q1kar;
-  std::string Q2velg, Q2voorwiel, Q2oarm, Q2barm, Q2hoofd, Q2torso, Q2kar;
-  std::string Q3velg, Q3voorwiel, Q3oarm, Q3barm, Q3hoofd, Q3torso, Q3kar;
-  std::string Q1as, Q1as2, Q2as, Q2as2, Q3as, Q3as2;  // stored, read by nothing
+    std::string Q1velg, Q1voorwiel, Q1oarm, Q1barm, Q1hoofd, Q1torso, Q1kar;
+    std::string Q2velg, Q2voorwiel, Q2oarm, Q2barm, Q2hoofd, Q2torso, Q2kar;
+    std::string Q3velg, Q3voorwiel, Q3oarm, Q3barm, Q3hoofd, Q3torso, Q3kar;
+    std::string Q1as, Q1as2, Q2as, Q2as2, Q3as, Q3as2;  // stored, read by nothing
 
-  std::string startbenen;
-  std::string startbody;
-  std::string finish;
-  std::string introtext;
-  std::string wintext;
-  std::string verliestext;
-  std::array<int, 5> prijzengeld{};   // prizes for places 1..4, then the length shown
-  std::array<int, 4> prijzenbingo{};  // bingo balls for places 1..4
-  std::string startmuziek;
-  double levelbalans = 0;  // base density of the opponents' balance weights
+    std::string startbenen;
+    std::string startbody;
+    std::string finish;
+    std::string introtext;
+    std::string wintext;
+    std::string verliestext;
+    std::array<int, 5> prijzengeld{};   // prizes for places 1..4, then the length shown
+    std::array<int, 4> prijzenbingo{};  // bingo balls for places 1..4
+    std::string startmuziek;
+    double levelbalans = 0;  // base density of the opponents' balance weights
 
-  bool operator==(const LevelRecord&) const = default;
+    bool operator==(const LevelRecord&) const = default;
 };
 
 inline constexpr std::size_t kLevelRecordFields = 47;

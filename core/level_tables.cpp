@@ -145,12 +145,26 @@ constexpr std::array<LookRow, 20> kLooks{{
 
 }  // namespace
 
-std::span<const SlotRow> slots() { return kSlots; }
-std::span<const LevelRow> levels() { return kLevels; }
-std::span<const SceneryRow> scenery() { return kScenery; }
-std::span<const RacingRow> racing() { return kRacing; }
-std::span<const ParkedRow> parked() { return kParked; }
-std::span<const ExplicitLook> level1Looks() { return kLevel1Looks; }
-std::span<const LookRow> looks() { return kLooks; }
+std::span<const SlotRow> slots() {
+    return kSlots;
+}
+std::span<const LevelRow> levels() {
+    return kLevels;
+}
+std::span<const SceneryRow> scenery() {
+    return kScenery;
+}
+std::span<const RacingRow> racing() {
+    return kRacing;
+}
+std::span<const ParkedRow> parked() {
+    return kParked;
+}
+std::span<const ExplicitLook> level1Looks() {
+    return kLevel1Looks;
+}
+std::span<const LookRow> looks() {
+    return kLooks;
+}
 
 }  // namespace quorvane::level_tables

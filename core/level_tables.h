@@ -9,65 +9,65 @@
 namespace quorvane::level_tables {
 
 struct SlotRow {
-  int id;  // 22 is the spin race, which has no record
-  int area;
+    int id;  // 22 is the spin race, which has no record
+    int area;
 };
 
 struct LevelRow {
-  int id;
-  std::string_view introtext;
-  int length;
-  std::array<int, 5> prijzengeld;
-  std::array<int, 4> prijzenbingo;
-  double levelbalans;
-  std::string_view startmuziek;
+    int id;
+    std::string_view introtext;
+    int length;
+    std::array<int, 5> prijzengeld;
+    std::array<int, 4> prijzenbingo;
+    double levelbalans;
+    std::string_view startmuziek;
 };
 
 struct SceneryRow {
-  int area;
-  std::string_view background;
-  std::string_view scroll;
-  std::string_view finish;
-  std::string_view startbenen;
-  std::string_view startbody;
-  std::array<int, 3> backcolor;  // 0..255
+    int area;
+    std::string_view background;
+    std::string_view scroll;
+    std::string_view finish;
+    std::string_view startbenen;
+    std::string_view startbody;
+    std::array<int, 3> backcolor;  // 0..255
 };
 
 struct RacingRow {
-  int slot;
-  int opponent;  // 1..3
-  int acterstand;
-  std::array<int, 9> speed;
+    int slot;
+    int opponent;  // 1..3
+    int acterstand;
+    std::array<int, 9> speed;
 };
 
 struct ParkedRow {
-  int slot;
-  int opponent;
-  int acterstand;
+    int slot;
+    int opponent;
+    int acterstand;
 };
 
 // An opponent's look as item numbers of the equipment catalogue; the head is its own image.
 struct OutfitChoice {
-  int velg;
-  int voorwiel;
-  int arm;
-  int kar;
+    int velg;
+    int voorwiel;
+    int arm;
+    int kar;
 };
 
 struct LookRow {
-  int slot;
-  std::array<OutfitChoice, 3> opponents;
+    int slot;
+    std::array<OutfitChoice, 3> opponents;
 };
 
 // Level 1's opponents wear images of their own.
 struct ExplicitLook {
-  std::string_view velg, voorwiel, oarm, barm, hoofd, torso, kar;
+    std::string_view velg, voorwiel, oarm, barm, hoofd, torso, kar;
 };
 
 struct TextRow {
-  int slot;
-  std::string_view wintext;
-  std::string_view verliestext;
+    int slot;
+    std::string_view wintext;
+    std::string_view verliestext;
 };
 
 std::span<const SlotRow> slots();       // index = slot - 1

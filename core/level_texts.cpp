@@ -76,6 +76,8 @@ constexpr std::array<TextRow, 21> kTexts{{
 
 }  // namespace
 
-std::span<const TextRow> texts() { return kTexts; }
+std::span<const TextRow> texts() {
+    return kTexts;
+}
 
 }  // namespace quorvane::level_tables

@@ -10,28 +10,28 @@ namespace quorvane {
 // The five part kinds; the value is the kind's slot in `outfit` and its index in the H lists.
 enum class PartKind { velg = 1, arm, hoofd, voorwiel, kar };
 
-inline constexpr std::array kPartKinds{PartKind::velg, PartKind::arm, PartKind::hoofd,
-                                       PartKind::voorwiel, PartKind::kar};
+inline constexpr std::array kPartKinds{PartKind::velg, PartKind::arm, PartKind::hoofd, PartKind::voorwiel,
+                                       PartKind::kar};
 
 // The whole-number columns of every part kind.
 enum class Stat { speed, frictie, gewicht, kosten };
 
 // The three images an arm outfit is drawn with.
 struct ArmImages {
-  std::string_view barmicon;   // upper arm
-  std::string_view oarmicon;   // lower arm
-  std::string_view torsoicon;  // torso
+    std::string_view barmicon;   // upper arm
+    std::string_view oarmicon;   // lower arm
+    std::string_view torsoicon;  // torso
 };
 
 // One boost of the power-up screen.
 struct Boost {
-  std::string_view title;
-  std::string_view description;
-  int costs;    // tokens
-  int speed;    // extra drive while a fired boost runs, in the drive's motor-speed unit
-  double time;  // seconds one fired boost runs
-  int count;    // times it can be fired in one race; 0 = never fired
-  std::string_view icon;
+    std::string_view title;
+    std::string_view description;
+    int costs;    // tokens
+    int speed;    // extra drive while a fired boost runs, in the drive's motor-speed unit
+    double time;  // seconds one fired boost runs
+    int count;    // times it can be fired in one race; 0 = never fired
+    std::string_view icon;
 };
 
 // The built-in equipment catalogue (`outfitdata`): constant, item numbers count from 1.

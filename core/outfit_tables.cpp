@@ -206,11 +206,23 @@ constexpr std::array<Boost, outfitdata::kBoostItems> kBoosts{{
 
 }  // namespace
 
-std::span<const PartRow> velgRows() { return kVelg; }
-std::span<const ArmRow> armRows() { return kArm; }
-std::span<const PartRow> hoofdRows() { return kHoofd; }
-std::span<const PartRow> voorwielRows() { return kVoorwiel; }
-std::span<const PartRow> karRows() { return kKar; }
-std::span<const Boost> boostRows() { return kBoosts; }
+std::span<const PartRow> velgRows() {
+    return kVelg;
+}
+std::span<const ArmRow> armRows() {
+    return kArm;
+}
+std::span<const PartRow> hoofdRows() {
+    return kHoofd;
+}
+std::span<const PartRow> voorwielRows() {
+    return kVoorwiel;
+}
+std::span<const PartRow> karRows() {
+    return kKar;
+}
+std::span<const Boost> boostRows() {
+    return kBoosts;
+}
 
 }  // namespace quorvane::outfit_tables

@@ -11,22 +11,22 @@ namespace quorvane::outfit_tables {
 
 // An item drawn with one race image: rims, heads, front wheels and chairs.
 struct PartRow {
-  std::string_view name;
-  std::string_view shopName;
-  int speed;
-  int frictie;
-  int gewicht;
-  int kosten;
-  std::string_view icon;
+    std::string_view name;
+    std::string_view shopName;
+    int speed;
+    int frictie;
+    int gewicht;
+    int kosten;
+    std::string_view icon;
 };
 
 struct ArmRow {
-  std::string_view name;
-  std::string_view shopName;
-  int speed;
-  int gewicht;
-  int kosten;
-  ArmImages images;
+    std::string_view name;
+    std::string_view shopName;
+    int speed;
+    int gewicht;
+    int kosten;
+    ArmImages images;
 };
 
 std::span<const PartRow> velgRows();

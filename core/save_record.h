@@ -16,61 +16,60 @@ inline constexpr std::size_t kFlagListLength = 39;  // the vrij lists, levelsgeh
 namespace save_detail {
 // A list of 39 zeros with a 1 at `setPosition` (1-based; 0 sets none).
 inline std::vector<int> flags(std::size_t setPosition) {
-  std::vector<int> list(kFlagListLength, 0);
-  if (setPosition > 0) list[setPosition - 1] = 1;
-  return list;
+    std::vector<int> list(kFlagListLength, 0);
+    if (setPosition > 0) list[setPosition - 1] = 1;
+    return list;
 }
 }  // namespace save_detail
 
 struct SaveRecord {
-  double highScore = 10000;  // drag-race record in seconds; 10000 = no record yet
-  bool soundOn = true;
-  bool musicOn = true;
-  std::string playerName = "Grandpa Tolvek";
-  std::vector<double> tussenTijden = {0, 0, 0, 0};  // split times at 20, 40, 60, 80 %, seconds
-  std::vector<int> rolstoel = {1, 1, 1, 1, 1, 1};
-  std::vector<int> vrij1 = save_detail::flags(1);  // owned rims, by item number
-  std::vector<int> vrij2 = save_detail::flags(1);  // owned arm outfits
-  std::vector<int> vrij3 = save_detail::flags(1);  // owned heads
-  std::vector<int> vrij4 = save_detail::flags(1);  // owned front wheels
-  std::vector<int> vrij5 = save_detail::flags(1);  // owned chairs
-  std::vector<int> vrij6 = save_detail::flags(9);  // owned boosts; 9 is the walking stick
-  std::vector<int> vrij7 = save_detail::flags(1);
-  int levels = 1;  // unlocked areas, 1..8
-  std::vector<int> levelsgehaald =
-      save_detail::flags(0);  // per progress slot: 1 = won with first place
-  int tokens = 1;
-  std::int64_t geld = 5000;                         // may be negative
-  std::vector<int> outfit = {1, 1, 1, 1, 1, 9, 1};  // rim, arm, head, front wheel, chair, boost
-  std::vector<int> bingovolgorde;                   // empty, or 1..99 in draw order
-  std::vector<int> bingovrij1 = {0, 0, 0, 0, 0};    // marks of card row 1
-  std::vector<int> bingovrij2 = {0, 0, 0, 0, 0};
-  std::vector<int> bingovrij3 = {0, 0, 0, 0, 0};
-  std::vector<int> currentkaart;  // empty, or the card's 15 numbers, row by row
-  int bingoplaats = 1;            // position in bingovolgorde of the next ball; 1 = new game
-  std::vector<int> bingokaart = {0, 0, 0};  // per row: 1 = its prize paid on this card
-  int bingoballen = 0;
-  int rittenteller = 0;                        // races started
-  std::vector<int> boosts = {0, 0, 0, 0};      // glasses, hearing device, dentures, dices
-  std::vector<int> Hspeed = {0, 0, 0, 0, 0};   // best bought speed per part kind
-  std::vector<int> Hbalans = {0, 0, 0, 0, 0};  // best bought weight per part kind
-  std::vector<int> Hgrip = {0, 0, 0, 0, 0};    // best bought grip per part kind
-  std::vector<int> dummy1 = save_detail::flags(0);
+    double highScore = 10000;  // drag-race record in seconds; 10000 = no record yet
+    bool soundOn = true;
+    bool musicOn = true;
+    std::string playerName = "Grandpa Tolvek";
+    std::vector<double> tussenTijden = {0, 0, 0, 0};  // split times at 20, 40, 60, 80 %, seconds
+    std::vector<int> rolstoel = {1, 1, 1, 1, 1, 1};
+    std::vector<int> vrij1 = save_detail::flags(1);  // owned rims, by item number
+    std::vector<int> vrij2 = save_detail::flags(1);  // owned arm outfits
+    std::vector<int> vrij3 = save_detail::flags(1);  // owned heads
+    std::vector<int> vrij4 = save_detail::flags(1);  // owned front wheels
+    std::vector<int> vrij5 = save_detail::flags(1);  // owned chairs
+    std::vector<int> vrij6 = save_detail::flags(9);  // owned boosts; 9 is the walking stick
+    std::vector<int> vrij7 = save_detail::flags(1);
+    int levels = 1;                                          // unlocked areas, 1..8
+    std::vector<int> levelsgehaald = save_detail::flags(0);  // per progress slot: 1 = won with first place
+    int tokens = 1;
+    std::int64_t geld = 5000;                         // may be negative
+    std::vector<int> outfit = {1, 1, 1, 1, 1, 9, 1};  // rim, arm, head, front wheel, chair, boost
+    std::vector<int> bingovolgorde;                   // empty, or 1..99 in draw order
+    std::vector<int> bingovrij1 = {0, 0, 0, 0, 0};    // marks of card row 1
+    std::vector<int> bingovrij2 = {0, 0, 0, 0, 0};
+    std::vector<int> bingovrij3 = {0, 0, 0, 0, 0};
+    std::vector<int> currentkaart;            // empty, or the card's 15 numbers, row by row
+    int bingoplaats = 1;                      // position in bingovolgorde of the next ball; 1 = new game
+    std::vector<int> bingokaart = {0, 0, 0};  // per row: 1 = its prize paid on this card
+    int bingoballen = 0;
+    int rittenteller = 0;                        // races started
+    std::vector<int> boosts = {0, 0, 0, 0};      // glasses, hearing device, dentures, dices
+    std::vector<int> Hspeed = {0, 0, 0, 0, 0};   // best bought speed per part kind
+    std::vector<int> Hbalans = {0, 0, 0, 0, 0};  // best bought weight per part kind
+    std::vector<int> Hgrip = {0, 0, 0, 0, 0};    // best bought grip per part kind
+    std::vector<int> dummy1 = save_detail::flags(0);
 
-  // Members of a stored record that this build does not know, written back unchanged.
-  nlohmann::json unknownFields = nlohmann::json::object();
+    // Members of a stored record that this build does not know, written back unchanged.
+    nlohmann::json unknownFields = nlohmann::json::object();
 
-  bool operator==(const SaveRecord&) const = default;
+    bool operator==(const SaveRecord&) const = default;
 };
 
 // Position n (1-based) of a list of the record; std::out_of_range outside the list.
 template <typename T>
 T& at1(std::vector<T>& list, int n) {
-  return list.at(static_cast<std::size_t>(n) - 1);
+    return list.at(static_cast<std::size_t>(n) - 1);
 }
 template <typename T>
 const T& at1(const std::vector<T>& list, int n) {
-  return list.at(static_cast<std::size_t>(n) - 1);
+    return list.at(static_cast<std::size_t>(n) - 1);
 }
 
 SaveRecord freshRecord();
@@ -79,8 +78,8 @@ SaveRecord freshRecord();
 nlohmann::json toJson(const SaveRecord& record);
 
 struct RepairedRecord {
-  SaveRecord record;
-  std::vector<std::string> repairs;  // one diagnostic line per mended field
+    SaveRecord record;
+    std::vector<std::string> repairs;  // one diagnostic line per mended field
 };
 
 // The stored record with what would crash or corrupt a screen mended: a missing field, a

@@ -12,33 +12,36 @@
 namespace quorvane::save_fields {
 
 struct WholeRange {
-  std::int64_t min;
-  std::int64_t max;
+    std::int64_t min;
+    std::int64_t max;
 };
 
-inline constexpr WholeRange kAnyInt{std::numeric_limits<int>::min(),
-                                    std::numeric_limits<int>::max()};
+inline constexpr WholeRange kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 inline constexpr WholeRange kAnyMoney{std::numeric_limits<std::int64_t>::min(),
                                       std::numeric_limits<std::int64_t>::max()};
 inline constexpr WholeRange kBall{1, 99};
 
-inline WholeRange anyEntry(std::size_t) { return kAnyInt; }
-inline WholeRange ballEntry(std::size_t) { return kBall; }
+inline WholeRange anyEntry(std::size_t) {
+    return kAnyInt;
+}
+inline WholeRange ballEntry(std::size_t) {
+    return kBall;
+}
 
 // outfit: positions 1..5 hold item numbers of the five part kinds, 6 a boost, 7 is never read.
 inline WholeRange outfitEntry(std::size_t position) {
-  if (position >= 1 && position <= kPartKinds.size()) {
-    return {1, outfitdata::itemCount(kPartKinds[position - 1])};
-  }
-  if (position == kPartKinds.size() + 1) return {1, outfitdata::kBoostItems};
-  return kAnyInt;
+    if (position >= 1 && position <= kPartKinds.size()) {
+        return {1, outfitdata::itemCount(kPartKinds[position - 1])};
+    }
+    if (position == kPartKinds.size() + 1) return {1, outfitdata::kBoostItems};
+    return kAnyInt;
 }
 
 struct ListRule {
-  std::size_t length;
-  WholeRange (*entryRange)(std::size_t position) = anyEntry;  // position counts from 1
-  bool emptyAllowed = false;  // an empty list is legal too: a bingo game not begun yet
-  bool distinct = false;      // no entry twice: with the length and range, a permutation
+    std::size_t length;
+    WholeRange (*entryRange)(std::size_t position) = anyEntry;  // position counts from 1
+    bool emptyAllowed = false;  // an empty list is legal too: a bingo game not begun yet
+    bool distinct = false;      // no entry twice: with the length and range, a permutation
 };
 
 inline constexpr ListRule kFlagList{kFlagListLength};
@@ -46,43 +49,42 @@ inline constexpr ListRule kRowMarks{5};
 
 template <typename Record, typename Visit>
 void forEachField(Record& r, Visit&& visit) {
-  visit("highScore", r.highScore);
-  visit("soundOn", r.soundOn);
-  visit("musicOn", r.musicOn);
-  visit("playerName", r.playerName);
-  visit("tussenTijden", r.tussenTijden, std::size_t{4});
-  visit("rolstoel", r.rolstoel, ListRule{6});
-  visit("vrij1", r.vrij1, kFlagList);
-  visit("vrij2", r.vrij2, kFlagList);
-  visit("vrij3", r.vrij3, kFlagList);
-  visit("vrij4", r.vrij4, kFlagList);
-  visit("vrij5", r.vrij5, kFlagList);
-  visit("vrij6", r.vrij6, kFlagList);
-  visit("vrij7", r.vrij7, kFlagList);
-  visit("levels", r.levels, WholeRange{1, 8});
-  visit("levelsgehaald", r.levelsgehaald, kFlagList);
-  visit("tokens", r.tokens, kAnyInt);
-  visit("geld", r.geld, kAnyMoney);
-  visit("outfit", r.outfit, ListRule{7, outfitEntry});
-  visit("bingovolgorde", r.bingovolgorde, ListRule{99, ballEntry, true, true});
-  visit("bingovrij1", r.bingovrij1, kRowMarks);
-  visit("bingovrij2", r.bingovrij2, kRowMarks);
-  visit("bingovrij3", r.bingovrij3, kRowMarks);
-  visit("currentkaart", r.currentkaart, ListRule{15, ballEntry, true});
-  visit("bingoplaats", r.bingoplaats, kBall);
-  visit("bingokaart", r.bingokaart, ListRule{3});
-  visit("bingoballen", r.bingoballen, kAnyInt);
-  visit("rittenteller", r.rittenteller, kAnyInt);
-  visit("boosts", r.boosts, ListRule{4});
-  visit("Hspeed", r.Hspeed, ListRule{5});
-  visit("Hbalans", r.Hbalans, ListRule{5});
-  visit("Hgrip", r.Hgrip, ListRule{5});
-  visit("dummy1", r.dummy1, kFlagList);
+    visit("highScore", r.highScore);
+    visit("soundOn", r.soundOn);
+    visit("musicOn", r.musicOn);
+    visit("playerName", r.playerName);
+    visit("tussenTijden", r.tussenTijden, std::size_t{4});
+    visit("rolstoel", r.rolstoel, ListRule{6});
+    visit("vrij1", r.vrij1, kFlagList);
+    visit("vrij2", r.vrij2, kFlagList);
+    visit("vrij3", r.vrij3, kFlagList);
+    visit("vrij4", r.vrij4, kFlagList);
+    visit("vrij5", r.vrij5, kFlagList);
+    visit("vrij6", r.vrij6, kFlagList);
+    visit("vrij7", r.vrij7, kFlagList);
+    visit("levels", r.levels, WholeRange{1, 8});
+    visit("levelsgehaald", r.levelsgehaald, kFlagList);
+    visit("tokens", r.tokens, kAnyInt);
+    visit("geld", r.geld, kAnyMoney);
+    visit("outfit", r.outfit, ListRule{7, outfitEntry});
+    visit("bingovolgorde", r.bingovolgorde, ListRule{99, ballEntry, true, true});
+    visit("bingovrij1", r.bingovrij1, kRowMarks);
+    visit("bingovrij2", r.bingovrij2, kRowMarks);
+    visit("bingovrij3", r.bingovrij3, kRowMarks);
+    visit("currentkaart", r.currentkaart, ListRule{15, ballEntry, true});
+    visit("bingoplaats", r.bingoplaats, kBall);
+    visit("bingokaart", r.bingokaart, ListRule{3});
+    visit("bingoballen", r.bingoballen, kAnyInt);
+    visit("rittenteller", r.rittenteller, kAnyInt);
+    visit("boosts", r.boosts, ListRule{4});
+    visit("Hspeed", r.Hspeed, ListRule{5});
+    visit("Hbalans", r.Hbalans, ListRule{5});
+    visit("Hgrip", r.Hgrip, ListRule{5});
+    visit("dummy1", r.dummy1, kFlagList);
 }
 
 // The fields the bingo screen reads as one game.
 inline constexpr std::array<std::string_view, 7> kBingoGameFields{
-    "bingovolgorde", "currentkaart", "bingoplaats", "bingovrij1",
-    "bingovrij2",    "bingovrij3",   "bingokaart"};
+    "bingovolgorde", "currentkaart", "bingoplaats", "bingovrij1", "bingovrij2", "bingovrij3", "bingokaart"};
 
 }  // namespace quorvane::save_fields

@@ -15,202 +15,197 @@ using save_fields::WholeRange;
 
 // "a whole number", with the range where the field has one narrower than its type.
 std::string wholeNumberText(WholeRange range) {
-  if (range.min == save_fields::kAnyMoney.min) return "a whole number";
-  if (range.min == save_fields::kAnyInt.min) return "a whole number of 32 bits";
-  return "a whole number in " + std::to_string(range.min) + ".." + std::to_string(range.max);
+    if (range.min == save_fields::kAnyMoney.min) return "a whole number";
+    if (range.min == save_fields::kAnyInt.min) return "a whole number of 32 bits";
+    return "a whole number in " + std::to_string(range.min) + ".." + std::to_string(range.max);
 }
 
 std::optional<std::int64_t> wholeWithin(const nlohmann::json& v, WholeRange range) {
-  const auto n = json_number::whole(v);
-  if (!n || *n < range.min || *n > range.max) return std::nullopt;
-  return n;
+    const auto n = json_number::whole(v);
+    if (!n || *n < range.min || *n > range.max) return std::nullopt;
+    return n;
 }
 
 // Takes each field from the stored record into a fresh one. A field that is absent or would
 // harm a screen keeps its fresh value and leaves one line in `repairs`; others are kept as
 // stored.
 class Repairer {
- public:
-  Repairer(const nlohmann::json& stored, std::vector<std::string>& repairs)
-      : stored_(stored), repairs_(repairs) {}
+public:
+    Repairer(const nlohmann::json& stored, std::vector<std::string>& repairs) : stored_(stored), repairs_(repairs) {}
 
-  void operator()(const char* name, double& value) {
-    if (const nlohmann::json* v = find(name, value)) {
-      if (const auto d = json_number::finite(*v)) {
-        value = *d;
-      } else {
-        mend(name, json_number::shown(*v) + " is not a finite number", value);
-      }
+    void operator()(const char* name, double& value) {
+        if (const nlohmann::json* v = find(name, value)) {
+            if (const auto d = json_number::finite(*v)) {
+                value = *d;
+            } else {
+                mend(name, json_number::shown(*v) + " is not a finite number", value);
+            }
+        }
     }
-  }
 
-  void operator()(const char* name, bool& value) {
-    if (const nlohmann::json* v = find(name, value)) {
-      if (v->is_boolean()) {
-        value = v->get<bool>();
-      } else {
-        mend(name, json_number::shown(*v) + " is not true or false", value);
-      }
+    void operator()(const char* name, bool& value) {
+        if (const nlohmann::json* v = find(name, value)) {
+            if (v->is_boolean()) {
+                value = v->get<bool>();
+            } else {
+                mend(name, json_number::shown(*v) + " is not true or false", value);
+            }
+        }
     }
-  }
 
-  void operator()(const char* name, std::string& value) {
-    if (const nlohmann::json* v = find(name, value)) {
-      if (v->is_string()) {
-        value = v->get<std::string>();
-      } else {
-        mend(name, json_number::shown(*v) + " is not a text", value);
-      }
+    void operator()(const char* name, std::string& value) {
+        if (const nlohmann::json* v = find(name, value)) {
+            if (v->is_string()) {
+                value = v->get<std::string>();
+            } else {
+                mend(name, json_number::shown(*v) + " is not a text", value);
+            }
+        }
     }
-  }
 
-  template <std::integral T>
-  void operator()(const char* name, T& value, WholeRange range) {
-    if (const nlohmann::json* v = find(name, value)) {
-      if (const auto n = wholeWithin(*v, range)) {
-        value = static_cast<T>(*n);
-      } else {
-        mend(name, json_number::shown(*v) + " is not " + wholeNumberText(range), value);
-      }
+    template <std::integral T>
+    void operator()(const char* name, T& value, WholeRange range) {
+        if (const nlohmann::json* v = find(name, value)) {
+            if (const auto n = wholeWithin(*v, range)) {
+                value = static_cast<T>(*n);
+            } else {
+                mend(name, json_number::shown(*v) + " is not " + wholeNumberText(range), value);
+            }
+        }
     }
-  }
 
-  void operator()(const char* name, std::vector<double>& list, std::size_t length) {
-    const nlohmann::json* v = find(name, list);
-    if (!v || !hasLength(name, *v, length, list)) return;
-    for (std::size_t i = 0; i < length; ++i) {
-      if (const auto d = json_number::finite((*v)[i])) {
-        list[i] = *d;
-      } else {
-        mendEntry(name, i, json_number::shown((*v)[i]) + " is not a finite number", list[i]);
-      }
+    void operator()(const char* name, std::vector<double>& list, std::size_t length) {
+        const nlohmann::json* v = find(name, list);
+        if (!v || !hasLength(name, *v, length, list)) return;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (const auto d = json_number::finite((*v)[i])) {
+                list[i] = *d;
+            } else {
+                mendEntry(name, i, json_number::shown((*v)[i]) + " is not a finite number", list[i]);
+            }
+        }
     }
-  }
 
-  void operator()(const char* name, std::vector<int>& list, ListRule rule) {
-    const nlohmann::json* v = find(name, list);
-    if (!v) return;
-    if (rule.emptyAllowed && v->is_array() && v->empty()) {
-      list.clear();
-      return;
+    void operator()(const char* name, std::vector<int>& list, ListRule rule) {
+        const nlohmann::json* v = find(name, list);
+        if (!v) return;
+        if (rule.emptyAllowed && v->is_array() && v->empty()) {
+            list.clear();
+            return;
+        }
+        if (!hasLength(name, *v, rule.length, list)) return;
+        if (rule.emptyAllowed) {
+            takeWholeList(name, *v, rule, list);
+        } else {
+            takeEntries(name, *v, rule, list);
+        }
     }
-    if (!hasLength(name, *v, rule.length, list)) return;
-    if (rule.emptyAllowed) {
-      takeWholeList(name, *v, rule, list);
-    } else {
-      takeEntries(name, *v, rule, list);
+
+    bool mended(std::string_view name) const { return mended_.contains(name); }
+    bool known(const std::string& key) const { return known_.contains(key); }
+
+private:
+    template <typename T>
+    const nlohmann::json* find(const char* name, const T& fresh) {
+        known_.insert(name);
+        const auto it = stored_.find(name);
+        if (it != stored_.end()) return &*it;
+        mend(name, "missing", fresh);
+        return nullptr;
     }
-  }
 
-  bool mended(std::string_view name) const { return mended_.contains(name); }
-  bool known(const std::string& key) const { return known_.contains(key); }
-
- private:
-  template <typename T>
-  const nlohmann::json* find(const char* name, const T& fresh) {
-    known_.insert(name);
-    const auto it = stored_.find(name);
-    if (it != stored_.end()) return &*it;
-    mend(name, "missing", fresh);
-    return nullptr;
-  }
-
-  template <typename T>
-  bool hasLength(const char* name, const nlohmann::json& v, std::size_t length, const T& fresh) {
-    if (v.is_array() && v.size() == length) return true;
-    const std::string found =
-        v.is_array() ? std::to_string(v.size()) + " entries" : json_number::shown(v);
-    mend(name, found + " where a list of " + std::to_string(length) + " belongs", fresh);
-    return false;
-  }
-
-  // Entry by entry: a bad entry takes the fresh record's entry, the others are kept.
-  void takeEntries(const char* name, const nlohmann::json& v, ListRule rule,
-                   std::vector<int>& list) {
-    for (std::size_t i = 0; i < rule.length; ++i) {
-      const WholeRange range = rule.entryRange(i + 1);
-      if (const auto n = wholeWithin(v[i], range)) {
-        list[i] = static_cast<int>(*n);
-      } else {
-        mendEntry(name, i, json_number::shown(v[i]) + " is not " + wholeNumberText(range), list[i]);
-      }
+    template <typename T>
+    bool hasLength(const char* name, const nlohmann::json& v, std::size_t length, const T& fresh) {
+        if (v.is_array() && v.size() == length) return true;
+        const std::string found = v.is_array() ? std::to_string(v.size()) + " entries" : json_number::shown(v);
+        mend(name, found + " where a list of " + std::to_string(length) + " belongs", fresh);
+        return false;
     }
-  }
 
-  // All or nothing, for the bingo lists whose entries only make sense together.
-  void takeWholeList(const char* name, const nlohmann::json& v, ListRule rule,
-                     std::vector<int>& list) {
-    std::vector<int> taken;
-    for (std::size_t i = 0; i < rule.length; ++i) {
-      const auto n = wholeWithin(v[i], rule.entryRange(i + 1));
-      if (!n || (rule.distinct && std::ranges::find(taken, *n) != taken.end())) {
-        mend(name,
-             "entry " + std::to_string(i + 1) + " (" + json_number::shown(v[i]) +
-                 ") is out of range or repeated",
-             list);
-        return;
-      }
-      taken.push_back(static_cast<int>(*n));
+    // Entry by entry: a bad entry takes the fresh record's entry, the others are kept.
+    void takeEntries(const char* name, const nlohmann::json& v, ListRule rule, std::vector<int>& list) {
+        for (std::size_t i = 0; i < rule.length; ++i) {
+            const WholeRange range = rule.entryRange(i + 1);
+            if (const auto n = wholeWithin(v[i], range)) {
+                list[i] = static_cast<int>(*n);
+            } else {
+                mendEntry(name, i, json_number::shown(v[i]) + " is not " + wholeNumberText(range), list[i]);
+            }
+        }
     }
-    list = std::move(taken);
-  }
 
-  template <typename T>
-  void mend(const char* name, const std::string& what, const T& fresh) {
-    mended_.insert(name);
-    repairs_.push_back(std::string(name) + ": " + what + "; fresh value " +
-                       json_number::shown(nlohmann::json(fresh)) + " used");
-  }
+    // All or nothing, for the bingo lists whose entries only make sense together.
+    void takeWholeList(const char* name, const nlohmann::json& v, ListRule rule, std::vector<int>& list) {
+        std::vector<int> taken;
+        for (std::size_t i = 0; i < rule.length; ++i) {
+            const auto n = wholeWithin(v[i], rule.entryRange(i + 1));
+            if (!n || (rule.distinct && std::ranges::find(taken, *n) != taken.end())) {
+                mend(name,
+                     "entry " + std::to_string(i + 1) + " (" + json_number::shown(v[i]) +
+                         ") is out of range or repeated",
+                     list);
+                return;
+            }
+            taken.push_back(static_cast<int>(*n));
+        }
+        list = std::move(taken);
+    }
 
-  template <typename T>
-  void mendEntry(const char* name, std::size_t index, const std::string& what, const T& fresh) {
-    mended_.insert(name);
-    repairs_.push_back(std::string(name) + "[" + std::to_string(index + 1) + "]: " + what +
-                       "; fresh value " + json_number::shown(nlohmann::json(fresh)) + " used");
-  }
+    template <typename T>
+    void mend(const char* name, const std::string& what, const T& fresh) {
+        mended_.insert(name);
+        repairs_.push_back(std::string(name) + ": " + what + "; fresh value " +
+                           json_number::shown(nlohmann::json(fresh)) + " used");
+    }
 
-  const nlohmann::json& stored_;
-  std::vector<std::string>& repairs_;
-  std::set<std::string, std::less<>> known_;
-  std::set<std::string, std::less<>> mended_;
+    template <typename T>
+    void mendEntry(const char* name, std::size_t index, const std::string& what, const T& fresh) {
+        mended_.insert(name);
+        repairs_.push_back(std::string(name) + "[" + std::to_string(index + 1) + "]: " + what + "; fresh value " +
+                           json_number::shown(nlohmann::json(fresh)) + " used");
+    }
+
+    const nlohmann::json& stored_;
+    std::vector<std::string>& repairs_;
+    std::set<std::string, std::less<>> known_;
+    std::set<std::string, std::less<>> mended_;
 };
 
 // The bingo screen reads the order, the card, the marks and the place as one game: a game with
 // a mended part, or one under way without an order or a card, would run past its draw order
 // or never finish. Such a game starts afresh, which costs the player nothing but the card.
-void keepBingoGameWhole(SaveRecord& record, const Repairer& repairer,
-                        std::vector<std::string>& repairs) {
-  const bool partMended = std::ranges::any_of(
-      save_fields::kBingoGameFields, [&](std::string_view f) { return repairer.mended(f); });
-  const bool underWayWithoutCard =
-      record.bingoplaats > 1 && (record.bingovolgorde.empty() || record.currentkaart.empty());
-  if (!partMended && !underWayWithoutCard) return;
-  const SaveRecord fresh;
-  record.bingovolgorde = fresh.bingovolgorde;
-  record.currentkaart = fresh.currentkaart;
-  record.bingoplaats = fresh.bingoplaats;
-  record.bingovrij1 = fresh.bingovrij1;
-  record.bingovrij2 = fresh.bingovrij2;
-  record.bingovrij3 = fresh.bingovrij3;
-  record.bingokaart = fresh.bingokaart;
-  repairs.push_back("bingo: the stored game was incomplete; a new game starts at the next ball");
+void keepBingoGameWhole(SaveRecord& record, const Repairer& repairer, std::vector<std::string>& repairs) {
+    const bool partMended =
+        std::ranges::any_of(save_fields::kBingoGameFields, [&](std::string_view f) { return repairer.mended(f); });
+    const bool underWayWithoutCard =
+        record.bingoplaats > 1 && (record.bingovolgorde.empty() || record.currentkaart.empty());
+    if (!partMended && !underWayWithoutCard) return;
+    const SaveRecord fresh;
+    record.bingovolgorde = fresh.bingovolgorde;
+    record.currentkaart = fresh.currentkaart;
+    record.bingoplaats = fresh.bingoplaats;
+    record.bingovrij1 = fresh.bingovrij1;
+    record.bingovrij2 = fresh.bingovrij2;
+    record.bingovrij3 = fresh.bingovrij3;
+    record.bingokaart = fresh.bingokaart;
+    repairs.push_back("bingo: the stored game was incomplete; a new game starts at the next ball");
 }
 
 }  // namespace
 
 RepairedRecord repairRecord(const nlohmann::json& stored) {
-  RepairedRecord result;
-  if (!stored.is_object()) {
-    result.repairs.push_back("the stored record is not a JSON object; fresh record used");
+    RepairedRecord result;
+    if (!stored.is_object()) {
+        result.repairs.push_back("the stored record is not a JSON object; fresh record used");
+        return result;
+    }
+    Repairer repairer(stored, result.repairs);
+    save_fields::forEachField(result.record, repairer);
+    keepBingoGameWhole(result.record, repairer, result.repairs);
+    for (const auto& [key, value] : stored.items()) {
+        if (!repairer.known(key)) result.record.unknownFields[key] = value;
+    }
     return result;
-  }
-  Repairer repairer(stored, result.repairs);
-  save_fields::forEachField(result.record, repairer);
-  keepBingoGameWhole(result.record, repairer, result.repairs);
-  for (const auto& [key, value] : stored.items()) {
-    if (!repairer.known(key)) result.record.unknownFields[key] = value;
-  }
-  return result;
 }
 
 }  // namespace quorvane

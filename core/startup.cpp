@@ -16,7 +16,8 @@ namespace {
 std::string backupName(int attempt) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    return "myGameSettings.unreadable-" + std::to_string(ms) + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".json";
+    return "myGameSettings.unreadable-" + std::to_string(ms) + (attempt > 1 ? "-" + std::to_string(attempt) : "") +
+           ".json";
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ void StartUp::run() {
     loadSettings();
     prepareAdvert();
     if (game_.app.platformName() == "Android") {
-        keyHandler_ = game_.app.addKeyListener([this](const platform::KeyEvent& key) { return handleBackKey(game_, key); });
+        keyHandler_ =
+            game_.app.addKeyListener([this](const platform::KeyEvent& key) { return handleBackKey(game_, key); });
     }
     writeCatalogues();
     game_.app.scenes().gotoScene("splash");
@@ -47,7 +49,8 @@ void StartUp::loadSettings() {
     if (loaded.status == platform::LoadStatus::undecodable) {
         // Keep the player's file: it may still be rescued by hand.
         std::string name = backupName(1);
-        for (int attempt = 2; !store.copyAside(kSettingsFile, name) && attempt < 100; ++attempt) name = backupName(attempt);
+        for (int attempt = 2; !store.copyAside(kSettingsFile, name) && attempt < 100; ++attempt)
+            name = backupName(attempt);
         std::cerr << "settings: " << kSettingsFile << " cannot be read; kept as " << name << "\n";
     }
     game_.myGameSettings = freshRecord();

@@ -14,107 +14,102 @@ namespace quorvane {
 namespace {
 
 struct SlotCase {
-  int id;
-  int slot;
-  int area;
+    int id;
+    int slot;
+    int area;
 };
 
 constexpr SlotCase kSlotCases[] = {
-    {1, 1, 1},   {2, 2, 2},   {102, 3, 2}, {202, 4, 2}, {302, 5, 2}, {11, 6, 3},
-    {12, 7, 3},  {13, 8, 3},  {14, 9, 3},  {10, 10, 4}, {16, 11, 4}, {17, 12, 4},
-    {18, 13, 4}, {15, 14, 5}, {19, 15, 5}, {20, 16, 5}, {21, 17, 5}, {6, 18, 6},
-    {7, 19, 6},  {8, 20, 6},  {9, 21, 6},  {22, 22, 7},
+    {1, 1, 1},   {2, 2, 2},   {102, 3, 2}, {202, 4, 2}, {302, 5, 2}, {11, 6, 3},  {12, 7, 3},  {13, 8, 3},
+    {14, 9, 3},  {10, 10, 4}, {16, 11, 4}, {17, 12, 4}, {18, 13, 4}, {15, 14, 5}, {19, 15, 5}, {20, 16, 5},
+    {21, 17, 5}, {6, 18, 6},  {7, 19, 6},  {8, 20, 6},  {9, 21, 6},  {22, 22, 7},
 };
 
 TEST(LevelMap, IdsSlotsAndAreasMatchTheCareerOrder) {
-  for (const SlotCase& c : kSlotCases) {
-    EXPECT_EQ(slotOfId(c.id), c.slot) << c.id;
-    EXPECT_EQ(idOfSlot(c.slot), c.id) << c.slot;
-    EXPECT_EQ(areaOfSlot(c.slot), c.area) << c.slot;
-    EXPECT_EQ(levelById(c.id) != nullptr, c.id != kSpinRaceId) << c.id;
-  }
-  for (int missing : {0, 3, 4, 5, 23, 103}) {
-    EXPECT_EQ(slotOfId(missing), std::nullopt) << missing;
-    EXPECT_EQ(levelById(missing), nullptr) << missing;
-  }
-  EXPECT_EQ(areaOfSlot(0), std::nullopt);
-  EXPECT_EQ(areaOfSlot(23), std::nullopt);
-  EXPECT_EQ(idsOfArea(2), (std::vector<int>{2, 102, 202, 302}));
-  EXPECT_EQ(idsOfArea(5), (std::vector<int>{15, 19, 20, 21}));
-  EXPECT_EQ(idsOfArea(7), std::vector<int>{kSpinRaceId});
-  EXPECT_TRUE(idsOfArea(8).empty());
+    for (const SlotCase& c : kSlotCases) {
+        EXPECT_EQ(slotOfId(c.id), c.slot) << c.id;
+        EXPECT_EQ(idOfSlot(c.slot), c.id) << c.slot;
+        EXPECT_EQ(areaOfSlot(c.slot), c.area) << c.slot;
+        EXPECT_EQ(levelById(c.id) != nullptr, c.id != kSpinRaceId) << c.id;
+    }
+    for (int missing : {0, 3, 4, 5, 23, 103}) {
+        EXPECT_EQ(slotOfId(missing), std::nullopt) << missing;
+        EXPECT_EQ(levelById(missing), nullptr) << missing;
+    }
+    EXPECT_EQ(areaOfSlot(0), std::nullopt);
+    EXPECT_EQ(areaOfSlot(23), std::nullopt);
+    EXPECT_EQ(idsOfArea(2), (std::vector<int>{2, 102, 202, 302}));
+    EXPECT_EQ(idsOfArea(5), (std::vector<int>{15, 19, 20, 21}));
+    EXPECT_EQ(idsOfArea(7), std::vector<int>{kSpinRaceId});
+    EXPECT_TRUE(idsOfArea(8).empty());
 }
 
 TEST(LevelMap, WriteOrderCoversEveryLevelOnce) {
-  const std::vector<int> expected{1,  2,  102, 202, 302, 6,  7,  8,  9,  10, 16,
-                                  17, 18, 11,  12,  13,  14, 15, 19, 20, 21};
-  const auto order = levelWriteOrder();
-  EXPECT_EQ(std::vector<int>(order.begin(), order.end()), expected);
-  EXPECT_EQ(levelFileName(102), "levelstructure102.json");
+    const std::vector<int> expected{1, 2, 102, 202, 302, 6, 7, 8, 9, 10, 16, 17, 18, 11, 12, 13, 14, 15, 19, 20, 21};
+    const auto order = levelWriteOrder();
+    EXPECT_EQ(std::vector<int>(order.begin(), order.end()), expected);
+    EXPECT_EQ(levelFileName(102), "levelstructure102.json");
 }
 
 struct Opponent {
-  int acterstand;
-  std::array<int, 9> speed;
-  std::array<std::string, 7> images;  // rim, front wheel, lower arm, upper arm, head, torso, chair
+    int acterstand;
+    std::array<int, 9> speed;
+    std::array<std::string, 7> images;  // rim, front wheel, lower arm, upper arm, head, torso, chair
 };
 
 Opponent opponent(const LevelRecord& r, int q) {
-  switch (q) {
-    case 1:
-      return {r.Q1acterstand,
-              r.Q1speed,
-              {r.Q1velg, r.Q1voorwiel, r.Q1oarm, r.Q1barm, r.Q1hoofd, r.Q1torso, r.Q1kar}};
-    case 2:
-      return {r.Q2acterstand,
-              r.Q2speed,
-              {r.Q2velg, r.Q2voorwiel, r.Q2oarm, r.Q2barm, r.Q2hoofd, r.Q2torso, r.Q2kar}};
-    default:
-      return {r.Q3acterstand,
-              r.Q3speed,
-              {r.Q3velg, r.Q3voorwiel, r.Q3oarm, r.Q3barm, r.Q3hoofd, r.Q3torso, r.Q3kar}};
-  }
+    switch (q) {
+        case 1:
+            return {
+                r.Q1acterstand, r.Q1speed, {r.Q1velg, r.Q1voorwiel, r.Q1oarm, r.Q1barm, r.Q1hoofd, r.Q1torso, r.Q1kar}};
+        case 2:
+            return {
+                r.Q2acterstand, r.Q2speed, {r.Q2velg, r.Q2voorwiel, r.Q2oarm, r.Q2barm, r.Q2hoofd, r.Q2torso, r.Q2kar}};
+        default:
+            return {
+                r.Q3acterstand, r.Q3speed, {r.Q3velg, r.Q3voorwiel, r.Q3oarm, r.Q3barm, r.Q3hoofd, r.Q3torso, r.Q3kar}};
+    }
 }
 
 bool parked(const Opponent& q) {
-  return std::ranges::all_of(q.speed, [](int s) { return s == 0; });
+    return std::ranges::all_of(q.speed, [](int s) { return s == 0; });
 }
 
 TEST(LevelCatalogue, EveryLevelKeepsTheRulesOfTheCareer) {
-  std::set<std::string> wintexts;
-  for (int id : levelWriteOrder()) {
-    SCOPED_TRACE(id);
-    const LevelRecord& r = *levelById(id);
-    const int slot = *slotOfId(id);
-    EXPECT_EQ(r.length, 25 * r.prijzengeld[4]);
-    int racing = 0;
-    for (int q = 1; q <= 3; ++q) {
-      const Opponent o = opponent(r, q);
-      if (parked(o)) {
-        EXPECT_GE(o.acterstand, 1600) << "Q" << q;
-      } else {
-        ++racing;
-        EXPECT_TRUE(std::ranges::all_of(o.speed, [](int s) { return s > 0; })) << "Q" << q;
-      }
-      EXPECT_TRUE(std::ranges::none_of(o.images, &std::string::empty)) << "Q" << q;
+    std::set<std::string> wintexts;
+    for (int id : levelWriteOrder()) {
+        SCOPED_TRACE(id);
+        const LevelRecord& r = *levelById(id);
+        const int slot = *slotOfId(id);
+        EXPECT_EQ(r.length, 25 * r.prijzengeld[4]);
+        int racing = 0;
+        for (int q = 1; q <= 3; ++q) {
+            const Opponent o = opponent(r, q);
+            if (parked(o)) {
+                EXPECT_GE(o.acterstand, 1600) << "Q" << q;
+            } else {
+                ++racing;
+                EXPECT_TRUE(std::ranges::all_of(o.speed, [](int s) { return s > 0; })) << "Q" << q;
+            }
+            EXPECT_TRUE(std::ranges::none_of(o.images, &std::string::empty)) << "Q" << q;
+        }
+        const bool fullField = slot == 1 || (slot > 1 && (slot - 1) % 4 == 0);
+        EXPECT_EQ(racing, fullField ? 3 : 1);
+        if (r.prijzengeld[2] == 0) {
+            EXPECT_LE(racing, 1);
+        }
+        EXPECT_EQ(r.Q1as, "as1.png");
+        EXPECT_EQ(r.Q3as2, "as2.png");
+        EXPECT_FALSE(r.verliestext.empty());
+        EXPECT_TRUE(wintexts.insert(r.wintext).second) << "win text used twice";
     }
-    const bool fullField = slot == 1 || (slot > 1 && (slot - 1) % 4 == 0);
-    EXPECT_EQ(racing, fullField ? 3 : 1);
-    if (r.prijzengeld[2] == 0) {
-      EXPECT_LE(racing, 1);
-    }
-    EXPECT_EQ(r.Q1as, "as1.png");
-    EXPECT_EQ(r.Q3as2, "as2.png");
-    EXPECT_FALSE(r.verliestext.empty());
-    EXPECT_TRUE(wintexts.insert(r.wintext).second) << "win text used twice";
-  }
 }
 
 struct RacingCase {
-  int id;
-  int q;
-  int acterstand;
-  std::array<int, 9> speed;
+    int id;
+    int q;
+    int acterstand;
+    std::array<int, 9> speed;
 };
 
 constexpr RacingCase kRacingCases[] = {
@@ -129,20 +124,20 @@ constexpr RacingCase kRacingCases[] = {
 };
 
 TEST(LevelCatalogue, OpponentsStartAndDriveAsTabled) {
-  for (const RacingCase& c : kRacingCases) {
-    const Opponent o = opponent(*levelById(c.id), c.q);
-    EXPECT_EQ(o.acterstand, c.acterstand) << c.id << " Q" << c.q;
-    EXPECT_EQ(o.speed, c.speed) << c.id << " Q" << c.q;
-  }
+    for (const RacingCase& c : kRacingCases) {
+        const Opponent o = opponent(*levelById(c.id), c.q);
+        EXPECT_EQ(o.acterstand, c.acterstand) << c.id << " Q" << c.q;
+        EXPECT_EQ(o.speed, c.speed) << c.id << " Q" << c.q;
+    }
 }
 
 struct SceneryCase {
-  int area;
-  const char* background;
-  const char* scroll;
-  const char* finish;
-  const char* startbenen;
-  std::array<int, 3> backcolor;
+    int area;
+    const char* background;
+    const char* scroll;
+    const char* finish;
+    const char* startbenen;
+    std::array<int, 3> backcolor;
 };
 
 constexpr SceneryCase kSceneryCases[] = {
@@ -155,91 +150,87 @@ constexpr SceneryCase kSceneryCases[] = {
 };
 
 TEST(LevelCatalogue, SceneryFollowsTheArea) {
-  for (const SceneryCase& c : kSceneryCases) {
-    for (int id : idsOfArea(c.area)) {
-      SCOPED_TRACE(id);
-      const LevelRecord& r = *levelById(id);
-      EXPECT_EQ(r.background, c.background);
-      EXPECT_EQ(r.scroll, c.scroll);
-      EXPECT_EQ(r.finish, c.finish);
-      EXPECT_EQ(r.startbenen, c.startbenen);
-      for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(r.backcolor[i], c.backcolor[i] / 255.0);
+    for (const SceneryCase& c : kSceneryCases) {
+        for (int id : idsOfArea(c.area)) {
+            SCOPED_TRACE(id);
+            const LevelRecord& r = *levelById(id);
+            EXPECT_EQ(r.background, c.background);
+            EXPECT_EQ(r.scroll, c.scroll);
+            EXPECT_EQ(r.finish, c.finish);
+            EXPECT_EQ(r.startbenen, c.startbenen);
+            for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(r.backcolor[i], c.backcolor[i] / 255.0);
+        }
     }
-  }
 }
 
 TEST(LevelCatalogue, PrizesTextsAndSoundsOfTheCareerTable) {
-  const LevelRecord& first = *levelById(1);
-  EXPECT_EQ(first.introtext, "Sunrise Retirement");
-  EXPECT_EQ(first.prijzengeld, (std::array<int, 5>{1000, 500, 250, 50, 750}));
-  EXPECT_EQ(first.startmuziek, "snap.mp3");
-  EXPECT_DOUBLE_EQ(first.levelbalans, 0.25);
-  const LevelRecord& last = *levelById(9);
-  EXPECT_EQ(last.length, 62500);
-  EXPECT_EQ(last.prijzenbingo, (std::array<int, 4>{5, 4, 3, 2}));
-  EXPECT_DOUBLE_EQ(last.levelbalans, 0.6);
-  EXPECT_EQ(levelById(14)->startmuziek, "horn.mp3");
-  EXPECT_EQ(levelById(21)->introtext, "Arctic Drift");
+    const LevelRecord& first = *levelById(1);
+    EXPECT_EQ(first.introtext, "Sunrise Retirement");
+    EXPECT_EQ(first.prijzengeld, (std::array<int, 5>{1000, 500, 250, 50, 750}));
+    EXPECT_EQ(first.startmuziek, "snap.mp3");
+    EXPECT_DOUBLE_EQ(first.levelbalans, 0.25);
+    const LevelRecord& last = *levelById(9);
+    EXPECT_EQ(last.length, 62500);
+    EXPECT_EQ(last.prijzenbingo, (std::array<int, 4>{5, 4, 3, 2}));
+    EXPECT_DOUBLE_EQ(last.levelbalans, 0.6);
+    EXPECT_EQ(levelById(14)->startmuziek, "horn.mp3");
+    EXPECT_EQ(levelById(21)->introtext, "Arctic Drift");
 
-  auto lower = [](std::string s) {
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-  };
-  EXPECT_NE(lower(first.wintext).find("world tour"), std::string::npos);
-  EXPECT_NE(lower(first.wintext).find("death"), std::string::npos);
-  EXPECT_NE(lower(last.wintext).find("beat death"), std::string::npos);
+    auto lower = [](std::string s) {
+        std::ranges::transform(s, s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    EXPECT_NE(lower(first.wintext).find("world tour"), std::string::npos);
+    EXPECT_NE(lower(first.wintext).find("death"), std::string::npos);
+    EXPECT_NE(lower(last.wintext).find("beat death"), std::string::npos);
 }
 
 TEST(LevelCatalogue, LevelOneOpponentsWearTheirOwnImages) {
-  const LevelRecord& r = *levelById(1);
-  const std::array<std::array<std::string, 7>, 3> expected{{
-      {"velg7.png", "voorwiel1.png", "oarm2.png", "barm2.png", "Q1hoofd1.png", "torso2.png",
-       "kar1.png"},
-      {"velg7.png", "voorwiel1.png", "oarm4.png", "barm4.png", "Q1hoofd2.png", "torso4.png",
-       "kar2.png"},
-      {"velg7.png", "voorwiel1.png", "oarm3.png", "barm3.png", "Q1hoofd3.png", "torso3.png",
-       "kar3.png"},
-  }};
-  for (int q = 1; q <= 3; ++q) EXPECT_EQ(opponent(r, q).images, expected[q - 1]) << "Q" << q;
+    const LevelRecord& r = *levelById(1);
+    const std::array<std::array<std::string, 7>, 3> expected{{
+        {"velg7.png", "voorwiel1.png", "oarm2.png", "barm2.png", "Q1hoofd1.png", "torso2.png", "kar1.png"},
+        {"velg7.png", "voorwiel1.png", "oarm4.png", "barm4.png", "Q1hoofd2.png", "torso4.png", "kar2.png"},
+        {"velg7.png", "voorwiel1.png", "oarm3.png", "barm3.png", "Q1hoofd3.png", "torso3.png", "kar3.png"},
+    }};
+    for (int q = 1; q <= 3; ++q) EXPECT_EQ(opponent(r, q).images, expected[q - 1]) << "Q" << q;
 }
 
 std::set<std::string> icons(PartKind kind) {
-  std::set<std::string> names;
-  for (int n = 1; n <= outfitdata::itemCount(kind); ++n) names.emplace(outfitdata::icon(kind, n));
-  return names;
+    std::set<std::string> names;
+    for (int n = 1; n <= outfitdata::itemCount(kind); ++n) names.emplace(outfitdata::icon(kind, n));
+    return names;
 }
 
 bool isArmRow(const Opponent& o) {
-  for (int n = 1; n <= outfitdata::itemCount(PartKind::arm); ++n) {
-    const ArmImages arm = outfitdata::armImages(n);
-    if (o.images[2] == arm.oarmicon && o.images[3] == arm.barmicon &&
-        o.images[5] == arm.torsoicon) {
-      return true;
+    for (int n = 1; n <= outfitdata::itemCount(PartKind::arm); ++n) {
+        const ArmImages arm = outfitdata::armImages(n);
+        if (o.images[2] == arm.oarmicon && o.images[3] == arm.barmicon && o.images[5] == arm.torsoicon) {
+            return true;
+        }
     }
-  }
-  return false;
+    return false;
 }
 
 TEST(LevelCatalogue, LaterOpponentsWearShopItemsOfTheirAreasTier) {
-  const auto rims = icons(PartKind::velg);
-  const auto wheels = icons(PartKind::voorwiel);
-  const auto chairs = icons(PartKind::kar);
-  for (int slot = 2; slot <= 21; ++slot) {
-    SCOPED_TRACE(slot);
-    const LevelRecord& r = *levelById(*idOfSlot(slot));
-    const std::string tier = "X" + std::to_string(*areaOfSlot(slot) - 1);
-    int rimsOfTier = 0;
-    for (int q = 1; q <= 3; ++q) {
-      const Opponent o = opponent(r, q);
-      EXPECT_TRUE(rims.contains(o.images[0])) << o.images[0];
-      EXPECT_TRUE(wheels.contains(o.images[1])) << o.images[1];
-      EXPECT_TRUE(isArmRow(o)) << o.images[2];
-      EXPECT_EQ(o.images[4], "Q" + std::to_string(slot) + "hoofd" + std::to_string(q) + ".png");
-      EXPECT_TRUE(chairs.contains(o.images[6])) << o.images[6];
-      if (o.images[0].starts_with(tier)) ++rimsOfTier;
+    const auto rims = icons(PartKind::velg);
+    const auto wheels = icons(PartKind::voorwiel);
+    const auto chairs = icons(PartKind::kar);
+    for (int slot = 2; slot <= 21; ++slot) {
+        SCOPED_TRACE(slot);
+        const LevelRecord& r = *levelById(*idOfSlot(slot));
+        const std::string tier = "X" + std::to_string(*areaOfSlot(slot) - 1);
+        int rimsOfTier = 0;
+        for (int q = 1; q <= 3; ++q) {
+            const Opponent o = opponent(r, q);
+            EXPECT_TRUE(rims.contains(o.images[0])) << o.images[0];
+            EXPECT_TRUE(wheels.contains(o.images[1])) << o.images[1];
+            EXPECT_TRUE(isArmRow(o)) << o.images[2];
+            EXPECT_EQ(o.images[4], "Q" + std::to_string(slot) + "hoofd" + std::to_string(q) + ".png");
+            EXPECT_TRUE(chairs.contains(o.images[6])) << o.images[6];
+            if (o.images[0].starts_with(tier)) ++rimsOfTier;
+        }
+        EXPECT_GE(rimsOfTier, 2);
     }
-    EXPECT_GE(rimsOfTier, 2);
-  }
 }
 
 }  // namespace

@@ -12,167 +12,152 @@ namespace {
 // A record well into a career, with a bingo game under way and values that look odd but are
 // legal: money below zero, a record time with decimals, no tokens left.
 SaveRecord playedRecord() {
-  SaveRecord r = freshRecord();
-  r.highScore = 42.125;
-  r.musicOn = false;
-  r.playerName = "Opa Tolvek";
-  r.tussenTijden = {3.5, 7.25, 11, 15.5};
-  r.levels = 3;
-  for (int slot = 1; slot <= 5; ++slot) at1(r.levelsgehaald, slot) = 1;
-  r.tokens = 0;
-  r.geld = -10000;
-  at1(r.vrij1, 5) = 1;
-  at1(r.vrij3, 3) = 1;
-  r.outfit = {5, 1, 3, 1, 1, 9, 1};
-  r.bingovolgorde.resize(99);
-  std::iota(r.bingovolgorde.rbegin(), r.bingovolgorde.rend(), 1);
-  r.currentkaart = {98, 12, 35, 47, 51, 3, 19, 26, 60, 77, 8, 44, 69, 82, 90};
-  r.bingoplaats = 40;
-  r.bingovrij1 = {1, 0, 1, 0, 0};
-  r.bingovrij3 = {0, 0, 1, 1, 1};
-  r.bingoballen = 2;
-  r.rittenteller = 17;
-  r.Hspeed = {20, 0, 6, 0, 0};
-  return r;
+    SaveRecord r = freshRecord();
+    r.highScore = 42.125;
+    r.musicOn = false;
+    r.playerName = "Opa Tolvek";
+    r.tussenTijden = {3.5, 7.25, 11, 15.5};
+    r.levels = 3;
+    for (int slot = 1; slot <= 5; ++slot) at1(r.levelsgehaald, slot) = 1;
+    r.tokens = 0;
+    r.geld = -10000;
+    at1(r.vrij1, 5) = 1;
+    at1(r.vrij3, 3) = 1;
+    r.outfit = {5, 1, 3, 1, 1, 9, 1};
+    r.bingovolgorde.resize(99);
+    std::iota(r.bingovolgorde.rbegin(), r.bingovolgorde.rend(), 1);
+    r.currentkaart = {98, 12, 35, 47, 51, 3, 19, 26, 60, 77, 8, 44, 69, 82, 90};
+    r.bingoplaats = 40;
+    r.bingovrij1 = {1, 0, 1, 0, 0};
+    r.bingovrij3 = {0, 0, 1, 1, 1};
+    r.bingoballen = 2;
+    r.rittenteller = 17;
+    r.Hspeed = {20, 0, 6, 0, 0};
+    return r;
 }
 
 void resetBingoGame(SaveRecord& r) {
-  const SaveRecord fresh = freshRecord();
-  r.bingovolgorde = fresh.bingovolgorde;
-  r.currentkaart = fresh.currentkaart;
-  r.bingoplaats = fresh.bingoplaats;
-  r.bingovrij1 = fresh.bingovrij1;
-  r.bingovrij2 = fresh.bingovrij2;
-  r.bingovrij3 = fresh.bingovrij3;
-  r.bingokaart = fresh.bingokaart;
+    const SaveRecord fresh = freshRecord();
+    r.bingovolgorde = fresh.bingovolgorde;
+    r.currentkaart = fresh.currentkaart;
+    r.bingoplaats = fresh.bingoplaats;
+    r.bingovrij1 = fresh.bingovrij1;
+    r.bingovrij2 = fresh.bingovrij2;
+    r.bingovrij3 = fresh.bingovrij3;
+    r.bingokaart = fresh.bingokaart;
 }
 
 struct RepairCase {
-  const char* what;
-  std::function<void(nlohmann::json&)> damage;
-  std::function<void(SaveRecord&)> mended;  // turns the played record into the expected one
-  std::size_t repairs;
+    const char* what;
+    std::function<void(nlohmann::json&)> damage;
+    std::function<void(SaveRecord&)> mended;  // turns the played record into the expected one
+    std::size_t repairs;
 };
 
 const RepairCase kRepairCases[] = {
     {"missing field", [](auto& j) { j.erase("geld"); }, [](auto& r) { r.geld = 5000; }, 1},
-    {"rim number beyond the rims", [](auto& j) { j["outfit"][0] = 31; },
-     [](auto& r) { r.outfit[0] = 1; }, 1},
+    {"rim number beyond the rims", [](auto& j) { j["outfit"][0] = 31; }, [](auto& r) { r.outfit[0] = 1; }, 1},
     {"head number zero", [](auto& j) { j["outfit"][2] = 0; }, [](auto& r) { r.outfit[2] = 1; }, 1},
-    {"boost number beyond the boosts", [](auto& j) { j["outfit"][5] = 15; },
-     [](auto& r) { r.outfit[5] = 9; }, 1},
-    {"owned flags one short", [](auto& j) { j["vrij1"].erase(38); },
-     [](auto& r) { r.vrij1 = freshRecord().vrij1; }, 1},
-    {"text where a number belongs", [](auto& j) { j["tokens"] = "7"; },
-     [](auto& r) { r.tokens = 1; }, 1},
-    {"fractional whole number", [](auto& j) { j["rittenteller"] = 2.5; },
-     [](auto& r) { r.rittenteller = 0; }, 1},
+    {"boost number beyond the boosts", [](auto& j) { j["outfit"][5] = 15; }, [](auto& r) { r.outfit[5] = 9; }, 1},
+    {"owned flags one short", [](auto& j) { j["vrij1"].erase(38); }, [](auto& r) { r.vrij1 = freshRecord().vrij1; }, 1},
+    {"text where a number belongs", [](auto& j) { j["tokens"] = "7"; }, [](auto& r) { r.tokens = 1; }, 1},
+    {"fractional whole number", [](auto& j) { j["rittenteller"] = 2.5; }, [](auto& r) { r.rittenteller = 0; }, 1},
     {"levels beyond 8", [](auto& j) { j["levels"] = 9; }, [](auto& r) { r.levels = 1; }, 1},
     {"levels zero", [](auto& j) { j["levels"] = 0; }, [](auto& r) { r.levels = 1; }, 1},
-    {"non-finite record time",
-     [](auto& j) { j["highScore"] = std::numeric_limits<double>::infinity(); },
+    {"non-finite record time", [](auto& j) { j["highScore"] = std::numeric_limits<double>::infinity(); },
      [](auto& r) { r.highScore = 10000; }, 1},
-    {"number where a switch belongs", [](auto& j) { j["musicOn"] = 0; },
-     [](auto& r) { r.musicOn = true; }, 1},
+    {"number where a switch belongs", [](auto& j) { j["musicOn"] = 0; }, [](auto& r) { r.musicOn = true; }, 1},
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
-    {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; },
-     [](auto& r) { r.tussenTijden[1] = 0; }, 1},
+    {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.tussenTijden[1] = 0; }, 1},
     {"money beyond 64 bits", [](auto& j) { j["geld"] = 1e30; }, [](auto& r) { r.geld = 5000; }, 1},
-    {"tokens beyond an int", [](auto& j) { j["tokens"] = 4294967296; },
-     [](auto& r) { r.tokens = 1; }, 1},
+    {"tokens beyond an int", [](auto& j) { j["tokens"] = 4294967296; }, [](auto& r) { r.tokens = 1; }, 1},
     {"level flags not a list", [](auto& j) { j["levelsgehaald"] = "all"; },
      [](auto& r) { r.levelsgehaald = freshRecord().levelsgehaald; }, 1},
     {"bingoplaats beyond 99", [](auto& j) { j["bingoplaats"] = 100; }, resetBingoGame, 2},
-    {"draw order with a repeat", [](auto& j) { j["bingovolgorde"][0] = j["bingovolgorde"][1]; },
-     resetBingoGame, 2},
+    {"draw order with a repeat", [](auto& j) { j["bingovolgorde"][0] = j["bingovolgorde"][1]; }, resetBingoGame, 2},
     {"card of 14 numbers", [](auto& j) { j["currentkaart"].erase(14); }, resetBingoGame, 2},
     {"card number beyond 99", [](auto& j) { j["currentkaart"][3] = 120; }, resetBingoGame, 2},
     {"row marks too long", [](auto& j) { j["bingovrij2"].push_back(0); }, resetBingoGame, 2},
-    {"game under way without a draw order",
-     [](auto& j) { j["bingovolgorde"] = nlohmann::json::array(); }, resetBingoGame, 1},
+    {"game under way without a draw order", [](auto& j) { j["bingovolgorde"] = nlohmann::json::array(); },
+     resetBingoGame, 1},
 };
 
 TEST(SaveRecordRepair, MendsWhatWouldHarmAScreenAndKeepsTheRest) {
-  const nlohmann::json played = toJson(playedRecord());
-  for (const RepairCase& c : kRepairCases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json stored = played;
-    c.damage(stored);
-    SaveRecord expected = playedRecord();
-    c.mended(expected);
-    const RepairedRecord result = repairRecord(stored);
-    EXPECT_EQ(result.record, expected);
-    EXPECT_EQ(result.repairs.size(), c.repairs);
-    for (const std::string& line : result.repairs) EXPECT_FALSE(line.empty());
-  }
+    const nlohmann::json played = toJson(playedRecord());
+    for (const RepairCase& c : kRepairCases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json stored = played;
+        c.damage(stored);
+        SaveRecord expected = playedRecord();
+        c.mended(expected);
+        const RepairedRecord result = repairRecord(stored);
+        EXPECT_EQ(result.record, expected);
+        EXPECT_EQ(result.repairs.size(), c.repairs);
+        for (const std::string& line : result.repairs) EXPECT_FALSE(line.empty());
+    }
 }
 
 TEST(SaveRecordRepair, RepairNamesTheField) {
-  nlohmann::json stored = toJson(playedRecord());
-  stored["outfit"][3] = 22;
-  const RepairedRecord result = repairRecord(stored);
-  ASSERT_EQ(result.repairs.size(), 1u);
-  EXPECT_TRUE(result.repairs[0].starts_with("outfit[4]: 22 ")) << result.repairs[0];
+    nlohmann::json stored = toJson(playedRecord());
+    stored["outfit"][3] = 22;
+    const RepairedRecord result = repairRecord(stored);
+    ASSERT_EQ(result.repairs.size(), 1u);
+    EXPECT_TRUE(result.repairs[0].starts_with("outfit[4]: 22 ")) << result.repairs[0];
 }
 
 struct KeptCase {
-  const char* what;
-  std::function<void(nlohmann::json&)> store;
-  std::function<void(SaveRecord&)> expect;
+    const char* what;
+    std::function<void(nlohmann::json&)> store;
+    std::function<void(SaveRecord&)> expect;
 };
 
 const KeptCase kKeptCases[] = {
     {"a played record", [](auto&) {}, [](auto&) {}},
-    {"money far below zero", [](auto& j) { j["geld"] = -3000000000; },
-     [](auto& r) { r.geld = -3000000000; }},
-    {"a whole number written with a fraction part", [](auto& j) { j["levels"] = 3.0; },
-     [](auto&) {}},
-    {"a finished bingo game", [](auto& j) { j["bingoplaats"] = 1; },
-     [](auto& r) { r.bingoplaats = 1; }},
-    {"a flag the game never sets", [](auto& j) { j["vrij7"][3] = 2; },
-     [](auto& r) { r.vrij7[3] = 2; }},
+    {"money far below zero", [](auto& j) { j["geld"] = -3000000000; }, [](auto& r) { r.geld = -3000000000; }},
+    {"a whole number written with a fraction part", [](auto& j) { j["levels"] = 3.0; }, [](auto&) {}},
+    {"a finished bingo game", [](auto& j) { j["bingoplaats"] = 1; }, [](auto& r) { r.bingoplaats = 1; }},
+    {"a flag the game never sets", [](auto& j) { j["vrij7"][3] = 2; }, [](auto& r) { r.vrij7[3] = 2; }},
 };
 
 TEST(SaveRecordRepair, LegalValuesAreKeptAsStored) {
-  for (const KeptCase& c : kKeptCases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json stored = toJson(playedRecord());
-    c.store(stored);
-    SaveRecord expected = playedRecord();
-    c.expect(expected);
-    const RepairedRecord result = repairRecord(stored);
-    EXPECT_EQ(result.record, expected);
-    EXPECT_TRUE(result.repairs.empty()) << result.repairs.front();
-  }
+    for (const KeptCase& c : kKeptCases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json stored = toJson(playedRecord());
+        c.store(stored);
+        SaveRecord expected = playedRecord();
+        c.expect(expected);
+        const RepairedRecord result = repairRecord(stored);
+        EXPECT_EQ(result.record, expected);
+        EXPECT_TRUE(result.repairs.empty()) << result.repairs.front();
+    }
 }
 
 TEST(SaveRecordRepair, UnknownMembersTravelBackToTheFile) {
-  nlohmann::json stored = toJson(playedRecord());
-  stored["cloudSync"] = {{"lastUpload", 1712}, {"device", "tablet"}};
-  stored["achievements"] = nlohmann::json::array({"first race"});
-  const RepairedRecord result = repairRecord(stored);
-  EXPECT_TRUE(result.repairs.empty());
-  EXPECT_EQ(toJson(result.record), stored);
+    nlohmann::json stored = toJson(playedRecord());
+    stored["cloudSync"] = {{"lastUpload", 1712}, {"device", "tablet"}};
+    stored["achievements"] = nlohmann::json::array({"first race"});
+    const RepairedRecord result = repairRecord(stored);
+    EXPECT_TRUE(result.repairs.empty());
+    EXPECT_EQ(toJson(result.record), stored);
 }
 
 TEST(SaveRecordRepair, SomethingOtherThanARecordGivesAFreshOne) {
-  for (const nlohmann::json& stored :
-       {nlohmann::json::array({1, 2}), nlohmann::json("record"), nlohmann::json()}) {
-    const RepairedRecord result = repairRecord(stored);
-    EXPECT_EQ(result.record, freshRecord());
-    EXPECT_EQ(result.repairs.size(), 1u);
-  }
+    for (const nlohmann::json& stored : {nlohmann::json::array({1, 2}), nlohmann::json("record"), nlohmann::json()}) {
+        const RepairedRecord result = repairRecord(stored);
+        EXPECT_EQ(result.record, freshRecord());
+        EXPECT_EQ(result.repairs.size(), 1u);
+    }
 }
 
 TEST(SaveRecordRepair, RecordOfAnOlderBuildGetsTheMissingFields) {
-  nlohmann::json stored = toJson(playedRecord());
-  for (const char* newer : {"Hspeed", "Hbalans", "Hgrip", "boosts"}) stored.erase(newer);
-  const RepairedRecord result = repairRecord(stored);
-  SaveRecord expected = playedRecord();
-  expected.Hspeed = freshRecord().Hspeed;
-  EXPECT_EQ(result.record, expected);
-  EXPECT_EQ(result.repairs.size(), 4u);
+    nlohmann::json stored = toJson(playedRecord());
+    for (const char* newer : {"Hspeed", "Hbalans", "Hgrip", "boosts"}) stored.erase(newer);
+    const RepairedRecord result = repairRecord(stored);
+    SaveRecord expected = playedRecord();
+    expected.Hspeed = freshRecord().Hspeed;
+    EXPECT_EQ(result.record, expected);
+    EXPECT_EQ(result.repairs.size(), 4u);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(StartUpTest, FirstLaunchWritesAFreshRecordTheCataloguesAndShowsTheSplash)
     EXPECT_TRUE(stored["playerName"].is_string());
     EXPECT_TRUE(stored["bingovolgorde"].is_array() && stored["bingovolgorde"].empty());
     EXPECT_TRUE(std::filesystem::exists(file("outfitdata.json")));
-    for (int id : quorvane::levelWriteOrder()) EXPECT_TRUE(std::filesystem::exists(file(quorvane::levelFileName(id)))) << id;
+    for (int id : quorvane::levelWriteOrder())
+        EXPECT_TRUE(std::filesystem::exists(file(quorvane::levelFileName(id)))) << id;
 }
 
 TEST_F(StartUpTest, LaterLaunchReadsTheRecordAndWritesTheSameContentBack) {
@@ -136,7 +137,8 @@ TEST(BackKeyTable, EveryScreenAndRaceState) {
         quorvane::Globals g;
         g.eindplekteller = c.eindplekteller;
         g.fotogemaakt = c.fotogemaakt;
-        EXPECT_EQ(quorvane::decideBack(c.scene, g), c.expected) << c.scene << " " << c.eindplekteller << "/" << c.fotogemaakt;
+        EXPECT_EQ(quorvane::decideBack(c.scene, g), c.expected)
+            << c.scene << " " << c.eindplekteller << "/" << c.fotogemaakt;
     }
 }
 

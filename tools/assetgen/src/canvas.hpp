@@ -11,12 +11,12 @@
 namespace assetgen {
 
 struct Rgb {
-  double r, g, b;
-  bool operator==(const Rgb&) const = default;
+    double r, g, b;
+    bool operator==(const Rgb&) const = default;
 };
 
 constexpr Rgb rgb(unsigned hex) {
-  return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0};
+    return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0};
 }
 
 inline constexpr Rgb kInk = rgb(0x2b1d16);
@@ -25,60 +25,64 @@ inline constexpr Rgb kBlack = rgb(0x000000);
 inline constexpr Rgb kSkin = rgb(0xf6c6a0);
 
 Rgb mix(Rgb a, Rgb b, double t);
-inline Rgb lighter(Rgb c, double t = 0.35) { return mix(c, kWhite, t); }
-inline Rgb darker(Rgb c, double t = 0.3) { return mix(c, kBlack, t); }
+inline Rgb lighter(Rgb c, double t = 0.35) {
+    return mix(c, kWhite, t);
+}
+inline Rgb darker(Rgb c, double t = 0.3) {
+    return mix(c, kBlack, t);
+}
 
 struct Pt {
-  double x, y;
+    double x, y;
 };
 
 // An ARGB image that owns its cairo surface and context.
 class Image {
- public:
-  Image(int width, int height);
-  ~Image();
-  Image(const Image&) = delete;
-  Image& operator=(const Image&) = delete;
+public:
+    Image(int width, int height);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
 
-  cairo_t* cr() const { return cr_; }
-  cairo_surface_t* surface() const { return surface_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  void save_png(const std::filesystem::path& file) const;
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void save_png(const std::filesystem::path& file) const;
 
- private:
-  int width_, height_;
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
+private:
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
 };
 
 // Saves and restores the cairo state around a scope.
 class Saved {
- public:
-  explicit Saved(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
-  ~Saved() { cairo_restore(cr_); }
-  Saved(const Saved&) = delete;
-  Saved& operator=(const Saved&) = delete;
+public:
+    explicit Saved(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
+    ~Saved() { cairo_restore(cr_); }
+    Saved(const Saved&) = delete;
+    Saved& operator=(const Saved&) = delete;
 
- private:
-  cairo_t* cr_;
+private:
+    cairo_t* cr_;
 };
 
 // Turns the drawing clockwise by `degrees` around a pivot for the rest of the scope, so a
 // part can be designed upright and still come out tilted around its joint points.
 class Tilt {
- public:
-  Tilt(cairo_t* cr, Pt pivot, double degrees);
-  ~Tilt() { cairo_restore(cr_); }
-  Tilt(const Tilt&) = delete;
-  Tilt& operator=(const Tilt&) = delete;
-  // Where an image point lies in the upright design frame.
-  Pt design(Pt image) const;
+public:
+    Tilt(cairo_t* cr, Pt pivot, double degrees);
+    ~Tilt() { cairo_restore(cr_); }
+    Tilt(const Tilt&) = delete;
+    Tilt& operator=(const Tilt&) = delete;
+    // Where an image point lies in the upright design frame.
+    Pt design(Pt image) const;
 
- private:
-  cairo_t* cr_;
-  Pt pivot_;
-  double radians_;
+private:
+    cairo_t* cr_;
+    Pt pivot_;
+    double radians_;
 };
 
 void set_colour(cairo_t* cr, Rgb c, double alpha = 1.0);
@@ -100,8 +104,8 @@ void stroke_ink_line(cairo_t* cr, Pt a, Pt b, Rgb c, double width);
 
 enum class Face { bold, hand };
 // Text centred on (cx, cy) with an ink outline of `outline` width (0 for none).
-void label(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb fill,
-           double outline = 3.0, Face face = Face::bold);
+void label(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb fill, double outline = 3.0,
+           Face face = Face::bold);
 double text_width(cairo_t* cr, std::string_view text, double size, Face face = Face::bold);
 
 }  // namespace assetgen

@@ -6,9 +6,34 @@
 namespace assetgen {
 
 enum class Hat {
-  none, cowboy, sheriff, feathers, straw, bicorne, robin, hood, crown, coolie, topknot, headband,
-  santa, ushanka, parka, captain, fedora, panama, helmet, knight, beanie, cap, sunhat, jester,
-  viking, pimp, bowler, beret
+    none,
+    cowboy,
+    sheriff,
+    feathers,
+    straw,
+    bicorne,
+    robin,
+    hood,
+    crown,
+    coolie,
+    topknot,
+    headband,
+    santa,
+    ushanka,
+    parka,
+    captain,
+    fedora,
+    panama,
+    helmet,
+    knight,
+    beanie,
+    cap,
+    sunhat,
+    jester,
+    viking,
+    pimp,
+    bowler,
+    beret
 };
 enum class Hair { bald, combover, wild, long_hair, braids, slick, tonsure, afro };
 enum class Beard { none, stubble, full, long_beard, goatee, moustache, handlebar, fu_manchu, sideburns };
@@ -17,17 +42,17 @@ enum class Mouth { grin, teeth, gold_tooth, frown, open, cigar, pipe, rose, tong
 enum class Special { none, skull, frozen };
 
 struct HeadLook {
-  Rgb skin;
-  Rgb hair;
-  Rgb hat_colour;
-  Rgb accent;
-  Hat hat;
-  Hair hair_style;
-  Beard beard;
-  Eyes eyes;
-  Mouth mouth;
-  double nose;  // 1 is the standard big nose
-  Special special = Special::none;
+    Rgb skin;
+    Rgb hair;
+    Rgb hat_colour;
+    Rgb accent;
+    Hat hat;
+    Hair hair_style;
+    Beard beard;
+    Eyes eyes;
+    Mouth mouth;
+    double nose;  // 1 is the standard big nose
+    Special special = Special::none;
 };
 
 // Draws a head in its 135 x 135 image, face to the left, tilted for the settled race pose.

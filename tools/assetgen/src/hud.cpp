@@ -14,138 +14,138 @@ constexpr double kWindow = 56;  // the hit light (radius 50 at the wheel's 0.6 s
 
 // 200 x 200; the yellow mark is at the top at rotation 0, the hole in the middle shows the light.
 void draw_wheel_face(cairo_t* cr, double cx, double cy, double scale) {
-  Saved keep(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, scale, scale);
-  circle(cr, 0, 0, 97);
-  circle(cr, 0, 0, kWindow);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  fill_ink(cr, rgb(0x8d5a2b), 3);
-  circle(cr, 0, 0, 86);
-  circle(cr, 0, 0, kWindow + 8);
-  fill_ink(cr, rgb(0xf6d7a7), 2);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  for (int i = 0; i < 12; ++i) {
-    const double a = i * kPi / 6 - kPi / 2;
-    const double r0 = i % 3 == 0 ? 68 : 74;
-    stroke_line(cr, {r0 * std::cos(a), r0 * std::sin(a)}, {82 * std::cos(a), 82 * std::sin(a)}, rgb(0x5d3a1a), 4);
-  }
-  polygon(cr, {{0, -60}, {-20, -96}, {20, -96}});
-  fill_ink(cr, rgb(0xffd600), 3);
-  circle(cr, 0, -86, 5);
-  fill_only(cr, rgb(0xd50000));
+    Saved keep(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    circle(cr, 0, 0, 97);
+    circle(cr, 0, 0, kWindow);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fill_ink(cr, rgb(0x8d5a2b), 3);
+    circle(cr, 0, 0, 86);
+    circle(cr, 0, 0, kWindow + 8);
+    fill_ink(cr, rgb(0xf6d7a7), 2);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6 - kPi / 2;
+        const double r0 = i % 3 == 0 ? 68 : 74;
+        stroke_line(cr, {r0 * std::cos(a), r0 * std::sin(a)}, {82 * std::cos(a), 82 * std::sin(a)}, rgb(0x5d3a1a), 4);
+    }
+    polygon(cr, {{0, -60}, {-20, -96}, {20, -96}});
+    fill_ink(cr, rgb(0xffd600), 3);
+    circle(cr, 0, -86, 5);
+    fill_only(cr, rgb(0xd50000));
 }
 
 // 200 x 200 frame drawn over the wheel: a steel ring with a fixed pointer at the top.
 void draw_plate(cairo_t* cr) {
-  circle(cr, 100, 100, 98);
-  circle(cr, 100, 100, 86);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  fill_ink(cr, rgb(0x78909c), 3);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4 + kPi / 8;
-    circle(cr, 100 + 92 * std::cos(a), 100 + 92 * std::sin(a), 3);
-    fill_ink(cr, rgb(0xcfd8dc), 1.2);
-  }
-  polygon(cr, {{100, 30}, {84, 2}, {116, 2}});
-  fill_ink(cr, rgb(0xd50000), 3);
+    circle(cr, 100, 100, 98);
+    circle(cr, 100, 100, 86);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fill_ink(cr, rgb(0x78909c), 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4 + kPi / 8;
+        circle(cr, 100 + 92 * std::cos(a), 100 + 92 * std::sin(a), 3);
+        fill_ink(cr, rgb(0xcfd8dc), 1.2);
+    }
+    polygon(cr, {{100, 30}, {84, 2}, {116, 2}});
+    fill_ink(cr, rgb(0xd50000), 3);
 }
 
 void draw_explanation(cairo_t* cr) {
-  draw_paper(cr, 6, 6, 306, 226);
-  label(cr, "TAP IN RHYTHM!", 160, 34, 28, rgb(0xfb8c00), 3.5);
-  circle(cr, 92, 134, 32);
-  fill_only(cr, rgb(0x43a047));
-  draw_wheel_face(cr, 92, 134, 0.62);
-  stroke_ink_line(cr, {92, 66}, {92, 54}, rgb(0xd50000), 3);
-  label(cr, "Tap when the", 236, 96, 19, rgb(0x4e342e), 0);
-  label(cr, "yellow mark", 236, 120, 19, rgb(0x4e342e), 0);
-  label(cr, "hits the top!", 236, 144, 19, rgb(0x4e342e), 0);
-  ellipse(cr, 236, 186, 14, 18);
-  fill_ink(cr, kSkin, 2.5);
-  rounded_rect(cr, 230, 160, 12, 22, 6);
-  fill_ink(cr, kSkin, 2.5);
-  for (double a : {-0.6, 0.0, 0.6}) {
-    stroke_line(cr, {236 + 26 * std::sin(a), 160 - 26 * std::cos(a) + 6}, {236 + 34 * std::sin(a), 160 - 34 * std::cos(a) + 6},
-                rgb(0xfb8c00), 3);
-  }
-  label(cr, "Miss it and you slow down.", 160, 216, 14, rgb(0x8d6e63), 0);
+    draw_paper(cr, 6, 6, 306, 226);
+    label(cr, "TAP IN RHYTHM!", 160, 34, 28, rgb(0xfb8c00), 3.5);
+    circle(cr, 92, 134, 32);
+    fill_only(cr, rgb(0x43a047));
+    draw_wheel_face(cr, 92, 134, 0.62);
+    stroke_ink_line(cr, {92, 66}, {92, 54}, rgb(0xd50000), 3);
+    label(cr, "Tap when the", 236, 96, 19, rgb(0x4e342e), 0);
+    label(cr, "yellow mark", 236, 120, 19, rgb(0x4e342e), 0);
+    label(cr, "hits the top!", 236, 144, 19, rgb(0x4e342e), 0);
+    ellipse(cr, 236, 186, 14, 18);
+    fill_ink(cr, kSkin, 2.5);
+    rounded_rect(cr, 230, 160, 12, 22, 6);
+    fill_ink(cr, kSkin, 2.5);
+    for (double a : {-0.6, 0.0, 0.6}) {
+        stroke_line(cr, {236 + 26 * std::sin(a), 160 - 26 * std::cos(a) + 6},
+                    {236 + 34 * std::sin(a), 160 - 34 * std::cos(a) + 6}, rgb(0xfb8c00), 3);
+    }
+    label(cr, "Miss it and you slow down.", 160, 216, 14, rgb(0x8d6e63), 0);
 }
 
 void draw_boost_frame(cairo_t* cr) {
-  rounded_rect(cr, 2, 2, 46, 46, 9);
-  rounded_rect(cr, 7, 7, 36, 36, 6);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  fill_ink(cr, rgb(0xf2b632), 2);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  for (const Pt& p : {Pt{7, 7}, Pt{43, 7}, Pt{7, 43}, Pt{43, 43}}) {
-    circle(cr, p.x, p.y, 2.5);
-    fill_only(cr, rgb(0xfff59d));
-  }
+    rounded_rect(cr, 2, 2, 46, 46, 9);
+    rounded_rect(cr, 7, 7, 36, 36, 6);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fill_ink(cr, rgb(0xf2b632), 2);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (const Pt& p : {Pt{7, 7}, Pt{43, 7}, Pt{7, 43}, Pt{43, 43}}) {
+        circle(cr, p.x, p.y, 2.5);
+        fill_only(cr, rgb(0xfff59d));
+    }
 }
 
 // 90 x 110: a wooden sign whose upper board carries the distance number.
 void draw_distance_sign(cairo_t* cr) {
-  rounded_rect(cr, 38, 50, 14, 58, 3);
-  fill_ink(cr, rgb(0x8d5a2b), 2.5);
-  polygon(cr, {{4, 8}, {86, 4}, {88, 56}, {2, 60}});
-  fill_ink(cr, rgb(0xe9c48a), 3);
-  polygon(cr, {{10, 14}, {80, 11}, {82, 50}, {8, 53}});
-  set_colour(cr, rgb(0xb07840));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  for (const Pt& p : {Pt{10, 12}, Pt{80, 9}, Pt{80, 50}, Pt{10, 53}}) {
-    circle(cr, p.x, p.y, 2);
-    fill_only(cr, rgb(0x5d4037));
-  }
+    rounded_rect(cr, 38, 50, 14, 58, 3);
+    fill_ink(cr, rgb(0x8d5a2b), 2.5);
+    polygon(cr, {{4, 8}, {86, 4}, {88, 56}, {2, 60}});
+    fill_ink(cr, rgb(0xe9c48a), 3);
+    polygon(cr, {{10, 14}, {80, 11}, {82, 50}, {8, 53}});
+    set_colour(cr, rgb(0xb07840));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    for (const Pt& p : {Pt{10, 12}, Pt{80, 9}, Pt{80, 50}, Pt{10, 53}}) {
+        circle(cr, p.x, p.y, 2);
+        fill_only(cr, rgb(0x5d4037));
+    }
 }
 
 void draw_photo_frame(cairo_t* cr) {
-  draw_wood_frame(cr, 2, 2, 476, 316, 22, rgb(0xf5f0e6));
-  draw_wood_frame(cr, 18, 18, 444, 284, 6, rgb(0xc9a15a));
-  for (const Pt& p : {Pt{24, 24}, Pt{456, 24}}) {
-    Saved keep(cr);
-    cairo_translate(cr, p.x, p.y);
-    cairo_rotate(cr, p.x < 100 ? -0.7 : 0.7);
-    cairo_rectangle(cr, -26, -8, 52, 16);
-    fill_only(cr, rgb(0xfff59d), 0.75);
-  }
+    draw_wood_frame(cr, 2, 2, 476, 316, 22, rgb(0xf5f0e6));
+    draw_wood_frame(cr, 18, 18, 444, 284, 6, rgb(0xc9a15a));
+    for (const Pt& p : {Pt{24, 24}, Pt{456, 24}}) {
+        Saved keep(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_rotate(cr, p.x < 100 ? -0.7 : 0.7);
+        cairo_rectangle(cr, -26, -8, 52, 16);
+        fill_only(cr, rgb(0xfff59d), 0.75);
+    }
 }
 
 void draw_arrow(cairo_t* cr) {
-  polygon(cr, {{4, 18}, {50, 18}, {50, 4}, {86, 30}, {50, 56}, {50, 42}, {4, 42}});
-  fill_ink(cr, kButtonGreen, 3);
-  polygon(cr, {{10, 22}, {52, 22}, {54, 12}, {74, 26}, {10, 28}});
-  fill_only(cr, kWhite, 0.3);
+    polygon(cr, {{4, 18}, {50, 18}, {50, 4}, {86, 30}, {50, 56}, {50, 42}, {4, 42}});
+    fill_ink(cr, kButtonGreen, 3);
+    polygon(cr, {{10, 22}, {52, 22}, {54, 12}, {74, 26}, {10, 28}});
+    fill_only(cr, kWhite, 0.3);
 }
 
 void draw_floppy(cairo_t* cr, bool pressed) {
-  const Rgb body = pressed ? rgb(0x0d47a1) : rgb(0x1e88e5);
-  rounded_rect(cr, 1.5, 1.5, 17, 17, 2.5);
-  fill_ink(cr, body, 1.5);
-  cairo_rectangle(cr, 5, 2, 10, 6);
-  fill_flat(cr, rgb(0xcfd8dc), 1);
-  cairo_rectangle(cr, 11, 3, 2.5, 4);
-  fill_only(cr, body);
-  cairo_rectangle(cr, 4.5, 11, 11, 6);
-  fill_flat(cr, kWhite, 1);
+    const Rgb body = pressed ? rgb(0x0d47a1) : rgb(0x1e88e5);
+    rounded_rect(cr, 1.5, 1.5, 17, 17, 2.5);
+    fill_ink(cr, body, 1.5);
+    cairo_rectangle(cr, 5, 2, 10, 6);
+    fill_flat(cr, rgb(0xcfd8dc), 1);
+    cairo_rectangle(cr, 11, 3, 2.5, 4);
+    fill_only(cr, body);
+    cairo_rectangle(cr, 4.5, 11, 11, 6);
+    fill_flat(cr, kWhite, 1);
 }
 
 }  // namespace
 
 void make_hud(const AssetDir& out) {
-  save_frame(out, "draai.png", 200, 200, 0, [](cairo_t* cr, int) { draw_wheel_face(cr, 100, 100, 1); });
-  save_frame(out, "draai2.png", 200, 200, 0, [](cairo_t* cr, int) { draw_plate(cr); });
-  save_frame(out, "uitleg.png", 320, 240, 0, [](cairo_t* cr, int) { draw_explanation(cr); });
-  save_frame(out, "powerupkader.png", 50, 50, 0, [](cairo_t* cr, int) { draw_boost_frame(cr); });
-  save_frame(out, "afstandsbord.png", 90, 110, 0, [](cairo_t* cr, int) { draw_distance_sign(cr); });
-  save_frame(out, "fotoframe.png", 480, 320, 0, [](cairo_t* cr, int) { draw_photo_frame(cr); });
-  save_frame(out, "paper.png", 480, 320, 0, [](cairo_t* cr, int) { draw_paper(cr, 14, 10, 452, 298); });
-  save_frame(out, "arrow.png", 90, 60, 0, [](cairo_t* cr, int) { draw_arrow(cr); });
-  save_frame(out, "floppy.png", 20, 20, 0, [](cairo_t* cr, int) { draw_floppy(cr, false); });
-  save_frame(out, "overfloppy.png", 20, 20, 0, [](cairo_t* cr, int) { draw_floppy(cr, true); });
-  save_frame(out, "karleeg.png", 400, 320, 0, [](cairo_t*, int) {});
+    save_frame(out, "draai.png", 200, 200, 0, [](cairo_t* cr, int) { draw_wheel_face(cr, 100, 100, 1); });
+    save_frame(out, "draai2.png", 200, 200, 0, [](cairo_t* cr, int) { draw_plate(cr); });
+    save_frame(out, "uitleg.png", 320, 240, 0, [](cairo_t* cr, int) { draw_explanation(cr); });
+    save_frame(out, "powerupkader.png", 50, 50, 0, [](cairo_t* cr, int) { draw_boost_frame(cr); });
+    save_frame(out, "afstandsbord.png", 90, 110, 0, [](cairo_t* cr, int) { draw_distance_sign(cr); });
+    save_frame(out, "fotoframe.png", 480, 320, 0, [](cairo_t* cr, int) { draw_photo_frame(cr); });
+    save_frame(out, "paper.png", 480, 320, 0, [](cairo_t* cr, int) { draw_paper(cr, 14, 10, 452, 298); });
+    save_frame(out, "arrow.png", 90, 60, 0, [](cairo_t* cr, int) { draw_arrow(cr); });
+    save_frame(out, "floppy.png", 20, 20, 0, [](cairo_t* cr, int) { draw_floppy(cr, false); });
+    save_frame(out, "overfloppy.png", 20, 20, 0, [](cairo_t* cr, int) { draw_floppy(cr, true); });
+    save_frame(out, "karleeg.png", 400, 320, 0, [](cairo_t*, int) {});
 }
 
 }  // namespace assetgen

@@ -13,11 +13,11 @@ namespace assetgen {
 namespace {
 
 struct AreaMap {
-  std::string_view file;
-  std::string_view title;
-  Rgb sky;
-  std::string_view far;
-  std::string_view near;
+    std::string_view file;
+    std::string_view title;
+    Rgb sky;
+    std::string_view far;
+    std::string_view near;
 };
 
 // Map picture files follow the level select's area table, not area order.
@@ -32,52 +32,52 @@ constexpr std::array<AreaMap, 7> kMaps{{
 }};
 
 void map_picture(cairo_t* cr, const AssetDir& out, const AreaMap& m) {
-  rounded_rect(cr, 4, 4, 432, 292, 18);
-  {
-    Saved keep(cr);
-    cairo_clip_preserve(cr);
-    fill_only(cr, m.sky);
-    paint_asset(cr, out, m.far, 220, 150, 0.9);
-    paint_asset(cr, out, m.near, 220, 200, 0.9);
-    cairo_rectangle(cr, 0, 270, 440, 30);
-    fill_only(cr, kBlack, 0.2);
-  }
-  rounded_rect(cr, 4, 4, 432, 292, 18);
-  set_colour(cr, kInk);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  label(cr, m.title, 220, 36, 30, kWhite, 5);
+    rounded_rect(cr, 4, 4, 432, 292, 18);
+    {
+        Saved keep(cr);
+        cairo_clip_preserve(cr);
+        fill_only(cr, m.sky);
+        paint_asset(cr, out, m.far, 220, 150, 0.9);
+        paint_asset(cr, out, m.near, 220, 200, 0.9);
+        cairo_rectangle(cr, 0, 270, 440, 30);
+        fill_only(cr, kBlack, 0.2);
+    }
+    rounded_rect(cr, 4, 4, 432, 292, 18);
+    set_colour(cr, kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    label(cr, m.title, 220, 36, 30, kWhite, 5);
 }
 
 void drag_map(cairo_t* cr) {
-  rounded_rect(cr, 4, 4, 432, 292, 18);
-  {
-    Saved keep(cr);
-    cairo_clip_preserve(cr);
-    fill_only(cr, rgb(0x263238));
-    polygon(cr, {{150, 300}, {200, 60}, {240, 60}, {290, 300}});
-    fill_only(cr, rgb(0x455a64));
-    for (double y = 80; y < 300; y += 36) stroke_line(cr, {220, y}, {220, y + 16}, kWhite, 3 + y / 60);
-    for (int i = 0; i < 8; ++i) {
-      cairo_rectangle(cr, 196 + i * 6, 56, 6, 6);
-      fill_only(cr, i % 2 ? kWhite : kInk);
+    rounded_rect(cr, 4, 4, 432, 292, 18);
+    {
+        Saved keep(cr);
+        cairo_clip_preserve(cr);
+        fill_only(cr, rgb(0x263238));
+        polygon(cr, {{150, 300}, {200, 60}, {240, 60}, {290, 300}});
+        fill_only(cr, rgb(0x455a64));
+        for (double y = 80; y < 300; y += 36) stroke_line(cr, {220, y}, {220, y + 16}, kWhite, 3 + y / 60);
+        for (int i = 0; i < 8; ++i) {
+            cairo_rectangle(cr, 196 + i * 6, 56, 6, 6);
+            fill_only(cr, i % 2 ? kWhite : kInk);
+        }
     }
-  }
-  rounded_rect(cr, 4, 4, 432, 292, 18);
-  set_colour(cr, kInk);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  label(cr, "Drag Race", 220, 36, 30, rgb(0xffd600), 5);
+    rounded_rect(cr, 4, 4, 432, 292, 18);
+    set_colour(cr, kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    label(cr, "Drag Race", 220, 36, 30, rgb(0xffd600), 5);
 }
 
 enum class Shape { badge, poster, shield, lantern, ice, neon, tomb };
 
 struct LevelButton {
-  std::string_view file;
-  int w, h;
-  std::string_view text;
-  Shape shape;
-  bool pressed;
+    std::string_view file;
+    int w, h;
+    std::string_view text;
+    Shape shape;
+    bool pressed;
 };
 
 // Sizes from the map's button table; shared pressed images carry no race number.
@@ -120,128 +120,128 @@ constexpr std::array<LevelButton, 35> kButtons{{
 }};
 
 double text_size_for(const LevelButton& b) {
-  const double by_height = b.h * (b.text.size() > 2 ? 0.26 : 0.5);
-  return std::min(by_height, b.w * (b.text.size() > 2 ? 0.22 : 0.6));
+    const double by_height = b.h * (b.text.size() > 2 ? 0.26 : 0.5);
+    return std::min(by_height, b.w * (b.text.size() > 2 ? 0.22 : 0.6));
 }
 
 void draw_level_button(cairo_t* cr, const LevelButton& b) {
-  const double w = b.w, h = b.h;
-  const double sink = b.pressed ? 3 : 0;
-  const double size = text_size_for(b);
-  Saved keep(cr);
-  cairo_translate(cr, 0, sink);
-  const double hh = h - sink;
-  switch (b.shape) {
-    case Shape::badge:
-      circle(cr, w / 2, hh / 2, std::min(w, hh) / 2 - 3);
-      fill_ink(cr, b.pressed ? rgb(0xe65100) : rgb(0xffa726), 3);
-      star(cr, w / 2, hh / 2, std::min(w, hh) / 2 - 12, std::min(w, hh) / 2 - 20, 16, 0);
-      fill_only(cr, kWhite, 0.35);
-      label(cr, b.text, w / 2, hh / 2 - 4, size, kWhite, 4);
-      label(cr, "START", w / 2, hh * 0.78, 15, kWhite, 2.5);
-      return;
-    case Shape::poster:
-      draw_paper(cr, 4, 4, w - 10, hh - 10, b.pressed ? rgb(0xe6c98f) : rgb(0xf3dcaa));
-      label(cr, "WANTED", w / 2, 22, std::min(18.0, w * 0.17), rgb(0x5d3a1a), 0);
-      label(cr, b.text, w / 2, hh * 0.58, size, rgb(0xc0392b), 3);
-      return;
-    case Shape::shield:
-      cairo_move_to(cr, 4, 4);
-      cairo_line_to(cr, w - 4, 4);
-      cairo_line_to(cr, w - 4, hh * 0.5);
-      cairo_curve_to(cr, w - 4, hh * 0.8, w * 0.6, hh - 6, w / 2, hh - 3);
-      cairo_curve_to(cr, w * 0.4, hh - 6, 4, hh * 0.8, 4, hh * 0.5);
-      cairo_close_path(cr);
-      fill_ink(cr, b.pressed ? rgb(0x0d47a1) : rgb(0x1e88e5), 3);
-      cairo_rectangle(cr, w * 0.44, 6, w * 0.12, hh * 0.8);
-      fill_only(cr, rgb(0xffd54f), 0.6);
-      label(cr, b.text, w / 2, hh * 0.45, size, kWhite, 4);
-      return;
-    case Shape::lantern:
-      ellipse(cr, w / 2, hh / 2 + 2, w / 2 - 3, hh / 2 - 7);
-      fill_ink(cr, b.pressed ? rgb(0xb71c1c) : rgb(0xe53935), 2.5);
-      cairo_rectangle(cr, w * 0.3, 2, w * 0.4, 6);
-      cairo_rectangle(cr, w * 0.3, hh - 7, w * 0.4, 5);
-      fill_ink(cr, rgb(0xf2b632), 1.8);
-      label(cr, b.text, w / 2, hh / 2 + 2, size * 0.9, rgb(0xffe082), 3);
-      return;
-    case Shape::ice:
-      rounded_rect(cr, 3, 3, w - 6, hh - 6, 10);
-      fill_ink(cr, b.pressed ? rgb(0x81d4fa) : rgb(0xe1f5fe), 3);
-      polygon(cr, {{10, 10}, {w * 0.4, 10}, {10, hh * 0.45}});
-      fill_only(cr, kWhite, 0.8);
-      for (double x = 12; x < w - 12; x += 12) {
-        polygon(cr, {{x, hh - 4}, {x + 6, hh - 4}, {x + 3, hh + 4 - sink}});
-        fill_ink(cr, rgb(0xb3e5fc), 1.2);
-      }
-      label(cr, b.text, w / 2, hh / 2, size, rgb(0x1565c0), 3);
-      return;
-    case Shape::neon:
-      rounded_rect(cr, 3, 3, w - 6, hh - 6, 14);
-      fill_ink(cr, rgb(0x1f1a33), 3);
-      rounded_rect(cr, 9, 9, w - 18, hh - 18, 10);
-      set_colour(cr, b.pressed ? rgb(0xffeb3b) : rgb(0xff4fd8));
-      cairo_set_line_width(cr, 3);
-      cairo_stroke(cr);
-      label(cr, b.text, w / 2, hh / 2, size, b.pressed ? rgb(0xffeb3b) : rgb(0x4dfcff), 0);
-      return;
-    case Shape::tomb:
-      cairo_move_to(cr, 6, hh - 4);
-      cairo_line_to(cr, 6, w / 2);
-      cairo_arc(cr, w / 2, w / 2, w / 2 - 6, std::numbers::pi, 0);
-      cairo_line_to(cr, w - 6, hh - 4);
-      cairo_close_path(cr);
-      fill_ink(cr, b.pressed ? rgb(0x4a148c) : rgb(0x6d6875), 3);
-      circle(cr, w / 2, hh * 0.42, 16);
-      fill_ink(cr, rgb(0xf1ead6), 2.2);
-      circle(cr, w / 2 - 6, hh * 0.41, 4);
-      circle(cr, w / 2 + 6, hh * 0.41, 4);
-      fill_only(cr, kInk);
-      label(cr, b.text, w / 2, hh * 0.75, 18, rgb(0xff5a1f), 3);
-      return;
-  }
+    const double w = b.w, h = b.h;
+    const double sink = b.pressed ? 3 : 0;
+    const double size = text_size_for(b);
+    Saved keep(cr);
+    cairo_translate(cr, 0, sink);
+    const double hh = h - sink;
+    switch (b.shape) {
+        case Shape::badge:
+            circle(cr, w / 2, hh / 2, std::min(w, hh) / 2 - 3);
+            fill_ink(cr, b.pressed ? rgb(0xe65100) : rgb(0xffa726), 3);
+            star(cr, w / 2, hh / 2, std::min(w, hh) / 2 - 12, std::min(w, hh) / 2 - 20, 16, 0);
+            fill_only(cr, kWhite, 0.35);
+            label(cr, b.text, w / 2, hh / 2 - 4, size, kWhite, 4);
+            label(cr, "START", w / 2, hh * 0.78, 15, kWhite, 2.5);
+            return;
+        case Shape::poster:
+            draw_paper(cr, 4, 4, w - 10, hh - 10, b.pressed ? rgb(0xe6c98f) : rgb(0xf3dcaa));
+            label(cr, "WANTED", w / 2, 22, std::min(18.0, w * 0.17), rgb(0x5d3a1a), 0);
+            label(cr, b.text, w / 2, hh * 0.58, size, rgb(0xc0392b), 3);
+            return;
+        case Shape::shield:
+            cairo_move_to(cr, 4, 4);
+            cairo_line_to(cr, w - 4, 4);
+            cairo_line_to(cr, w - 4, hh * 0.5);
+            cairo_curve_to(cr, w - 4, hh * 0.8, w * 0.6, hh - 6, w / 2, hh - 3);
+            cairo_curve_to(cr, w * 0.4, hh - 6, 4, hh * 0.8, 4, hh * 0.5);
+            cairo_close_path(cr);
+            fill_ink(cr, b.pressed ? rgb(0x0d47a1) : rgb(0x1e88e5), 3);
+            cairo_rectangle(cr, w * 0.44, 6, w * 0.12, hh * 0.8);
+            fill_only(cr, rgb(0xffd54f), 0.6);
+            label(cr, b.text, w / 2, hh * 0.45, size, kWhite, 4);
+            return;
+        case Shape::lantern:
+            ellipse(cr, w / 2, hh / 2 + 2, w / 2 - 3, hh / 2 - 7);
+            fill_ink(cr, b.pressed ? rgb(0xb71c1c) : rgb(0xe53935), 2.5);
+            cairo_rectangle(cr, w * 0.3, 2, w * 0.4, 6);
+            cairo_rectangle(cr, w * 0.3, hh - 7, w * 0.4, 5);
+            fill_ink(cr, rgb(0xf2b632), 1.8);
+            label(cr, b.text, w / 2, hh / 2 + 2, size * 0.9, rgb(0xffe082), 3);
+            return;
+        case Shape::ice:
+            rounded_rect(cr, 3, 3, w - 6, hh - 6, 10);
+            fill_ink(cr, b.pressed ? rgb(0x81d4fa) : rgb(0xe1f5fe), 3);
+            polygon(cr, {{10, 10}, {w * 0.4, 10}, {10, hh * 0.45}});
+            fill_only(cr, kWhite, 0.8);
+            for (double x = 12; x < w - 12; x += 12) {
+                polygon(cr, {{x, hh - 4}, {x + 6, hh - 4}, {x + 3, hh + 4 - sink}});
+                fill_ink(cr, rgb(0xb3e5fc), 1.2);
+            }
+            label(cr, b.text, w / 2, hh / 2, size, rgb(0x1565c0), 3);
+            return;
+        case Shape::neon:
+            rounded_rect(cr, 3, 3, w - 6, hh - 6, 14);
+            fill_ink(cr, rgb(0x1f1a33), 3);
+            rounded_rect(cr, 9, 9, w - 18, hh - 18, 10);
+            set_colour(cr, b.pressed ? rgb(0xffeb3b) : rgb(0xff4fd8));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            label(cr, b.text, w / 2, hh / 2, size, b.pressed ? rgb(0xffeb3b) : rgb(0x4dfcff), 0);
+            return;
+        case Shape::tomb:
+            cairo_move_to(cr, 6, hh - 4);
+            cairo_line_to(cr, 6, w / 2);
+            cairo_arc(cr, w / 2, w / 2, w / 2 - 6, std::numbers::pi, 0);
+            cairo_line_to(cr, w - 6, hh - 4);
+            cairo_close_path(cr);
+            fill_ink(cr, b.pressed ? rgb(0x4a148c) : rgb(0x6d6875), 3);
+            circle(cr, w / 2, hh * 0.42, 16);
+            fill_ink(cr, rgb(0xf1ead6), 2.2);
+            circle(cr, w / 2 - 6, hh * 0.41, 4);
+            circle(cr, w / 2 + 6, hh * 0.41, 4);
+            fill_only(cr, kInk);
+            label(cr, b.text, w / 2, hh * 0.75, 18, rgb(0xff5a1f), 3);
+            return;
+    }
 }
 
 void draw_page(cairo_t* cr) {
-  cairo_rectangle(cr, 0, 0, 480, 340);
-  fill_only(cr, rgb(0xc9965f));
-  for (int i = 0; i < 220; ++i) {
-    circle(cr, std::fmod(i * 97.0, 480), std::fmod(i * 61.0, 340), 1.5 + (i % 3));
-  }
-  fill_only(cr, rgb(0xa87642), 0.6);
-  draw_wood_frame(cr, 0, 0, 480, 340, 14, kWood);
-  for (const Pt& p : {Pt{30, 30}, Pt{450, 30}}) {
-    circle(cr, p.x, p.y, 6);
-    fill_ink(cr, rgb(0xe53935), 1.8);
-  }
+    cairo_rectangle(cr, 0, 0, 480, 340);
+    fill_only(cr, rgb(0xc9965f));
+    for (int i = 0; i < 220; ++i) {
+        circle(cr, std::fmod(i * 97.0, 480), std::fmod(i * 61.0, 340), 1.5 + (i % 3));
+    }
+    fill_only(cr, rgb(0xa87642), 0.6);
+    draw_wood_frame(cr, 0, 0, 480, 340, 14, kWood);
+    for (const Pt& p : {Pt{30, 30}, Pt{450, 30}}) {
+        circle(cr, p.x, p.y, 6);
+        fill_ink(cr, rgb(0xe53935), 1.8);
+    }
 }
 
 void draw_reward(cairo_t* cr) {
-  polygon(cr, {{26, 44}, {14, 78}, {26, 72}, {32, 80}, {40, 50}});
-  fill_ink(cr, rgb(0xe53935), 2);
-  polygon(cr, {{54, 44}, {66, 78}, {54, 72}, {48, 80}, {40, 50}});
-  fill_ink(cr, rgb(0x1e88e5), 2);
-  star(cr, 40, 34, 32, 26, 18, 0);
-  fill_ink(cr, rgb(0xf2b632), 2.2);
-  circle(cr, 40, 34, 20);
-  fill_ink(cr, rgb(0xffd54f), 2);
-  star(cr, 40, 34, 13, 5.5, 5, 0);
-  fill_ink(cr, kWhite, 1.5);
+    polygon(cr, {{26, 44}, {14, 78}, {26, 72}, {32, 80}, {40, 50}});
+    fill_ink(cr, rgb(0xe53935), 2);
+    polygon(cr, {{54, 44}, {66, 78}, {54, 72}, {48, 80}, {40, 50}});
+    fill_ink(cr, rgb(0x1e88e5), 2);
+    star(cr, 40, 34, 32, 26, 18, 0);
+    fill_ink(cr, rgb(0xf2b632), 2.2);
+    circle(cr, 40, 34, 20);
+    fill_ink(cr, rgb(0xffd54f), 2);
+    star(cr, 40, 34, 13, 5.5, 5, 0);
+    fill_ink(cr, kWhite, 1.5);
 }
 
 }  // namespace
 
 void make_level_select(const AssetDir& out) {
-  save_frame(out, "levelselect.png", 480, 340, 0, [](cairo_t* cr, int) { draw_page(cr); });
-  for (const AreaMap& m : kMaps) {
-    save_frame(out, m.file, 440, 300, 0, [&](cairo_t* cr, int) { map_picture(cr, out, m); });
-  }
-  save_frame(out, "level8.png", 440, 300, 0, [](cairo_t* cr, int) { drag_map(cr); });
-  for (const LevelButton& b : kButtons) {
-    save_frame(out, b.file, b.w, b.h, 0, [&](cairo_t* cr, int) { draw_level_button(cr, b); });
-  }
-  save_frame(out, "reward.png", 80, 80, 0, [](cairo_t* cr, int) { draw_reward(cr); });
-  save_frame(out, "paper2.png", 480, 90, 0, [](cairo_t* cr, int) { draw_paper(cr, 6, 6, 466, 78); });
+    save_frame(out, "levelselect.png", 480, 340, 0, [](cairo_t* cr, int) { draw_page(cr); });
+    for (const AreaMap& m : kMaps) {
+        save_frame(out, m.file, 440, 300, 0, [&](cairo_t* cr, int) { map_picture(cr, out, m); });
+    }
+    save_frame(out, "level8.png", 440, 300, 0, [](cairo_t* cr, int) { drag_map(cr); });
+    for (const LevelButton& b : kButtons) {
+        save_frame(out, b.file, b.w, b.h, 0, [&](cairo_t* cr, int) { draw_level_button(cr, b); });
+    }
+    save_frame(out, "reward.png", 80, 80, 0, [](cairo_t* cr, int) { draw_reward(cr); });
+    save_frame(out, "paper2.png", 480, 90, 0, [](cairo_t* cr, int) { draw_paper(cr, 6, 6, 466, 78); });
 }
 
 }  // namespace assetgen

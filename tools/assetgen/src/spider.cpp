@@ -14,31 +14,31 @@ constexpr Rgb kShell = rgb(0x2a1838);
 constexpr Rgb kBone = rgb(0xf1ead6);
 
 void leg_segment(cairo_t* cr, Pt a, Pt b, double width, double arch) {
-  const Pt mid{(a.x + b.x) / 2, (a.y + b.y) / 2 - arch};
-  for (int pass = 0; pass < 3; ++pass) {
-    cairo_move_to(cr, a.x, a.y);
-    cairo_curve_to(cr, mid.x, mid.y, mid.x, mid.y, b.x, b.y);
-    const Rgb c = pass == 0 ? kInk : (pass == 1 ? kShell : rgb(0x6a4a86));
-    set_colour(cr, c);
-    cairo_set_line_width(cr, pass == 0 ? width + 4 : (pass == 1 ? width : width * 0.25));
-    cairo_stroke(cr);
-  }
-  for (const Pt& p : {a, b}) {
-    circle(cr, p.x, p.y, width * 0.55);
-    fill_ink(cr, kBone, 2);
-  }
+    const Pt mid{(a.x + b.x) / 2, (a.y + b.y) / 2 - arch};
+    for (int pass = 0; pass < 3; ++pass) {
+        cairo_move_to(cr, a.x, a.y);
+        cairo_curve_to(cr, mid.x, mid.y, mid.x, mid.y, b.x, b.y);
+        const Rgb c = pass == 0 ? kInk : (pass == 1 ? kShell : rgb(0x6a4a86));
+        set_colour(cr, c);
+        cairo_set_line_width(cr, pass == 0 ? width + 4 : (pass == 1 ? width : width * 0.25));
+        cairo_stroke(cr);
+    }
+    for (const Pt& p : {a, b}) {
+        circle(cr, p.x, p.y, width * 0.55);
+        fill_ink(cr, kBone, 2);
+    }
 }
 
 void claw(cairo_t* cr, Pt foot) {
-  polygon(cr, {{foot.x - 6, foot.y - 2}, {foot.x - 16, foot.y + 6}, {foot.x + 2, foot.y + 4}});
-  fill_ink(cr, kBone, 1.8);
+    polygon(cr, {{foot.x - 6, foot.y - 2}, {foot.x - 16, foot.y + 6}, {foot.x + 2, foot.y + 4}});
+    fill_ink(cr, kBone, 1.8);
 }
 
 struct Leg {
-  std::string_view file;
-  int w, h;
-  Pt a, b;  // joint points in image pixels
-  bool lower;
+    std::string_view file;
+    int w, h;
+    Pt a, b;  // joint points in image pixels
+    bool lower;
 };
 
 // Centres and joints from the race's spider table, shifted into each image.
@@ -52,63 +52,63 @@ constexpr std::array<Leg, 6> kLegs{{
 }};
 
 void draw_leg(cairo_t* cr, const Leg& l) {
-  if (l.lower) {
-    leg_segment(cr, l.a, l.b, 10, 0);
-    claw(cr, l.a);
-  } else {
-    leg_segment(cr, l.a, l.b, 12, l.h > 60 ? 6 : 14);
-  }
+    if (l.lower) {
+        leg_segment(cr, l.a, l.b, 10, 0);
+        claw(cr, l.a);
+    } else {
+        leg_segment(cr, l.a, l.b, 12, l.h > 60 ? 6 : 14);
+    }
 }
 
 // 360 x 120, centred (240, 175): thorax and abdomen from world x 60 to 420, the skull in front.
 void draw_body(cairo_t* cr) {
-  ellipse(cr, 240, 58, 120, 46);
-  fill_ink(cr, kShell, 3);
-  for (double x = 170; x <= 310; x += 35) {
-    cairo_move_to(cr, x, 20);
-    cairo_curve_to(cr, x - 10, 50, x - 10, 70, x, 98);
-    set_colour(cr, kBone);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
-  }
-  polygon(cr, {{250, 40}, {266, 58}, {250, 76}, {234, 58}});
-  fill_ink(cr, rgb(0xd50000), 2);
-  ellipse(cr, 110, 66, 48, 36);
-  fill_ink(cr, rgb(0x3b2450), 3);
-  cairo_move_to(cr, 48, 70);
-  cairo_curve_to(cr, 44, 16, 110, 6, 140, 40);
-  cairo_curve_to(cr, 120, 30, 70, 34, 48, 70);
-  fill_ink(cr, rgb(0x1a0f24), 2);
-  circle(cr, 56, 62, 30);
-  fill_ink(cr, kBone, 3);
-  polygon(cr, {{30, 76}, {70, 76}, {72, 100}, {34, 100}});
-  fill_ink(cr, kBone, 3);
-  for (const Pt& e : {Pt{40, 58}, Pt{66, 56}}) {
-    ellipse(cr, e.x, e.y, 9, 10);
+    ellipse(cr, 240, 58, 120, 46);
+    fill_ink(cr, kShell, 3);
+    for (double x = 170; x <= 310; x += 35) {
+        cairo_move_to(cr, x, 20);
+        cairo_curve_to(cr, x - 10, 50, x - 10, 70, x, 98);
+        set_colour(cr, kBone);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    polygon(cr, {{250, 40}, {266, 58}, {250, 76}, {234, 58}});
+    fill_ink(cr, rgb(0xd50000), 2);
+    ellipse(cr, 110, 66, 48, 36);
+    fill_ink(cr, rgb(0x3b2450), 3);
+    cairo_move_to(cr, 48, 70);
+    cairo_curve_to(cr, 44, 16, 110, 6, 140, 40);
+    cairo_curve_to(cr, 120, 30, 70, 34, 48, 70);
+    fill_ink(cr, rgb(0x1a0f24), 2);
+    circle(cr, 56, 62, 30);
+    fill_ink(cr, kBone, 3);
+    polygon(cr, {{30, 76}, {70, 76}, {72, 100}, {34, 100}});
+    fill_ink(cr, kBone, 3);
+    for (const Pt& e : {Pt{40, 58}, Pt{66, 56}}) {
+        ellipse(cr, e.x, e.y, 9, 10);
+        fill_flat(cr, kInk, 0);
+        circle(cr, e.x, e.y + 1, 3.5);
+        fill_only(cr, rgb(0x76ff03));
+    }
+    polygon(cr, {{50, 68}, {56, 78}, {44, 78}});
     fill_flat(cr, kInk, 0);
-    circle(cr, e.x, e.y + 1, 3.5);
-    fill_only(cr, rgb(0x76ff03));
-  }
-  polygon(cr, {{50, 68}, {56, 78}, {44, 78}});
-  fill_flat(cr, kInk, 0);
-  for (double x = 36; x < 70; x += 7) {
-    cairo_rectangle(cr, x, 84, 6, 10);
-    fill_flat(cr, kWhite, 1.4);
-  }
-  stroke_ink_line(cr, {120, 30}, {170, 4}, rgb(0x8d6e63), 4);
-  cairo_move_to(cr, 170, 4);
-  cairo_curve_to(cr, 150, -2, 120, 2, 104, 16);
-  cairo_curve_to(cr, 124, 10, 150, 10, 170, 4);
-  fill_ink(cr, rgb(0xcfd8dc), 2);
+    for (double x = 36; x < 70; x += 7) {
+        cairo_rectangle(cr, x, 84, 6, 10);
+        fill_flat(cr, kWhite, 1.4);
+    }
+    stroke_ink_line(cr, {120, 30}, {170, 4}, rgb(0x8d6e63), 4);
+    cairo_move_to(cr, 170, 4);
+    cairo_curve_to(cr, 150, -2, 120, 2, 104, 16);
+    cairo_curve_to(cr, 124, 10, 150, 10, 170, 4);
+    fill_ink(cr, rgb(0xcfd8dc), 2);
 }
 
 }  // namespace
 
 void make_spider(const AssetDir& out) {
-  save_frame(out, "lichaam1.png", 360, 120, 0, [](cairo_t* cr, int) { draw_body(cr); });
-  for (const Leg& l : kLegs) {
-    save_frame(out, l.file, l.w, l.h, 0, [&](cairo_t* cr, int) { draw_leg(cr, l); });
-  }
+    save_frame(out, "lichaam1.png", 360, 120, 0, [](cairo_t* cr, int) { draw_body(cr); });
+    for (const Leg& l : kLegs) {
+        save_frame(out, l.file, l.w, l.h, 0, [&](cairo_t* cr, int) { draw_leg(cr, l); });
+    }
 }
 
 }  // namespace assetgen

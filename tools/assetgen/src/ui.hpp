@@ -9,9 +9,9 @@
 namespace assetgen {
 
 struct ButtonStyle {
-  Rgb colour;
-  double label_size;
-  Rgb label_colour = kWhite;
+    Rgb colour;
+    double label_size;
+    Rgb label_colour = kWhite;
 };
 
 // A rounded, lipped button filling w x h with its label; the pressed one is darker and sunk.

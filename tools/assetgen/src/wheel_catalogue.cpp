@@ -9,8 +9,8 @@ namespace assetgen {
 namespace {
 
 struct WheelItem {
-  std::string_view file;
-  WheelLook look;
+    std::string_view file;
+    WheelLook look;
 };
 
 constexpr Rgb kTyre = rgb(0x33302e);
@@ -80,32 +80,32 @@ constexpr std::array<WheelItem, 21> kFrontWheels{{
 constexpr WheelItem kOpponentFrontWheel{"voorwiel1.png", {Motif::spokes, rgb(0x2e2e2e), rgb(0x6d7780), rgb(0x55606a)}};
 
 template <std::size_t N>
-void make_kind(const AssetDir& out, const std::array<WheelItem, N>& items, const WheelItem& opponent,
-               int size, std::string_view sheet, int columns) {
-  const double r = size / 2.0;
-  auto draw = [&](cairo_t* cr, const WheelItem& item) { draw_wheel(cr, r, r, r - 0.5, item.look); };
-  for (const WheelItem& item : items) {
-    save_frame(out, item.file, size, size, 0, [&](cairo_t* cr, int) { draw(cr, item); });
-  }
-  save_frame(out, opponent.file, size, size, 0, [&](cairo_t* cr, int) { draw(cr, opponent); });
-  save_sheet(out, sheet, size, size, static_cast<int>(N), columns,
-             [&](cairo_t* cr, int i) { draw(cr, items[static_cast<std::size_t>(i)]); });
+void make_kind(const AssetDir& out, const std::array<WheelItem, N>& items, const WheelItem& opponent, int size,
+               std::string_view sheet, int columns) {
+    const double r = size / 2.0;
+    auto draw = [&](cairo_t* cr, const WheelItem& item) { draw_wheel(cr, r, r, r - 0.5, item.look); };
+    for (const WheelItem& item : items) {
+        save_frame(out, item.file, size, size, 0, [&](cairo_t* cr, int) { draw(cr, item); });
+    }
+    save_frame(out, opponent.file, size, size, 0, [&](cairo_t* cr, int) { draw(cr, opponent); });
+    save_sheet(out, sheet, size, size, static_cast<int>(N), columns,
+               [&](cairo_t* cr, int i) { draw(cr, items[static_cast<std::size_t>(i)]); });
 }
 
 void draw_axle(cairo_t* cr, Rgb c) {
-  circle(cr, 10, 10, 8.5);
-  fill_ink(cr, c, 2);
-  star(cr, 10, 10, 4.5, 3.9, 6, 0);
-  fill_flat(cr, darker(c), 1.2);
+    circle(cr, 10, 10, 8.5);
+    fill_ink(cr, c, 2);
+    star(cr, 10, 10, 4.5, 3.9, 6, 0);
+    fill_flat(cr, darker(c), 1.2);
 }
 
 }  // namespace
 
 void make_wheels(const AssetDir& out) {
-  make_kind(out, kRims, kOpponentRim, 100, "velgsheet.png", 15);
-  make_kind(out, kFrontWheels, kOpponentFrontWheel, 40, "voorwielsheet.png", 21);
-  save_frame(out, "as1.png", 20, 20, 0, [](cairo_t* cr, int) { draw_axle(cr, rgb(0xb0b8c0)); });
-  save_frame(out, "as2.png", 20, 20, 0, [](cairo_t* cr, int) { draw_axle(cr, rgb(0x8a929a)); });
+    make_kind(out, kRims, kOpponentRim, 100, "velgsheet.png", 15);
+    make_kind(out, kFrontWheels, kOpponentFrontWheel, 40, "voorwielsheet.png", 21);
+    save_frame(out, "as1.png", 20, 20, 0, [](cairo_t* cr, int) { draw_axle(cr, rgb(0xb0b8c0)); });
+    save_frame(out, "as2.png", 20, 20, 0, [](cairo_t* cr, int) { draw_axle(cr, rgb(0x8a929a)); });
 }
 
 }  // namespace assetgen

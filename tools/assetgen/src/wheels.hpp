@@ -6,16 +6,46 @@
 namespace assetgen {
 
 enum class Motif {
-  spokes, gold_spokes, spiral, lotus, feathers, wood, buffalo, shield, studs, triskele, petals,
-  cross, wagon, quartered, rising_sun, peace, shuriken, bones, twister, flames, icicles, chains,
-  snowflake, bauble, turbine, sparks, racing, lightning, dollar, diamonds, rowel, bolts, beam
+    spokes,
+    gold_spokes,
+    spiral,
+    lotus,
+    feathers,
+    wood,
+    buffalo,
+    shield,
+    studs,
+    triskele,
+    petals,
+    cross,
+    wagon,
+    quartered,
+    rising_sun,
+    peace,
+    shuriken,
+    bones,
+    twister,
+    flames,
+    icicles,
+    chains,
+    snowflake,
+    bauble,
+    turbine,
+    sparks,
+    racing,
+    lightning,
+    dollar,
+    diamonds,
+    rowel,
+    bolts,
+    beam
 };
 
 struct WheelLook {
-  Motif motif;
-  Rgb tyre;
-  Rgb rim;
-  Rgb detail;
+    Motif motif;
+    Rgb tyre;
+    Rgb rim;
+    Rgb detail;
 };
 
 // Draws a wheel of radius `r` centred on (cx, cy).
