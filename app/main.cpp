@@ -1,18 +1,28 @@
 #include "app/game.h"
 #include "core/startup.h"
+#include "race/race_bot.h"
 
 #include <platform/app.h>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     std::vector<std::string> rest;
     std::string error;
     platform::AppConfig config = platform::parseAppOptions(argc, argv, rest, error);
+    std::optional<quorvane::BotSkill> botSkill;
+    if (auto bot = std::find(rest.begin(), rest.end(), "--bot"); bot != rest.end()) {
+        botSkill = bot + 1 != rest.end() ? quorvane::botSkillNamed(*(bot + 1)) : std::nullopt;
+        if (!botSkill) error = "--bot takes perfect, good or sloppy";
+        rest.erase(bot, std::min(bot + 2, rest.end()));
+    }
     if (!error.empty() || !rest.empty()) {
         std::cerr << "quorvane: " << (error.empty() ? "unknown option " + rest.front() : error) << "\n"
                   << "usage: quorvane [--headless] [--script FILE] [--seed N] [--frames N] [--data-dir DIR]\n"
-                     "                [--assets DIR] [--platform NAME] [--offline] [--fullscreen]\n";
+                     "                [--assets DIR] [--platform NAME] [--offline] [--fullscreen]\n"
+                     "                [--bot perfect|good|sloppy]\n";
         return 2;
     }
     platform::App app(config);
@@ -20,5 +30,7 @@ int main(int argc, char** argv) {
     quorvane::defineAllScenes(game);
     quorvane::StartUp startUp(game);
     startUp.run();
+    std::optional<quorvane::RaceBot> bot;
+    if (botSkill) bot.emplace(app, *botSkill, config.seed.value_or(1));
     return app.run();
 }

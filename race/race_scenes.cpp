@@ -1,11 +1,34 @@
 #include "race/race_scenes.h"
 
+#include "core/level_catalogue.h"
+#include "core/level_file.h"
 #include "core/placeholder_scene.h"
+#include "race/race_bot.h"
+#include "race/race_scene.h"
+
+#include <iostream>
 
 namespace quorvane {
+namespace {
+
+// The career level in `levelselected`; a wrong id races level 1 rather than nothing.
+RaceConfig careerRace(GameContext& game) {
+    int id = game.globals.levelselected;
+    std::optional<int> slot = slotOfId(id);
+    if (!slot || !levelById(id)) {
+        std::cerr << "level1: " << id << " is no career level, racing level 1\n";
+        id = 1;
+        slot = 1;
+    }
+    return careerConfig(loadLevelFile(game.app.store(), id), *slot, game.app.random());
+}
+
+}  // namespace
 
 void defineRaceScenes(GameContext& game) {
-    for (const char* name : {"level1", "level1metspin", "dragrace"}) definePlaceholder(game, name);
+    game.app.scenes().define("level1", [&game] { return std::make_unique<RaceScene>(game, careerRace); });
+    for (const char* name : {"level1metspin", "dragrace"}) definePlaceholder(game, name);
+    addRaceScriptCommands(game);
 }
 
 }  // namespace quorvane

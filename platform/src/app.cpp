@@ -278,7 +278,7 @@ void App::frame() {
     scheduler_.runFrame();
     tweens_.runFrame();
     scenes_->runFrame();
-    render();
+    if (!config_.headless || config_.drawEveryFrame) render();
 }
 
 void App::advanceFrames(int count) {

@@ -83,10 +83,11 @@ void SceneManager::begin(const Request& request) {
     const std::string from = currentName_;
     currentName_ = request.name;
     if (onSwitch) onSwitch(request.name);
+    // Set before the next scene builds, so that a scene it discards on the way still hides first.
+    transition_ = Transition{from, request.name, runtime_.clock.nowMs(), request.fadeMs};
     Scene* next = obtain(request.name, request.params);
     if (Scene* old = find(from); old && old != next) hideScene(*old, Phase::will);
     next->show(Phase::will);
-    transition_ = Transition{from, request.name, runtime_.clock.nowMs(), request.fadeMs};
     if (request.fadeMs <= 0) {
         swapViews();
         finish();

@@ -1,0 +1,61 @@
+#pragma once
+// What makes one race: the career race, and later the spin race and the drag race, are one
+// race scene run with different configurations.
+
+#include "core/level_record.h"
+#include "core/save_record.h"
+#include "race/rig.h"
+
+#include <platform/color.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Random;
+}
+
+namespace quorvane {
+
+struct OpponentDef {
+    RigDef rig;
+    std::array<int, 9> profile{};  // entry 1 at the start, then 2 to 9 once a second, repeating
+};
+
+struct Scenery {
+    platform::Color background;
+    std::string finish, far, near, starterLegs, starterBody;
+    int farCopies = 0, nearCopies = 0;
+};
+
+struct RaceConfig {
+    int slot = 0;         // progress slot in `levelsgehaald`
+    int length = 0;       // the finish line stands at x = -length
+    int distanceShown = 0;  // the track length the player is told
+    Scenery scenery;
+    std::string title;
+    std::array<int, 4> prizeMoney{};  // by place
+    std::array<int, 4> prizeBalls{};
+    std::string winText, loseText;
+    std::string startSound;  // empty: none
+    std::vector<OpponentDef> opponents;
+    bool icyTrack = false;
+    std::optional<float> headFriction = 1.0f;
+    std::optional<float> torsoFriction = 0.3f;
+    std::string placeTextStart = "-";
+    std::string afterFinish = "ads2";
+    std::string afterFall = "levelselect";
+    std::vector<std::string> discardOnBuild = {"levelselect"};
+    // What a first place opens, written into the record before it is saved.
+    std::function<void(SaveRecord&)> onWin;
+};
+
+// The career race of a level; draws each opponent's balance weight.
+RaceConfig careerConfig(const LevelRecord& level, int slot, platform::Random& random);
+
+// `levels` after a first place at `slot`: only ever raised.
+int levelsAfterWin(int slot, int levels);
+
+}  // namespace quorvane

@@ -1,0 +1,448 @@
+#include "race/race_scene.h"
+
+#include "race/fall_check.h"
+#include "race/race_world.h"
+
+#include <platform/random.h>
+#include <platform/sound.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+namespace {
+
+namespace physics = platform::physics;
+
+constexpr float kStartX = 250;       // the rear wheel's start; the camera follows once it is passed
+constexpr float kBuildOffset = 1000;  // the world group's x offset before the camera follows
+constexpr float kTrackY = 300;
+constexpr float kFarLayerSlowdown = 1.25f;
+constexpr int kStartSoundChannel = 2;
+constexpr double kFinishPhotoDelayMs = 1000;
+constexpr double kFadeMs = 400;
+
+platform::TweenDef over(double timeMs, double delayMs = 0) {
+    platform::TweenDef def;
+    def.timeMs = timeMs;
+    def.delayMs = delayMs;
+    return def;
+}
+
+platform::TweenDef withAlpha(platform::TweenDef def, float alpha) {
+    def.alpha = alpha;
+    return def;
+}
+
+platform::TweenDef withY(platform::TweenDef def, float y) {
+    def.y = y;
+    return def;
+}
+
+platform::TweenDef withScale(platform::TweenDef def, float scale) {
+    def.xScale = scale;
+    def.yScale = scale;
+    return def;
+}
+
+RigLook lookOf(const SaveRecord& record) {
+    const ArmImages arm = outfitdata::armImages(at1(record.outfit, 2));
+    return {std::string(outfitdata::icon(PartKind::velg, at1(record.outfit, 1))),
+            std::string(outfitdata::icon(PartKind::voorwiel, at1(record.outfit, 4))),
+            std::string(arm.oarmicon),
+            std::string(arm.barmicon),
+            std::string(outfitdata::icon(PartKind::hoofd, at1(record.outfit, 3))),
+            std::string(arm.torsoicon),
+            std::string(outfitdata::icon(PartKind::kar, at1(record.outfit, 5)))};
+}
+
+}  // namespace
+
+void RaceScene::create(const platform::SceneParams&) {
+    setUpRace();
+    world_ = std::make_unique<physics::World>(raceWorldDef());
+    world_->pause();
+    world_->setContinuous(false);
+    buildTrack();
+    buildRacers();
+    buildScreen();
+    arrangeWorld();
+    camera_->x = kBuildOffset;
+    startCallbacks();
+    playOpening();
+}
+
+// Globals, record and device first; then the figures, worn before the dice draw a new outfit.
+void RaceScene::setUpRace() {
+    config_ = configure_(game_);
+    for (const auto& scene : config_.discardOnBuild) game_.app.scenes().removeScene(scene);
+    game_.globals.fotogemaakt = 0;
+    game_.globals.eindplekteller = 0;
+    SaveRecord& record = game_.myGameSettings;
+    ++record.rittenteller;
+    game_.save();
+    game_.app.setIdleTimer(false);
+    game_.app.setMultitouch(true);
+
+    performance_ = performanceOf(record, config_.icyTrack);
+    if (at1(record.boosts, kDicePosition) == 1) drawDiceOutfit(record, game_.app.random());
+    drive_.emplace(performance_.speedTotal);
+    boost_.emplace(outfitdata::boost(at1(record.outfit, 6)));
+
+    camera_ = game_.globals.camera;
+    if (!camera_ || !camera_->children().empty()) camera_ = game_.globals.camera = std::make_shared<platform::Group>();
+    camera_->x = 0;
+    camera_->y = 0;
+}
+
+void RaceScene::buildTrack() {
+    const auto& runtime = game_.app.runtime();
+    const Scenery& s = config_.scenery;
+    game_.app.setBackground(s.background);
+    const auto length = static_cast<float>(config_.length);
+
+    physics::BodyDef ground;
+    ground.position = {-length / 2, kTrackY + 5};
+    ground.shape = physics::Box{length + 1000, 10};
+    ground.friction = 0.5f;
+    ground.density = 1.0f;
+    groundLook_ = std::make_shared<platform::Rect>(length + 1000, 10);
+    groundLook_->alpha = 0;
+    world_->createBody(ground).follow(groundLook_);
+
+    finishLine_ = runtime.newImage(s.finish);
+    finishLine_->setPosition(-length, 155);
+
+    farLayer_ = std::make_shared<platform::Group>();
+    farLayer_->name = "farlayer";
+    for (int i = 1; i <= s.farCopies; ++i) {
+        auto copy = runtime.newImage(s.far);
+        copy->setPosition(2000.0f - 1000.0f * static_cast<float>(i), 160);
+        farLayer_->insert(copy);
+    }
+    nearLayer_ = std::make_shared<platform::Group>();
+    nearLayer_->name = "nearlayer";
+    for (int i = 1; i <= s.nearCopies; ++i) {
+        auto copy = runtime.newImage(s.near);
+        copy->setPosition(2000.0f - 1000.0f * static_cast<float>(i), 160);
+        if (game_.app.random().chance(0.5)) copy->xScale = -1;
+        nearLayer_->insert(copy);
+    }
+
+    starterLegs_ = runtime.newImage(s.starterLegs);
+    starterLegs_->setPosition(0, 170);
+    starterBody_ = runtime.newImage(s.starterBody);
+    starterBody_->name = "starterbody";
+    starterBody_->anchorX = 0.42f;
+    starterBody_->anchorY = 0.41f;
+    starterBody_->setPosition(-10, 150);
+    starterBody_->rotation = 190;
+}
+
+void RaceScene::buildRacers() {
+    const auto& runtime = game_.app.runtime();
+    RigDef me;
+    me.look = lookOf(game_.myGameSettings);
+    me.rearFriction = performance_.rearFriction;
+    me.headFriction = config_.headFriction;
+    me.torsoFriction = config_.torsoFriction;
+    me.balanceDensity = performance_.balanceDensity;
+    me.shoulderDrawnFirst = true;
+    player_ = buildRig(*world_, runtime, me);
+    player_.view->name = "player";
+    int q = 1;
+    for (const OpponentDef& opponent : config_.opponents) {
+        Rig rig = buildRig(*world_, runtime, opponent.rig);
+        rig.view->name = "opponent" + std::to_string(q++);
+        opponents_.add(std::move(rig), opponent.profile);
+    }
+    for (std::size_t i = 0; i <= opponents_.racers().size(); ++i) {
+        auto shadow = runtime.newImage("schaduw.png");
+        shadow->alpha = 0.7f;
+        shadow->y = kTrackY;
+        shadows_.push_back(shadow);
+    }
+}
+
+void RaceScene::buildScreen() {
+    const auto& runtime = game_.app.runtime();
+    wheel_ = makeTimingWheel(runtime);
+    wheel_.group->y = TimingWheel::kY;
+    const Boost& boost = boost_->boost();
+    boostButton_ = makeBoostButton(runtime, std::string(boost.icon), boost.count, [this] { onBoost(); });
+    sign_ = makeDistanceSign(runtime);
+    opening_ = makeOpeningCover(runtime, config_.title);
+    placeText_ = makePlaceText(runtime, config_.placeTextStart);
+    raceTimeText_ = runtime.newText("0", "Boncegro FF 4F", 15);
+    raceTimeText_->name = "racetime";
+    raceTimeText_->visible = false;
+    driveZone_ = makeDriveZone(runtime, [this] { onDriveTap(); });
+    sheet_ = makeResultSheet(runtime, config_.winText, config_.loseText, [this] { onArrow(); });
+    photo_.emplace(runtime);
+    if (!config_.startSound.empty()) {
+        startSound_ = game_.app.sound().load(runtime.textures.assetDir() / config_.startSound);
+    }
+}
+
+// Back to front, in the world and on the screen.
+void RaceScene::arrangeWorld() {
+    for (const platform::DisplayPtr& object :
+         std::initializer_list<platform::DisplayPtr>{farLayer_, nearLayer_, starterLegs_, starterBody_, finishLine_}) {
+        camera_->insert(object);
+    }
+    for (std::size_t q = shadows_.size() - 1; q-- > 0;) camera_->insert(shadows_.at(q));  // opponent 3 first
+    camera_->insert(shadows_.back());
+    for (const auto& racer : opponents_.racers()) camera_->insert(racer.rig.view);
+    camera_->insert(player_.view);
+    camera_->insert(wheel_.group);
+    camera_->insert(groundLook_);
+    for (const auto& object : photo_->worldObjects()) camera_->insert(object);
+
+    view().insert(camera_);
+    for (const auto& object : sheet_.objects()) view().insert(object);
+    for (const platform::DisplayPtr& object : std::initializer_list<platform::DisplayPtr>{
+             boostButton_.touchSquare, boostButton_.bar, boostButton_.frame, boostButton_.icon, boostButton_.left,
+             placeText_, raceTimeText_, sign_.group, driveZone_, opening_.cover, opening_.title, opening_.explanation}) {
+        view().insert(object);
+    }
+}
+
+void RaceScene::startCallbacks() {
+    auto& scheduler = game_.app.scheduler();
+    physicsStep_ = scheduler.onFrame([this] { stepWorld(); });
+    movecamera_ = scheduler.onFrame([this] { moveCamera(); });
+    schaduwfunctie_ = scheduler.onFrame([this] { moveShadows(); });
+    dood_ = scheduler.onFrame([this] { checkFall(); });
+    stand_ = scheduler.onFrame([this] { keepStandings(); });
+    starttimer_ = scheduler.after(game_.app.random().uniform(5000, 8000), [this] { startSignal(); });
+}
+
+void RaceScene::stepWorld() {
+    world_->stepFrame();
+    player_.freezeIfFallenOff();
+    opponents_.freezeFallenOff();
+}
+
+void RaceScene::playOpening() {
+    auto& tweens = game_.app.tweens();
+    untilHide() += tweens.to(opening_.cover, withAlpha(over(500, 1000), 0));
+    untilHide() += tweens.to(opening_.title, withAlpha(over(1000, 1500), 0));
+    wheel_.group->y = TimingWheel::kY - 300;
+    untilHide() += tweens.to(wheel_.group, withY(over(400, 2000), TimingWheel::kY));
+    untilHide() += tweens.to(opening_.explanation, withAlpha(over(100, 2400), 1));
+}
+
+void RaceScene::show(platform::Phase phase) {
+    if (phase == platform::Phase::did) world_->run();
+}
+
+void RaceScene::hide(platform::Phase phase) {
+    if (phase == platform::Phase::will) tearDown();
+}
+
+void RaceScene::tearDown() {
+    for (auto* callback : {&physicsStep_, &movecamera_, &schaduwfunctie_, &dood_, &stand_, &raceClock_, &gameplay_,
+                           &starttimer_, &poweruptimer_, &photoTimer_, &pulse_}) {
+        callback->cancel();
+    }
+    game_.globals.veranderkleur.cancel();
+    opponents_.stop();
+    if (game_.globals.camera == camera_) game_.globals.camera = std::make_shared<platform::Group>();
+    game_.app.setMultitouch(false);
+    world_->pause();
+}
+
+void RaceScene::startSignal() {
+    auto& scheduler = game_.app.scheduler();
+    platform::TweenDef swing = over(300);
+    swing.easing = platform::Easing::inOutCubic;
+    swing.rotation = 360.0f;
+    untilHide() += game_.app.tweens().to(starterBody_, swing);
+    raceClock_ = scheduler.onFrame([this] { runRaceClock(); });
+    drive_->startSignal();
+    opponents_.start(scheduler, game_.app.random());
+    if (startSound_.valid()) game_.app.sound().play(kStartSoundChannel, startSound_, 0);
+}
+
+void RaceScene::onDriveTap() {
+    const auto tap = drive_->tap();
+    if (!tap) return;
+    if (tap->firstPush) {
+        gameplay_ = game_.app.scheduler().onFrame([this] { stepTimingWheel(); });
+        opening_.explanation->visible = false;
+    } else {
+        wheel_.showRating(*tap->rating);
+    }
+    player_.motor->setMotorSpeed(static_cast<float>(tap->motorSpeed));
+    pulseHitLight();
+}
+
+void RaceScene::pulseHitLight() {
+    auto& tweens = game_.app.tweens();
+    wheel_.hitLight->setScale(1);
+    platform::TweenDef grow = withScale(over(100), 1.5f);
+    grow.onComplete = [this, &tweens] { pulse_ = tweens.to(wheel_.hitLight, withScale(over(300), 1)); };
+    pulse_ = tweens.to(wheel_.hitLight, grow);
+}
+
+void RaceScene::stepTimingWheel() {
+    const TimingDrive::Turn turn = drive_->frame();
+    wheel_.turnTo(turn.drawnAngle);
+    if (turn.motorSpeed) player_.motor->setMotorSpeed(static_cast<float>(*turn.motorSpeed));
+    if (drive_->wheelAngle() > 180) {
+        pulse_.cancel();
+        wheel_.hitLight->setScale(1);
+    }
+}
+
+void RaceScene::onBoost() {
+    if (!boost_->canFire()) return;
+    boost_->fire();
+    drive_->setBoostSpeed(boost_->speed());
+    boostButton_.bar->visible = true;
+    boostButton_.bar->alpha = 0.5f;
+    boostButton_.bar->yScale = 1;
+    platform::TweenDef shrink = over(boost_->durationMs() - 30);
+    shrink.yScale = 0.01f;
+    untilHide() += game_.app.tweens().to(boostButton_.bar, shrink);
+    boostButton_.left->setText(std::to_string(boost_->left()));
+    game_.globals.veranderkleur = game_.app.scheduler().onFrame([this] {
+        player_.rearWheelImage->fill = boostTint(++colourFrame_);
+    });
+    poweruptimer_ = game_.app.scheduler().after(boost_->durationMs(), [this] { endBoost(); });
+}
+
+void RaceScene::endBoost() {
+    boostButton_.bar->visible = false;
+    boostButton_.bar->yScale = 1;
+    boost_->end();
+    drive_->setBoostSpeed(0);
+    game_.globals.veranderkleur.cancel();
+    player_.rearWheelImage->fill = platform::kWhite;
+}
+
+void RaceScene::moveCamera() {
+    const float x = rearX();
+    wheel_.group->x = x + TimingWheel::kAheadOfRearWheel;
+    if (x < kStartX && x > -static_cast<float>(config_.length)) {
+        camera_->x = kStartX - x;
+        farLayer_->x = x / kFarLayerSlowdown;
+    }
+    showSceneryOnScreen();
+}
+
+// Only the copies on screen are drawn: the renderer would spend most of a frame on the rest.
+void RaceScene::showSceneryOnScreen() {
+    constexpr float kHalfCopy = 500, kHalfScreen = 240;
+    for (const auto& layer : {farLayer_, nearLayer_}) {
+        const float shift = camera_->x + layer->x;
+        for (const auto& copy : layer->children()) copy->visible = std::abs(copy->x + shift - kHalfScreen) < kHalfCopy + kHalfScreen;
+    }
+}
+
+void RaceScene::moveShadows() {
+    const auto& racers = opponents_.racers();
+    for (std::size_t i = 0; i < racers.size(); ++i) shadows_.at(i)->x = racers[i].rig.rearX();
+    shadows_.back()->x = rearX();
+}
+
+void RaceScene::checkFall() {
+    if (!hasFallen(player_.head->position(), rearX(), static_cast<float>(config_.length))) return;
+    world_->pause();
+    wheel_.group->visible = false;
+    driveZone_->visible = false;
+    boostButton_.hide();
+    raceTimeText_->visible = false;
+    sign_.group->visible = false;
+    placeText_->visible = false;
+    sheet_.show();
+    sheet_.loseText->setText(kFallSentences[game_.app.random().uniform(0, 1)]);
+    sheet_.loseText->visible = true;
+    game_.globals.eindplekteller = 5;
+    dood_.cancel();
+}
+
+void RaceScene::keepStandings() {
+    Globals& g = game_.globals;
+    if (g.eindplekteller == 0) {
+        const float mine = rearX();
+        const auto& racers = opponents_.racers();
+        g.plek = 1 + static_cast<int>(std::count_if(racers.begin(), racers.end(),
+                                                    [mine](const auto& racer) { return racer.rig.rearX() < mine; }));
+        placeText_->setText(std::to_string(g.plek));
+    } else if (g.eindplekteller == 1) {
+        sheet_.show();
+        boostButton_.hide();
+        stand_.cancel();
+        if (g.plek == 1 && config_.onWin) {
+            config_.onWin(game_.myGameSettings);
+            game_.save();
+            game_.save();
+        }
+    }
+}
+
+void RaceScene::runRaceClock() {
+    const double now = game_.app.clock().nowMs();
+    const float x = rearX();
+    const auto length = static_cast<float>(config_.length);
+    if (x > -length) {
+        const double before = raceTimeMs_;
+        raceTimeMs_ += lastClockMs_ < 0 ? 0 : now - lastClockMs_;
+        lastClockMs_ = now;
+        while (splitsPassed_ < 4 && x < -0.2f * static_cast<float>(splitsPassed_ + 1) * length) {
+            splitTimesMs_.at(static_cast<std::size_t>(splitsPassed_)) = before;
+            passSplit(++splitsPassed_);
+        }
+        return;
+    }
+    raceClock_.cancel();
+    finish();
+}
+
+void RaceScene::passSplit(int point) {
+    const int toGo = config_.distanceShown * (5 - point) / 5;
+    sign_.number->setText(std::to_string(toGo));
+    auto& tweens = game_.app.tweens();
+    untilHide() += tweens.to(sign_.group, withY(over(500), 0));
+    untilHide() += tweens.to(sign_.group, withY(over(500, 2000), DistanceSign::kRestingOffset));
+}
+
+void RaceScene::finish() {
+    Globals& g = game_.globals;
+    const auto& runtime = game_.app.runtime();
+    const int place = std::clamp(g.plek, 1, 4);
+    auto score = makeLevelScore(runtime, place);
+    g.eindplekteller = 1;
+    const long long money =
+        static_cast<long long>(config_.prizeMoney.at(static_cast<std::size_t>(place - 1))) * performance_.moneyFactor;
+    const int balls = config_.prizeBalls.at(static_cast<std::size_t>(place - 1)) * performance_.ballFactor;
+    sheet_.showRewards(money, balls);
+    SaveRecord& record = game_.myGameSettings;
+    record.bingoballen = balls;
+    record.geld += money;
+    wheel_.group->visible = false;
+    driveZone_->visible = false;
+    photo_->take(game_.app, *camera_, view(), placeCaption(place, config_.title));
+    photoTimer_ = game_.app.scheduler().after(kFinishPhotoDelayMs, [this] { showPhoto(); });
+    placeText_->visible = false;
+    (place == 1 ? sheet_.winText : sheet_.loseText)->visible = true;
+    view().insert(score);
+    game_.save();
+}
+
+void RaceScene::showPhoto() {
+    photo_->show(game_.app, view());
+    game_.globals.fotogemaakt = 1;
+}
+
+void RaceScene::onArrow() {
+    const Globals& g = game_.globals;
+    if (g.eindplekteller == 1 && g.fotogemaakt == 1) {
+        game_.app.scenes().gotoScene(config_.afterFinish, kFadeMs);
+    } else if (g.eindplekteller == 5) {
+        game_.app.scenes().gotoScene(config_.afterFall, kFadeMs);
+    }
+}
+
+}  // namespace quorvane

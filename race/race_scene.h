@@ -1,0 +1,117 @@
+#pragma once
+// The race scene: one machinery for every race, run with the configuration of its kind.
+
+#include "core/game_context.h"
+#include "race/opponents.h"
+#include "race/performance.h"
+#include "race/photo_finish.h"
+#include "race/race_boost.h"
+#include "race/race_config.h"
+#include "race/race_hud.h"
+#include "race/result_sheet.h"
+#include "race/rig.h"
+#include "race/timing_drive.h"
+
+#include <platform/physics.h>
+#include <platform/scene.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorvane {
+
+// Makes a race's configuration when its scene is built (the career race reads its level file).
+using RaceConfigurator = std::function<RaceConfig(GameContext&)>;
+
+class RaceScene : public platform::Scene {
+public:
+    RaceScene(GameContext& game, RaceConfigurator configure) : game_(game), configure_(std::move(configure)) {}
+
+    void create(const platform::SceneParams& params) override;
+    void show(platform::Phase phase) override;
+    void hide(platform::Phase phase) override;
+
+    // What a test, a bot or a tool may look at.
+    const RaceConfig& config() const { return config_; }
+    const Performance& performance() const { return performance_; }
+    const TimingDrive& drive() const { return *drive_; }
+    const Rig& player() const { return player_; }
+    const Opponents& opponents() const { return opponents_; }
+    platform::physics::World& world() { return *world_; }
+    const RaceBoost& boost() const { return *boost_; }
+    double raceTimeMs() const { return raceTimeMs_; }
+    const std::array<double, 4>& splitTimesMs() const { return splitTimesMs_; }  // for the drag race
+    const PhotoFinish& photo() const { return *photo_; }
+
+private:
+    void tearDown();
+    void setUpRace();
+    void buildTrack();
+    void buildRacers();
+    void buildScreen();
+    void arrangeWorld();
+    void startCallbacks();
+    void stepWorld();
+    void playOpening();
+
+    void startSignal();
+    void onDriveTap();
+    void onBoost();
+    void endBoost();
+    void pulseHitLight();
+
+    void stepTimingWheel();
+    void moveCamera();
+    void showSceneryOnScreen();
+    void moveShadows();
+    void checkFall();
+    void keepStandings();
+    void runRaceClock();
+    void passSplit(int point);
+    void finish();
+    void showPhoto();
+    void onArrow();
+
+    float rearX() const { return player_.rearX(); }
+
+    GameContext& game_;
+    RaceConfigurator configure_;
+    RaceConfig config_;
+    Performance performance_;
+    std::shared_ptr<platform::Group> camera_;
+    std::unique_ptr<platform::physics::World> world_;
+    Rig player_;
+    Opponents opponents_;
+    std::optional<TimingDrive> drive_;
+    std::optional<RaceBoost> boost_;
+    platform::StreamId startSound_;
+
+    std::shared_ptr<platform::Group> farLayer_, nearLayer_;
+    std::shared_ptr<platform::Image> starterLegs_, starterBody_, finishLine_;
+    std::shared_ptr<platform::Rect> groundLook_;
+    std::vector<std::shared_ptr<platform::Image>> shadows_;  // opponents 1 to 3, then the player
+    TimingWheel wheel_;
+    BoostButton boostButton_;
+    DistanceSign sign_;
+    OpeningCover opening_;
+    std::shared_ptr<platform::Text> placeText_, raceTimeText_;
+    std::shared_ptr<platform::ImageButton> driveZone_;
+    ResultSheet sheet_;
+    std::optional<PhotoFinish> photo_;
+
+    double raceTimeMs_ = 0;
+    double lastClockMs_ = -1;
+    std::array<double, 4> splitTimesMs_{};
+    int splitsPassed_ = 0;
+    long colourFrame_ = 0;
+
+    // The race's callbacks and timers, by the names the game gives them; all end when it hides.
+    platform::Subscription physicsStep_, movecamera_, schaduwfunctie_, dood_, stand_, raceClock_, gameplay_;
+    platform::Subscription starttimer_, poweruptimer_, photoTimer_;
+    platform::Subscription pulse_;
+};
+
+}  // namespace quorvane

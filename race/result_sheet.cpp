@@ -1,0 +1,80 @@
+#include "race/result_sheet.h"
+
+namespace quorvane {
+namespace {
+
+constexpr const char* kFont = "Boncegro FF 4F";
+
+std::shared_ptr<platform::Text> sheetText(const platform::Runtime& runtime, const std::string& text, const char* name) {
+    auto t = runtime.newText(text, kFont, 15);
+    t->name = name;
+    t->fill = platform::kBlack;
+    t->visible = false;
+    return t;
+}
+
+std::shared_ptr<platform::Text> textBox(const platform::Runtime& runtime, const std::string& text, const char* name) {
+    auto t = sheetText(runtime, text, name);
+    t->setWrapWidth(270);
+    t->setAlign(platform::TextAlign::center);
+    t->anchorY = 0;
+    t->setPosition(252, 110);
+    return t;
+}
+
+std::shared_ptr<platform::Text> rewardText(const platform::Runtime& runtime, const char* name, float y) {
+    auto t = sheetText(runtime, "", name);
+    t->setAlign(platform::TextAlign::left);
+    t->anchorX = 0;
+    t->anchorY = 0;
+    t->setPosition(120, y);
+    return t;
+}
+
+}  // namespace
+
+ResultSheet makeResultSheet(const platform::Runtime& runtime, const std::string& winText, const std::string& loseText,
+                            std::function<void()> onArrow) {
+    ResultSheet s;
+    s.paper = runtime.newImage("paper.png");
+    s.paper->setPosition(240, 160);
+    s.paper->visible = false;
+    s.winText = textBox(runtime, winText, "wintext");
+    s.loseText = textBox(runtime, loseText, "losetext");
+    s.rewardLine = rewardText(runtime, "reward", 190);
+    s.ballsLine = rewardText(runtime, "balls", 215);
+    platform::ImageButtonDef arrow;
+    arrow.normal = "arrow.png";
+    arrow.onRelease = [go = std::move(onArrow)](const platform::TouchEvent&) { go(); };
+    s.arrow = std::make_shared<platform::ImageButton>(runtime, arrow);
+    s.arrow->placeTopLeft(280, 195);
+    s.arrow->name = "arrow";
+    s.arrow->visible = false;
+    return s;
+}
+
+std::vector<platform::DisplayPtr> ResultSheet::objects() const {
+    return {paper, winText, loseText, rewardLine, ballsLine, arrow};
+}
+
+void ResultSheet::show() {
+    paper->visible = true;
+    arrow->visible = true;
+}
+
+void ResultSheet::showRewards(long long money, int balls) {
+    rewardLine->setText("Reward:  +" + std::to_string(money));
+    ballsLine->setText("Balls:  " + std::to_string(balls));
+    rewardLine->visible = true;
+    ballsLine->visible = true;
+}
+
+std::shared_ptr<platform::Text> makeLevelScore(const platform::Runtime& runtime, int place) {
+    auto score = runtime.newText(std::to_string(place), "Living Hell", 60);
+    score->name = "levelscore";
+    score->fill = platform::kBlack;
+    score->setPosition(238, 75);
+    return score;
+}
+
+}  // namespace quorvane

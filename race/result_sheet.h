@@ -1,0 +1,35 @@
+#pragma once
+// The sheet that ends a race: paper, texts, the reward lines, the place figure and the arrow.
+
+#include <platform/display.h>
+#include <platform/runtime.h>
+#include <platform/widgets.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quorvane {
+
+struct ResultSheet {
+    std::shared_ptr<platform::Image> paper;
+    std::shared_ptr<platform::Text> winText, loseText, rewardLine, ballsLine;
+    std::shared_ptr<platform::ImageButton> arrow;
+
+    // All of them, back to front, for the scene's view.
+    std::vector<platform::DisplayPtr> objects() const;
+    void show();  // the paper and the arrow
+    void showRewards(long long money, int balls);
+};
+
+ResultSheet makeResultSheet(const platform::Runtime& runtime, const std::string& winText, const std::string& loseText,
+                            std::function<void()> onArrow);
+
+// The big place figure, `levelscore`.
+std::shared_ptr<platform::Text> makeLevelScore(const platform::Runtime& runtime, int place);
+
+// The sentences of a fall, one drawn at random.
+inline constexpr const char* kFallSentences[] = {"Add more balance to your ride or you may break your neck!",
+                                                 "Be careful with this old man! Try again!"};
+
+}  // namespace quorvane

@@ -1,0 +1,78 @@
+#include "race/timing_drive.h"
+
+#include <algorithm>
+
+namespace quorvane {
+namespace {
+
+struct RatingRule {
+    int pushPower;
+    double bonus;  // added; a miss clears the bonus instead
+    bool speedsUp;
+};
+
+RatingRule ruleOf(TapRating rating) {
+    switch (rating) {
+        case TapRating::perfect: return {6, 0.2, true};
+        case TapRating::good: return {4, 0, true};
+        case TapRating::miss: break;
+    }
+    return {-4, 0, false};
+}
+
+}  // namespace
+
+TapRating TimingDrive::rate(int angle) {
+    if (angle == 0 || angle == 360) return TapRating::perfect;
+    if (angle <= 30 || angle >= 330) return TapRating::good;
+    return TapRating::miss;
+}
+
+// A push power that falls below 0 becomes 1, not 0: only a tap that lands on 0 exactly brakes.
+void TimingDrive::lowerPushPower(int by) {
+    pushPower_ -= by;
+    if (pushPower_ < 0) pushPower_ = 1;
+    perfectBonus_ = 0;
+}
+
+std::optional<TimingDrive::Tap> TimingDrive::tap() {
+    if (state_ == DriveState::waiting) return std::nullopt;
+    if (state_ == DriveState::ready) {
+        state_ = DriveState::driving;
+        tapped_ = true;
+        return Tap{true, std::nullopt, kFirstPush * speedTotal_ + boostSpeed_};
+    }
+    if (tapped_) return std::nullopt;
+    const TapRating rating = rate(wheelAngle_);
+    const RatingRule rule = ruleOf(rating);
+    if (rating == TapRating::miss) {
+        lowerPushPower(-rule.pushPower);
+        wheelStep_ = kSlowestStep;
+    } else {
+        pushPower_ = std::min(pushPower_ + rule.pushPower, kMaxPushPower);
+        perfectBonus_ += rule.bonus;
+        if (rule.speedsUp && wheelStep_ < kFastestStep) ++wheelStep_;
+    }
+    tapped_ = true;
+    return Tap{false, rating, motorSpeed()};
+}
+
+TimingDrive::Turn TimingDrive::frame() {
+    if (wheelAngle_ >= 351) {
+        wheelAngle_ = 0;
+        halfTurnDone_ = false;
+    }
+    Turn turn{wheelAngle_, std::nullopt};
+    wheelAngle_ += wheelStep_;
+    if (wheelAngle_ > 180 && !halfTurnDone_) {
+        if (!tapped_) {
+            lowerPushPower(6);
+            turn.motorSpeed = motorSpeed();
+        }
+        tapped_ = false;
+        halfTurnDone_ = true;
+    }
+    return turn;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,62 @@
+#pragma once
+// The timing wheel and the push power it rates: the player's drive, without physics or display.
+
+#include <optional>
+
+namespace quorvane {
+
+enum class DriveState { waiting, ready, driving };  // before the start signal, before the first push
+enum class TapRating { perfect, good, miss };
+
+class TimingDrive {
+public:
+    static constexpr int kFirstPush = 9;  // the first push drives at 9 x the speed total
+    static constexpr int kMaxPushPower = 13;
+    static constexpr int kSlowestStep = 10, kFastestStep = 18;
+
+    explicit TimingDrive(int speedTotal) : speedTotal_(speedTotal) {}
+
+    struct Tap {
+        bool firstPush = false;
+        std::optional<TapRating> rating;  // unset for the first push
+        double motorSpeed = 0;
+    };
+    struct Turn {
+        int drawnAngle = 0;  // the angle the wheel is drawn at this frame
+        std::optional<double> motorSpeed;  // set when a missed turn lowered the push power
+    };
+
+    void startSignal() { state_ = DriveState::ready; }
+    // A touch on the drive zone: the new motor speed, or nothing when the tap does not count.
+    std::optional<Tap> tap();
+    // One frame of the timing wheel, from the first push on.
+    Turn frame();
+
+    // Takes part in the motor speed from the next counted tap or missed turn on.
+    void setBoostSpeed(double speed) { boostSpeed_ = speed; }
+    double motorSpeed() const { return (pushPower_ + perfectBonus_) * speedTotal_ + boostSpeed_; }
+
+    DriveState state() const { return state_; }
+    int pushPower() const { return pushPower_; }
+    double perfectBonus() const { return perfectBonus_; }
+    int wheelAngle() const { return wheelAngle_; }
+    int wheelStep() const { return wheelStep_; }
+    bool tappedThisTurn() const { return tapped_; }
+    int speedTotal() const { return speedTotal_; }
+    static TapRating rate(int angle);
+
+private:
+    void lowerPushPower(int by);
+
+    int speedTotal_;
+    DriveState state_ = DriveState::waiting;
+    int pushPower_ = 0;
+    double perfectBonus_ = 0;
+    int wheelAngle_ = 0;
+    int wheelStep_ = kSlowestStep;
+    bool tapped_ = false;
+    bool halfTurnDone_ = false;
+    double boostSpeed_ = 0;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,271 @@
+// The balance report: how the rig behaves, and how bots of three skills fare in every career level
+// with the standard outfit and with the best outfit money can buy, beside the opponents' times;
+// then a whole career played by the perfect bot, buying what its prizes pay for.
+//
+//   build-<you>/race/tools/race_balance [rig|levels|career]   (no argument: all three)
+//
+// Markdown on standard output. It takes a few minutes: every race runs in the real scene.
+
+#include "core/level_catalogue.h"
+#include "core/outfit_catalogue.h"
+#include "race/performance.h"
+#include "race/tools/race_harness.h"
+#include "race/tools/rig_probe.h"
+
+#include <platform/app.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace quorvane::balance {
+namespace {
+
+constexpr std::array kSkills{BotSkill::perfect, BotSkill::good, BotSkill::sloppy};
+constexpr std::array<std::uint32_t, 3> kSeeds{1, 2, 3};
+
+const char* nameOf(BotSkill skill) {
+    switch (skill) {
+        case BotSkill::perfect: return "perfect";
+        case BotSkill::good: return "good";
+        case BotSkill::sloppy: return "sloppy";
+    }
+    return "?";
+}
+
+std::vector<int>& ownedList(SaveRecord& r, PartKind kind) {
+    switch (kind) {
+        case PartKind::velg: return r.vrij1;
+        case PartKind::arm: return r.vrij2;
+        case PartKind::hoofd: return r.vrij3;
+        case PartKind::voorwiel: return r.vrij4;
+        case PartKind::kar: break;
+    }
+    return r.vrij5;
+}
+
+void buy(SaveRecord& r, PartKind kind, int item) {
+    const int k = static_cast<int>(kind);
+    at1(ownedList(r, kind), item) = 1;
+    at1(r.outfit, k) = item;
+    r.geld -= outfitdata::stat(kind, Stat::kosten, item);
+    at1(r.Hspeed, k) = std::max(at1(r.Hspeed, k), outfitdata::stat(kind, Stat::speed, item));
+    at1(r.Hbalans, k) = std::max(at1(r.Hbalans, k), outfitdata::stat(kind, Stat::gewicht, item));
+    at1(r.Hgrip, k) = std::max(at1(r.Hgrip, k), outfitdata::stat(kind, Stat::frictie, item));
+}
+
+int fastest(PartKind kind, int minGrip = 0) {
+    int best = 1;
+    for (int i = 1; i <= outfitdata::itemCount(kind); ++i) {
+        if (outfitdata::stat(kind, Stat::frictie, i) < minGrip) continue;
+        if (outfitdata::stat(kind, Stat::speed, i) > outfitdata::stat(kind, Stat::speed, best)) best = i;
+    }
+    return best;
+}
+
+// The fastest item of every kind; on ice a rim with the grip the track asks for.
+SaveRecord bestOutfit(bool icy) {
+    SaveRecord r;
+    for (PartKind kind : kPartKinds) buy(r, kind, fastest(kind));
+    if (icy) {
+        const int frontGrip = outfitdata::stat(PartKind::voorwiel, Stat::frictie, at1(r.outfit, 4));
+        buy(r, PartKind::velg, fastest(PartKind::velg, 60 - frontGrip));
+    }
+    r.geld = 5000;
+    return r;
+}
+
+std::string seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", s);
+    return text;
+}
+
+std::string opponentTimes(const RaceRun& run) {
+    std::string out;
+    for (const auto& t : run.opponentSeconds) out += (out.empty() ? "" : " / ") + (t ? seconds(*t) : std::string("-"));
+    return out;
+}
+
+void rigSection() {
+    platform::AppConfig config;
+    config.headless = true;
+    config.drawEveryFrame = false;
+    config.assetDir = QUORVANE_ASSET_DIR;
+    config.dataDir = std::filesystem::temp_directory_path();
+    platform::App app(config);
+    std::cout << "## The rig on a flat track (standard parts)\n\n"
+                 "| case | rest angle | settles after | speed reached | steepest wheelie | pitched forward on a stop | widest joint gap |\n"
+                 "|---|---|---|---|---|---|---|\n";
+    const std::vector<RigProbeCase> cases{
+        {"light (W 10), 600/s", 0.19f, 600},   {"light (W 10), 900/s", 0.19f, 900},
+        {"light (W 10), 1200/s", 0.19f, 1200}, {"light (W 10), 1500/s", 0.19f, 1500},
+        {"middle (W 50), 1500/s", 0.55f, 1500},
+        {"light (W 10), 2000/s", 0.19f, 2000}, {"heavy (W 100), 600/s", 1.0f, 600},
+        {"heavy (W 100), 1200/s", 1.0f, 1200}, {"heavy (W 100), 2000/s", 1.0f, 2000},
+        {"opponent 3 (torque 10000), 2000/s", 0.5f, 2000, 10000},
+        {"light, elbow stop at 0 degrees, 900/s", 0.19f, 900, 1000, 0},
+    };
+    for (const auto& probe : cases) {
+        const RigProbeResult r = probeRig(app.runtime(), probe);
+        std::printf("| %s | %.1f° | %.1f s | %.0f %% | %.1f° | %s | %.2f |\n", probe.name.c_str(), r.restAngleDeg,
+                    r.settleSeconds, 100 * r.speedShare, r.wheelieDeg, r.pitchedOnBrake ? "yes" : "no", r.maxStretch);
+    }
+    std::cout << "\n";
+}
+
+void levelsSection() {
+    std::cout << "## Every level, three bots, three seeds each\n\n"
+                 "Place per seed (F = fell), mean race time of the finished runs, falls out of 3, "
+                 "opponents' times (seed 1) by their start signal.\n\n"
+                 "| slot | id | outfit | S | bot | places | time | falls | opponents |\n|---|---|---|---|---|---|---|---|---|\n";
+    for (int slot = 1; slot <= 21; ++slot) {
+        const int id = *idOfSlot(slot);
+        for (const bool best : {false, true}) {
+            const SaveRecord record = best ? bestOutfit(isIcySlot(slot)) : SaveRecord{};
+            const int speedTotal = performanceOf(record, isIcySlot(slot)).speedTotal;
+            for (BotSkill skill : kSkills) {
+                std::string places;
+                double total = 0;
+                int finished = 0, falls = 0;
+                std::string opponents;
+                for (std::uint32_t seed : kSeeds) {
+                    const RaceRun run = runRace({id, record, skill, seed});
+                    places += run.fell ? "F" : run.finished ? std::to_string(run.place) : "-";
+                    falls += run.fell ? 1 : 0;
+                    if (run.finished) {
+                        total += run.raceSeconds;
+                        ++finished;
+                    }
+                    if (seed == kSeeds.front()) opponents = opponentTimes(run);
+                }
+                std::printf("| %d | %d | %s | %d | %s | %s | %s | %d | %s |\n", slot, id, best ? "best" : "standard",
+                            speedTotal, nameOf(skill), places.c_str(), finished ? seconds(total / finished).c_str() : "-",
+                            falls, opponents.c_str());
+                std::fflush(stdout);
+            }
+        }
+    }
+    std::cout << "\n";
+}
+
+// Spends the money on the outfit of the highest speed total it can have: owned items cost
+// nothing, and among outfits of equal speed the cheapest wins.
+void shop(SaveRecord& r) {
+    constexpr long long kStep = 50;  // every price is a multiple of 50
+    const long long budget = std::max<long long>(0, r.geld) / kStep;
+    struct Choice {
+        int speed = -1;
+        long long cost = 0;
+        std::array<int, 5> items{};
+    };
+    std::vector<Choice> best(static_cast<std::size_t>(budget + 1));
+    best.at(0).speed = 0;
+    for (PartKind kind : kPartKinds) {
+        const auto k = static_cast<std::size_t>(kind) - 1;
+        std::vector<Choice> next(best.size());
+        for (std::size_t spent = 0; spent < best.size(); ++spent) {
+            if (best[spent].speed < 0) continue;
+            for (int i = 1; i <= outfitdata::itemCount(kind); ++i) {
+                const bool owned = at1(ownedList(r, kind), i) == 1;
+                const auto cost = static_cast<std::size_t>(owned ? 0 : outfitdata::stat(kind, Stat::kosten, i) / kStep);
+                if (spent + cost >= next.size()) continue;
+                Choice c = best[spent];
+                c.speed += outfitdata::stat(kind, Stat::speed, i);
+                c.items.at(k) = i;
+                Choice& slot = next[spent + cost];
+                if (c.speed > slot.speed) slot = c;
+            }
+        }
+        best = std::move(next);
+    }
+    const Choice* pick = nullptr;
+    for (const Choice& c : best) {
+        if (c.speed >= 0 && (!pick || c.speed > pick->speed)) pick = &c;
+    }
+    for (PartKind kind : kPartKinds) {
+        const int item = pick->items.at(static_cast<std::size_t>(kind) - 1);
+        if (at1(ownedList(r, kind), item) == 1) {
+            at1(r.outfit, static_cast<int>(kind)) = item;
+        } else {
+            buy(r, kind, item);
+        }
+    }
+}
+
+// On ice: the fastest rim with enough grip, bought if it must be and can be.
+void gripUp(SaveRecord& r) {
+    const int frontGrip = outfitdata::stat(PartKind::voorwiel, Stat::frictie, at1(r.outfit, 4));
+    if (outfitdata::stat(PartKind::velg, Stat::frictie, at1(r.outfit, 1)) + frontGrip >= 60) return;
+    int pick = 0;
+    for (int i = 1; i <= outfitdata::itemCount(PartKind::velg); ++i) {
+        if (outfitdata::stat(PartKind::velg, Stat::frictie, i) + frontGrip < 60) continue;
+        const bool owned = at1(r.vrij1, i) == 1;
+        if (!owned && outfitdata::stat(PartKind::velg, Stat::kosten, i) > r.geld) continue;
+        if (pick == 0 || outfitdata::stat(PartKind::velg, Stat::speed, i) > outfitdata::stat(PartKind::velg, Stat::speed, pick)) pick = i;
+    }
+    if (pick == 0) return;
+    if (at1(r.vrij1, pick) == 1) {
+        at1(r.outfit, 1) = pick;
+    } else {
+        buy(r, PartKind::velg, pick);
+    }
+}
+
+// The won level that pays the most for a first place: where a stuck player earns his money.
+int richestWonId(const SaveRecord& r) {
+    int best = 1;
+    for (int slot = 1; slot <= 21; ++slot) {
+        const int id = *idOfSlot(slot);
+        if (at1(r.levelsgehaald, slot) == 1 && levelById(id)->prijzengeld[0] > levelById(best)->prijzengeld[0]) best = id;
+    }
+    return best;
+}
+
+void careerSection() {
+    constexpr int kMostRaces = 40;  // per level, replays included
+    std::cout << "## A career played by the perfect bot\n\n"
+                 "After every race it spends its money on the fastest outfit it can have; on ice it first makes sure of "
+                 "grip. After a lost race it wins the best-paying race it has won before once more, then tries again.\n\n"
+                 "| slot | id | S | tries | replays | time | opponents | geld after |\n|---|---|---|---|---|---|---|---|\n";
+    SaveRecord record;
+    std::uint32_t seed = 1;
+    for (int slot = 1; slot <= 21; ++slot) {
+        const int id = *idOfSlot(slot);
+        int tries = 0, replays = 0;
+        for (;;) {
+            if (isIcySlot(slot)) gripUp(record);
+            const int speedTotal = performanceOf(record, isIcySlot(slot)).speedTotal;
+            const RaceRun run = runRace({id, record, BotSkill::perfect, ++seed});
+            ++tries;
+            record = run.recordAfter;
+            shop(record);
+            if (run.finished && run.place == 1) {
+                std::printf("| %d | %d | %d | %d | %d | %s | %s | %lld |\n", slot, id, speedTotal, tries, replays,
+                            seconds(run.raceSeconds).c_str(), opponentTimes(run).c_str(), static_cast<long long>(record.geld));
+                break;
+            }
+            if (tries + replays >= kMostRaces) {
+                std::printf("| %d | %d | %d | %d | %d | - | %s | %lld |\n\nThe career stops here.\n", slot, id, speedTotal,
+                            tries, replays, opponentTimes(run).c_str(), static_cast<long long>(record.geld));
+                return;
+            }
+            record = runRace({richestWonId(record), record, BotSkill::perfect, ++seed}).recordAfter;
+            ++replays;
+            shop(record);
+        }
+        std::fflush(stdout);
+    }
+    std::cout << "\nThe whole career is won.\n";
+}
+
+}  // namespace
+}  // namespace quorvane::balance
+
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only.empty() || only == "rig") quorvane::balance::rigSection();
+    if (only.empty() || only == "levels") quorvane::balance::levelsSection();
+    if (only.empty() || only == "career") quorvane::balance::careerSection();
+    return 0;
+}

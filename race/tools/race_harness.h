@@ -1,0 +1,32 @@
+#pragma once
+// One whole race, run headless as fast as the processor allows, with a bot at the wheel.
+
+#include "core/save_record.h"
+#include "race/race_bot.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quorvane::balance {
+
+struct RaceSetup {
+    int levelId = 1;
+    SaveRecord record;
+    BotSkill skill = BotSkill::perfect;
+    std::uint32_t seed = 1;
+    double patienceSeconds = 240;  // a race not over by then counts as given up
+};
+
+struct RaceRun {
+    bool finished = false;
+    bool fell = false;
+    int place = 0;
+    double raceSeconds = 0;
+    std::vector<std::optional<double>> opponentSeconds;  // racing opponents only, by their start signal
+    SaveRecord recordAfter;
+};
+
+RaceRun runRace(const RaceSetup& setup);
+
+}  // namespace quorvane::balance

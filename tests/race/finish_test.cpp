@@ -1,0 +1,194 @@
+#include "race_fixture.h"
+
+#include "race/race_config.h"
+
+#include <filesystem>
+
+namespace quorvane_test {
+namespace {
+
+using quorvane::at1;
+using quorvane::SaveRecord;
+
+class Finish : public RaceTest {
+protected:
+    // Puts the player's rear wheel just past the line, and opponent 1's `lead` units farther on,
+    // with the world held still so that the finishing frame sees exactly these places.
+    void finishWith(float lead) {
+        untilStartSignal();
+        race().world().pause();
+        const float line = -static_cast<float>(race().config().length);
+        const auto& me = race().player();
+        shiftRig(me, line - 1 - me.rearX());
+        const auto& opponent = race().opponents().racers().front().rig;
+        shiftRig(opponent, line - 1 - lead - opponent.rearX());
+        frames(1);
+    }
+    void untilPhoto() { frames(31); }
+};
+
+struct RewardCase {
+    const char* name;
+    SaveRecord record;
+    float opponentLead;
+    int place;
+    long long geld;
+    int balls;
+    const char* rewardLine;
+};
+
+SaveRecord holding(SaveRecord r, int balls) {
+    r.bingoballen = balls;
+    return r;
+}
+
+class Rewards : public Finish, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(Rewards, PayThePlaceWithTheFactors) {
+    const RewardCase& c = GetParam();
+    enterRace(c.record);
+    finishWith(c.opponentLead);
+    EXPECT_EQ(globals().eindplekteller, 1);
+    EXPECT_EQ(globals().plek, c.place);
+    EXPECT_EQ(record().geld, 5000 + c.geld);
+    EXPECT_EQ(record().bingoballen, c.balls);
+    EXPECT_EQ(find<platform::Text>("reward")->text(), c.rewardLine);
+    EXPECT_EQ(find<platform::Text>("balls")->text(), "Balls:  " + std::to_string(c.balls));
+    EXPECT_EQ(find<platform::Text>("levelscore")->text(), std::to_string(c.place));
+    EXPECT_EQ(find("wintext")->visible, c.place == 1);
+    EXPECT_EQ(find("losetext")->visible, c.place != 1);
+    frames(1);
+    EXPECT_TRUE(find("paper.png")->visible);
+    EXPECT_FALSE(find("boostbutton")->visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Race, Rewards,
+    ::testing::Values(RewardCase{"LevelWithAnOpponentTakesTheBetterPlace", holding({}, 7), 0, 1, 1000, 3, "Reward:  +1000"},
+                      RewardCase{"OpponentJustAheadIsAhead", {}, 0.5f, 2, 500, 1, "Reward:  +500"},
+                      RewardCase{"PocketMoneyDoublesTheMoney", withSlotBoost(10), 0, 1, 2000, 3, "Reward:  +2000"},
+                      RewardCase{"ExtraBallsDoubleTheBalls", holding(withSlotBoost(6), 2), 0, 1, 1000, 6, "Reward:  +1000"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Finish, SecondPlaceInADuelOfArea2) {
+    enterRace({}, 2);
+    finishWith(1);
+    EXPECT_EQ(globals().plek, 2);
+    EXPECT_EQ(record().geld, 5050);
+    EXPECT_EQ(record().bingoballen, 1);
+}
+
+struct UnlockCase {
+    int levelId;
+    int levelsBefore;
+    int slot;
+    int levelsAfter;
+};
+
+class Unlocking : public Finish, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(Unlocking, AFirstPlaceMarksTheSlotAndOpensByTheTable) {
+    SaveRecord r;
+    r.levels = GetParam().levelsBefore;
+    enterRace(r, GetParam().levelId);
+    finishWith(-5000);  // nobody near
+    frames(1);
+    EXPECT_EQ(at1(record().levelsgehaald, GetParam().slot), 1);
+    EXPECT_EQ(record().levels, GetParam().levelsAfter);
+    const auto stored = platform::JsonStore(data.path()).load(quorvane::kSettingsFile);
+    EXPECT_EQ(stored.table["levels"], GetParam().levelsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, Unlocking,
+                         ::testing::Values(UnlockCase{1, 1, 1, 2}, UnlockCase{302, 2, 5, 3}, UnlockCase{302, 4, 5, 4},
+                                           UnlockCase{102, 2, 3, 2}, UnlockCase{9, 6, 21, 7}));
+
+TEST(UnlockTable, RaisesOnlyAtTheAreaFinals) {
+    const std::array<int, 22> opens{0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7};
+    for (int slot = 1; slot <= 21; ++slot) {
+        const int expected = opens.at(static_cast<std::size_t>(slot));
+        EXPECT_EQ(quorvane::levelsAfterWin(slot, 1), expected ? expected : 1) << slot;
+        EXPECT_EQ(quorvane::levelsAfterWin(slot, 8), 8) << slot;
+    }
+}
+
+// The back key and the arrow in each state of a race.
+TEST_F(Finish, BackKeyAndArrowFollowTheRaceState) {
+    enterRace();
+    frames(10);
+    key("back");
+    frames(1);
+    EXPECT_EQ(app->scenes().currentName(), "levelselect");
+
+    goTo("level1");
+    finishWith(-5000);
+    key("back");
+    tap(325, 225);
+    frames(20);
+    EXPECT_EQ(app->scenes().currentName(), "level1") << "nothing answers in the second before the photo";
+    untilPhoto();
+    EXPECT_EQ(globals().fotogemaakt, 1);
+    tap(325, 225);
+    frames(20);
+    EXPECT_EQ(app->scenes().currentName(), "ads2");
+
+    goTo("level1");
+    finishWith(-5000);
+    untilPhoto();
+    key("back");
+    frames(1);
+    EXPECT_EQ(app->scenes().currentName(), "levelselect");
+}
+
+TEST_F(Finish, PhotoShowsASecondLaterAndIsSavedOnce) {
+    enterRace();
+    finishWith(-5000);
+    ASSERT_TRUE(race().photo().taken());
+    EXPECT_FALSE(find("photo")->visible);
+    EXPECT_FALSE(find("savephoto"));
+    untilPhoto();
+    EXPECT_TRUE(find("photo")->visible);
+    tap(450, 105);
+    tap(450, 105);
+    const auto pictures = data.path() / "pictures";
+    ASSERT_TRUE(std::filesystem::exists(pictures));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(Finish, LeavingEndsEveryCallbackAndDropsTheWorld) {
+    enterRace();
+    firstPush();
+    tap(25, 40);
+    ASSERT_TRUE(globals().veranderkleur.active());
+    const auto world = globals().camera;
+    key("back");
+    frames(2);
+    ASSERT_EQ(app->scenes().currentName(), "levelselect");
+    const std::size_t callbacks = app->scheduler().frameCallbacks();
+    const std::size_t timers = app->scheduler().pendingTimers();
+    EXPECT_FALSE(globals().veranderkleur.active());
+    EXPECT_NE(globals().camera, world);
+    EXPECT_TRUE(globals().camera->children().empty());
+    EXPECT_FALSE(app->touches().multitouch());
+
+    goTo("level1");
+    firstPush();
+    key("back");
+    frames(2);
+    EXPECT_EQ(app->scheduler().frameCallbacks(), callbacks);
+    EXPECT_EQ(app->scheduler().pendingTimers(), timers);
+}
+
+TEST_F(Finish, PerfectBotWinsLevelOneWithTheStandardOutfit) {
+    enterRace();
+    quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1);
+    for (int i = 0; i < 90 * 30 && globals().eindplekteller == 0; ++i) frames(1);
+    frames(2);
+    EXPECT_EQ(globals().eindplekteller, 1);
+    EXPECT_EQ(globals().plek, 1);
+    EXPECT_EQ(record().levels, 2);
+    EXPECT_GT(bot.taps(), 10);
+}
+
+}  // namespace
+}  // namespace quorvane_test

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game_fixture.h"
+
+#include "app/game.h"
+#include "race/race_bot.h"
+#include "race/race_scene.h"
+
+namespace quorvane_test {
+
+// The game booted headless with a race entered. Frames are not drawn, which a race does not need.
+class RaceTest : public GameTest {
+protected:
+    void SetUp() override {
+        platform::AppConfig config = headlessConfig(data.path());
+        config.drawEveryFrame = false;
+        app = std::make_unique<platform::App>(config);
+    }
+
+    void enterRace(const quorvane::SaveRecord& record = {}, int levelId = 1) {
+        writeSettings(record);
+        boot(quorvane::defineAllScenes);
+        globals().levelselected = levelId;
+        goTo("level1");
+    }
+    quorvane::RaceScene& race() { return dynamic_cast<quorvane::RaceScene&>(*current()); }
+    const quorvane::TimingDrive& drive() { return race().drive(); }
+    float motorSpeed() { return race().player().motor->motorSpeed(); }
+
+    // Runs the frames until the start signal has been given.
+    void untilStartSignal() {
+        for (int i = 0; i < 400 && drive().state() == quorvane::DriveState::waiting; ++i) frames(1);
+        ASSERT_EQ(drive().state(), quorvane::DriveState::ready);
+    }
+    void pushDriveZone() {
+        down(300, 160);
+        frames(1);
+        up(300, 160);
+    }
+    // Runs the frames until the timing wheel stands at `angle`, then taps.
+    void tapAt(int angle) {
+        for (int i = 0; i < 80 && drive().wheelAngle() != angle; ++i) frames(1);
+        ASSERT_EQ(drive().wheelAngle(), angle);
+        pushDriveZone();
+    }
+    // Lets one tap window close untapped, so that the turn counts as missed.
+    void skipTurn() {
+        for (int i = 0; i < 80 && drive().tappedThisTurn(); ++i) frames(1);
+        for (int i = 0; i < 80 && drive().wheelAngle() > 180; ++i) frames(1);
+        for (int i = 0; i < 80 && drive().wheelAngle() <= 180; ++i) frames(1);
+    }
+    // Taps in the next frame whose angle rates as wanted, once the tap window is open.
+    void tapRated(quorvane::TapRating rating) {
+        for (int i = 0; i < 200; ++i) {
+            const int angle = drive().wheelAngle();
+            const bool open = !drive().tappedThisTurn();
+            const bool wanted = rating == quorvane::TapRating::perfect ? angle == 360
+                                : rating == quorvane::TapRating::good ? angle >= 330 && angle != 360
+                                                                      : angle > 200 && angle < 320;
+            if (open && wanted) {
+                pushDriveZone();
+                return;
+            }
+            frames(1);
+        }
+        FAIL() << "no frame for the wanted tap";
+    }
+    void firstPush() {
+        untilStartSignal();
+        pushDriveZone();
+    }
+    // Moves a whole rig along the track, keeping its shape.
+    static void shiftRig(const quorvane::Rig& rig, float dx) {
+        for (auto* body : {rig.rearWheel, rig.frontWheel, rig.lowerArm, rig.upperArm, rig.shoulder, rig.balance,
+                           rig.head, rig.torso, rig.chair}) {
+            const platform::Vec2 at = body->position();
+            body->setTransform({at.x + dx, at.y}, body->angleDegrees());
+        }
+    }
+};
+
+// A record with one slot boost equipped and owned.
+inline quorvane::SaveRecord withSlotBoost(int boost) {
+    quorvane::SaveRecord record;
+    quorvane::at1(record.vrij6, boost) = 1;
+    quorvane::at1(record.outfit, 6) = boost;
+    return record;
+}
+
+}  // namespace quorvane_test
