@@ -90,7 +90,6 @@ std::string opponentTimes(const RaceRun& run) {
 void rigSection() {
     platform::AppConfig config;
     config.headless = true;
-    config.drawEveryFrame = false;
     config.assetDir = QUORVANE_ASSET_DIR;
     config.dataDir = std::filesystem::temp_directory_path();
     platform::App app(config);
@@ -150,8 +149,10 @@ void levelsSection() {
 }
 
 // Spends the money on the outfit of the highest speed total it can have: owned items cost
-// nothing, and among outfits of equal speed the cheapest wins.
-void shop(SaveRecord& r) {
+// nothing, and among outfits of equal speed the cheapest wins. For ice only a rim with grip
+// enough for any front wheel will do, and the money waits until one can be had.
+void shop(SaveRecord& r, bool icy) {
+    constexpr int kIceRimGrip = 52;
     constexpr long long kStep = 50;  // every price is a multiple of 50
     const long long budget = std::max<long long>(0, r.geld) / kStep;
     struct Choice {
@@ -167,6 +168,7 @@ void shop(SaveRecord& r) {
         for (std::size_t spent = 0; spent < best.size(); ++spent) {
             if (best[spent].speed < 0) continue;
             for (int i = 1; i <= outfitdata::itemCount(kind); ++i) {
+                if (icy && kind == PartKind::velg && outfitdata::stat(kind, Stat::frictie, i) < kIceRimGrip) continue;
                 const bool owned = at1(ownedList(r, kind), i) == 1;
                 const auto cost = static_cast<std::size_t>(owned ? 0 : outfitdata::stat(kind, Stat::kosten, i) / kStep);
                 if (spent + cost >= next.size()) continue;
@@ -183,6 +185,7 @@ void shop(SaveRecord& r) {
     for (const Choice& c : best) {
         if (c.speed >= 0 && (!pick || c.speed > pick->speed)) pick = &c;
     }
+    if (!pick) return;
     for (PartKind kind : kPartKinds) {
         const int item = pick->items.at(static_cast<std::size_t>(kind) - 1);
         if (at1(ownedList(r, kind), item) == 1) {
@@ -239,8 +242,9 @@ void careerSection() {
             const RaceRun run = runRace({id, record, BotSkill::perfect, ++seed});
             ++tries;
             record = run.recordAfter;
-            shop(record);
-            if (run.finished && run.place == 1) {
+            const bool wonIt = run.finished && run.place == 1;
+            shop(record, isIcySlot(wonIt ? slot + 1 : slot));
+            if (wonIt) {
                 std::printf("| %d | %d | %d | %d | %d | %s | %s | %lld |\n", slot, id, speedTotal, tries, replays,
                             seconds(run.raceSeconds).c_str(), opponentTimes(run).c_str(), static_cast<long long>(record.geld));
                 break;
@@ -252,7 +256,7 @@ void careerSection() {
             }
             record = runRace({richestWonId(record), record, BotSkill::perfect, ++seed}).recordAfter;
             ++replays;
-            shop(record);
+            shop(record, isIcySlot(slot));
         }
         std::fflush(stdout);
     }

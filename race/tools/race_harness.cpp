@@ -40,7 +40,6 @@ RaceRun runRace(const RaceSetup& setup) {
     {
         platform::AppConfig config;
         config.headless = true;
-        config.drawEveryFrame = false;
         config.assetDir = QUORVANE_ASSET_DIR;
         config.dataDir = data;
         config.seed = setup.seed;

@@ -242,11 +242,11 @@ TEST_F(PhysicsTest, ShapeWithoutSizeIsWidenedAndReported) {
     addGround();
     testing::internal::CaptureStderr();
     const Body& flat = world.createBody({.type = BodyType::Dynamic, .position = {0, 250},
-                                         .shape = Box{0, 20}});
+                                         .shape = Box{20, 0}});
     const std::string diagnostics = testing::internal::GetCapturedStderr();
-    EXPECT_NE(diagnostics.find("box width 0"), std::string::npos) << diagnostics;
+    EXPECT_NE(diagnostics.find("box height 0"), std::string::npos) << diagnostics;
     runFrames(30);
-    EXPECT_NEAR(flat.position().y, kGroundTop - 10, 1);
+    EXPECT_NEAR(flat.position().y, kGroundTop - 0.5f, 1);  // a plank one unit high lies on the ground
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ class RaceTest : public GameTest {
 protected:
     void SetUp() override {
         platform::AppConfig config = headlessConfig(data.path());
-        config.drawEveryFrame = false;
         app = std::make_unique<platform::App>(config);
     }
 

@@ -44,9 +44,9 @@ struct AppConfig {
     std::optional<std::filesystem::path> script;
     std::optional<std::int64_t> maxFrames;  // headless: stop after this many frames
     bool network = true;                     // false: adverts never load
-    // Headless: false skips drawing the frames nobody looks at (screenshots and captures still
-    // draw), for runs that only want the game's state.
-    bool drawEveryFrame = true;
+    // Headless: nobody looks at the frames, so only screenshots and captures draw, unless this
+    // asks for every frame (to measure drawing).
+    bool drawEveryFrame = false;
     Color letterbox = kBlack;
 };
 
