@@ -124,6 +124,9 @@ OpeningCover makeOpeningCover(const platform::Runtime& runtime, const std::strin
     o.title = runtime.newText(title, kFont, 60);
     o.title->name = "title";
     o.title->setPosition(240, 160);
+    // Our font is wider than the one the titles were sized for: a long title shrinks to fit.
+    constexpr float kWidest = 460;
+    if (o.title->width() > kWidest) o.title->setScale(kWidest / o.title->width());
     o.explanation = runtime.newImage("uitleg.png");
     o.explanation->setPosition(385, 160);
     o.explanation->setScale(0.5f);
