@@ -32,7 +32,7 @@ void PhotoFinish::take(platform::App& app, platform::Group& world, platform::Gro
     caption_->setPosition(470 - world.x, 300);
     frame_->visible = true;
     caption_->visible = true;
-    picture_ = app.capture(world);
+    picture_ = app.capture(world, app.background());  // the sky is the screen's background colour
     frame_->visible = false;
     caption_->visible = false;
     if (!picture_) return;
@@ -47,14 +47,9 @@ void PhotoFinish::take(platform::App& app, platform::Group& world, platform::Gro
     auto border = std::make_shared<platform::Rect>(platform::App::kContentWidth * kDisplayScale + 2 * kBorder,
                                                    platform::App::kContentHeight * kDisplayScale + 2 * kBorder);
     border->fill = platform::kBlack;
-    // The picture holds only the world; the sky behind it is the screen's background colour.
-    auto sky = std::make_shared<platform::Rect>(platform::App::kContentWidth * kDisplayScale,
-                                                platform::App::kContentHeight * kDisplayScale);
-    sky->fill = app.background();
     auto copy = std::make_shared<platform::Image>(picture_, platform::App::kContentWidth, platform::App::kContentHeight);
     copy->setScale(kDisplayScale);
     display_->insert(border);
-    display_->insert(sky);
     display_->insert(copy);
     display_->setPosition(365, 60);
     display_->rotation = 5;

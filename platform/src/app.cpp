@@ -300,7 +300,7 @@ void App::render() {
     if (!config_.headless) SDL_RenderPresent(renderer_);
 }
 
-std::shared_ptr<Texture> App::capture(const DisplayObject& object) {
+std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdrop) {
     constexpr float kScale = 2;
     const int w = static_cast<int>(kContentWidth * kScale), h = static_cast<int>(kContentHeight * kScale);
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -314,8 +314,9 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object) {
     SDL_RenderClear(renderer_);
     Renderer r(renderer_, clock_);
     r.setRoot(Affine::scale(kScale, kScale));
+    r.fillQuad(Affine{}, kContentWidth, kContentHeight, backdrop);
     const Group* parent = object.parent();
-    object.draw(r, parent ? parent->contentTransform() * Affine{} : Affine{}, 1);
+    object.draw(r, parent ? parent->contentTransform() : Affine{}, 1);
     auto picture = std::make_shared<Texture>();
     picture->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (picture->surface) {

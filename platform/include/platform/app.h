@@ -94,8 +94,9 @@ public:
     // Key listeners are asked newest first; one that returns true handles the key.
     Subscription addKeyListener(std::function<bool(const KeyEvent&)> listener);
 
-    // The picture of what an object shows on screen, at twice the content resolution.
-    std::shared_ptr<Texture> capture(const DisplayObject& object);
+    // The picture of what an object shows on screen, at twice the content resolution, on a
+    // background (clear by default).
+    std::shared_ptr<Texture> capture(const DisplayObject& object, Color backdrop = kClear);
     // Saves into the "pictures" folder of the data folder; returns the file written.
     std::optional<std::filesystem::path> saveToPictures(const Texture& picture, const std::string& baseName);
     bool screenshot(const std::filesystem::path& file);
