@@ -470,12 +470,7 @@ void draw_torso(cairo_t* cr, const Look& l) {
     if (l.style == Style::santa || l.style == Style::fur || l.style == Style::royal) {
         cairo_move_to(cr, 38, 14);
         cairo_curve_to(cr, 46, 2, 62, -4, 80, -4);
-        set_colour(cr, kInk);
-        cairo_set_line_width(cr, 11);
-        cairo_stroke_preserve(cr);
-        set_colour(cr, l.style == Style::fur ? l.trim : kWhite);
-        cairo_set_line_width(cr, 8);
-        cairo_stroke(cr);
+        stroke_inked(cr, l.style == Style::fur ? l.trim : kWhite, 8);
     }
 }
 

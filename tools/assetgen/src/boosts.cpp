@@ -126,12 +126,7 @@ void walking_stick(cairo_t* cr) {
     cairo_move_to(cr, 30, 46);
     cairo_line_to(cr, 30, 14);
     cairo_curve_to(cr, 30, 2, 14, 2, 14, 14);
-    set_colour(cr, kInk);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke_preserve(cr);
-    set_colour(cr, rgb(0x8d5a2b));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    stroke_inked(cr, rgb(0x8d5a2b), 5);
     rounded_rect(cr, 27, 42, 6, 6, 2);
     fill_flat(cr, rgb(0x212121), 1);
 }

@@ -159,6 +159,15 @@ void stroke_ink_line(cairo_t* cr, Pt a, Pt b, Rgb c, double width) {
     stroke_line(cr, a, b, c, width);
 }
 
+void stroke_inked(cairo_t* cr, Rgb c, double width) {
+    set_colour(cr, kInk);
+    cairo_set_line_width(cr, width + 3.0);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 namespace {
 
 void select_face(cairo_t* cr, double size, Face face) {

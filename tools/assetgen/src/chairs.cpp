@@ -218,12 +218,7 @@ void decorate(cairo_t* cr, const Frame& f, const ChairLook& l) {
             cairo_move_to(cr, f.front.x - 6, f.front.y - 40);
             cairo_curve_to(cr, f.front.x - 22, f.front.y - 50, f.front.x - 28, f.front.y - 62, f.front.x - 20,
                            f.front.y - 70);
-            set_colour(cr, kInk);
-            cairo_set_line_width(cr, 7);
-            cairo_stroke_preserve(cr);
-            set_colour(cr, l.accent);
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
+            stroke_inked(cr, l.accent, 4);
             break;
         case Body::buggy:
             panel(cr, f, l.frame, 0, 4);
@@ -240,12 +235,7 @@ void decorate(cairo_t* cr, const Frame& f, const ChairLook& l) {
             for (int i = 0; i < 3; ++i) {
                 const Pt c{s.x - 48 + i * 24, s.y + 24};
                 cairo_arc(cr, c.x, c.y, 8, 3.5, 6.0);
-                set_colour(cr, kInk);
-                cairo_set_line_width(cr, 7);
-                cairo_stroke_preserve(cr);
-                set_colour(cr, l.accent);
-                cairo_set_line_width(cr, 4);
-                cairo_stroke(cr);
+                stroke_inked(cr, l.accent, 4);
             }
             break;
         case Body::chariot:

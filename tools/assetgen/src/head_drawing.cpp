@@ -68,12 +68,7 @@ void front_hair(cairo_t* cr, const HeadLook& l) {
             }
             if (l.hair_style == Hair::tonsure) {
                 cairo_arc(cr, kC.x, kC.y, kRx + 1, std::numbers::pi * 1.05, std::numbers::pi * 1.95);
-                set_colour(cr, kInk);
-                cairo_set_line_width(cr, 10);
-                cairo_stroke_preserve(cr);
-                set_colour(cr, l.hair);
-                cairo_set_line_width(cr, 7);
-                cairo_stroke(cr);
+                stroke_inked(cr, l.hair, 7);
             }
             ellipse(cr, 58, 27, 8, 4);
             fill_only(cr, kWhite, 0.55);
@@ -431,12 +426,7 @@ void hat(cairo_t* cr, const HeadLook& l) {
         case Hat::headband:
             cairo_move_to(cr, 34, 34);
             cairo_curve_to(cr, 50, 26, 76, 26, 92, 38);
-            set_colour(cr, kInk);
-            cairo_set_line_width(cr, 11);
-            cairo_stroke_preserve(cr);
-            set_colour(cr, c);
-            cairo_set_line_width(cr, 8);
-            cairo_stroke(cr);
+            stroke_inked(cr, c, 8);
             circle(cr, 50, 31, 3.5);
             fill_only(cr, a);
             stroke_curve(cr, {92, 38}, {102, 40}, {108, 50}, {112, 56}, c, 4);

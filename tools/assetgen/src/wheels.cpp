@@ -43,12 +43,7 @@ void curved_blades(cairo_t* cr, int n, double bend, Rgb c, double width) {
         cairo_rotate(cr, rad(360.0 * i / n));
         cairo_move_to(cr, 6, 0);
         cairo_curve_to(cr, 16, bend, 26, bend, kInner, bend * 0.4);
-        set_colour(cr, kInk);
-        cairo_set_line_width(cr, width + 3);
-        cairo_stroke_preserve(cr);
-        set_colour(cr, c);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
+        stroke_inked(cr, c, width);
     }
 }
 
@@ -183,12 +178,7 @@ void draw_motif(cairo_t* cr, const WheelLook& look, double lw) {
             break;
         case Motif::peace:
             circle(cr, 0, 0, 30);
-            set_colour(cr, kInk);
-            cairo_set_line_width(cr, 9);
-            cairo_stroke_preserve(cr);
-            set_colour(cr, d);
-            cairo_set_line_width(cr, 6);
-            cairo_stroke(cr);
+            stroke_inked(cr, d, 6);
             stroke_ink_line(cr, {0, -30}, {0, 30}, d, 6);
             stroke_ink_line(cr, {0, 2}, polar(30, 135), d, 6);
             stroke_ink_line(cr, {0, 2}, polar(30, 45), d, 6);
@@ -209,12 +199,7 @@ void draw_motif(cairo_t* cr, const WheelLook& look, double lw) {
         case Motif::twister:
             cairo_move_to(cr, 0, 0);
             for (double a = 0; a < 4 * kPi; a += 0.1) cairo_line_to(cr, a * 2.7 * std::cos(a), a * 2.7 * std::sin(a));
-            set_colour(cr, kInk);
-            cairo_set_line_width(cr, 8);
-            cairo_stroke_preserve(cr);
-            set_colour(cr, d);
-            cairo_set_line_width(cr, 5);
-            cairo_stroke(cr);
+            stroke_inked(cr, d, 5);
             break;
         case Motif::flames:
             solid_disc(cr, rgb(0x8b1a10), lw);
@@ -368,12 +353,7 @@ void draw_wheel(cairo_t* cr, double cx, double cy, double r, const WheelLook& lo
     if (s >= 0.9) {
         for (int i = 0; i < 4; ++i) stroke_line(cr, polar(25, 90.0 * i + 45), polar(36, 90.0 * i + 45), kInk, 2.5);
         circle(cr, 0, 0, 25);
-        set_colour(cr, kInk);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke_preserve(cr);
-        set_colour(cr, rgb(0xd9dde3));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke_inked(cr, rgb(0xd9dde3), 3);
     }
     circle(cr, 0, 0, 8);
     fill_ink(cr, look.rim, lw);
