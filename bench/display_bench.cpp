@@ -48,7 +48,8 @@ struct Canvas {
 std::vector<Placement> placements(int n) {
     std::vector<Placement> out;
     for (int i = 0; i < n; ++i) {
-        out.push_back({static_cast<float>((i * 37) % 480), static_cast<float>((i * 53) % 320), static_cast<float>(i * 7 % 360)});
+        out.push_back(
+            {static_cast<float>((i * 37) % 480), static_cast<float>((i * 53) % 320), static_cast<float>(i * 7 % 360)});
     }
     return out;
 }

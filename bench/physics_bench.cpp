@@ -64,9 +64,7 @@ constexpr std::array<PivotDef, 7> kPivots{{
 }};
 
 struct NullSprite : Transformable {
-    void setTransform(float x, float y, float rotation) override {
-        benchmark::DoNotOptimize(x + y + rotation);
-    }
+    void setTransform(float x, float y, float rotation) override { benchmark::DoNotOptimize(x + y + rotation); }
 };
 
 Vec2 shifted(Vec2 at, float dx) {
@@ -88,25 +86,28 @@ void buildRig(World& world, float dx, std::vector<std::shared_ptr<NullSprite>>& 
     }
     for (const PivotDef& pivot : kPivots) {
         const bool drive = pivot.a == RearWheel;
-        world.createPivot({.bodyA = bodies[pivot.a], .bodyB = bodies[pivot.b],
-                           .anchor = shifted(pivot.anchor, dx), .enableMotor = drive,
+        world.createPivot({.bodyA = bodies[pivot.a],
+                           .bodyB = bodies[pivot.b],
+                           .anchor = shifted(pivot.anchor, dx),
+                           .enableMotor = drive,
                            .motorSpeedDegPerSec = drive ? kDriveDegPerSec : 0,
-                           .maxMotorTorque = drive ? 1000.0f : 0, .enableLimit = pivot.elbowLimit,
-                           .lowerDeg = -180, .upperDeg = 0});
+                           .maxMotorTorque = drive ? 1000.0f : 0,
+                           .enableLimit = pivot.elbowLimit,
+                           .lowerDeg = -180,
+                           .upperDeg = 0});
     }
-    world.createDistance({.bodyA = bodies[Head], .bodyB = bodies[Torso],
-                          .anchorA = shifted({268, 98}, dx), .anchorB = shifted({268, 125}, dx)});
-    world.createWeld({.bodyA = bodies[Torso], .bodyB = bodies[Chair],
-                      .anchor = shifted({277, 140}, dx)});
-    world.createWeld({.bodyA = bodies[Ballast], .bodyB = bodies[Chair],
-                      .anchor = shifted({210, 203}, dx)});
+    world.createDistance({.bodyA = bodies[Head],
+                          .bodyB = bodies[Torso],
+                          .anchorA = shifted({268, 98}, dx),
+                          .anchorB = shifted({268, 125}, dx)});
+    world.createWeld({.bodyA = bodies[Torso], .bodyB = bodies[Chair], .anchor = shifted({277, 140}, dx)});
+    world.createWeld({.bodyA = bodies[Ballast], .bodyB = bodies[Chair], .anchor = shifted({210, 203}, dx)});
 }
 
 struct Race {
     Race() {
         // Top at y = 300, from x = -19000 to 1000: under every rig's start.
-        world.createBody({.position = {-9000, 305}, .shape = Box{20000, 10}, .density = 1,
-                          .friction = 0.5f});
+        world.createBody({.position = {-9000, 305}, .shape = Box{20000, 10}, .density = 1, .friction = 0.5f});
         for (const float dx : kRigOffsets) {
             buildRig(world, dx, sprites);
         }

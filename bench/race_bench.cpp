@@ -88,8 +88,12 @@ void frameBenchmark(benchmark::State& state, bool draw) {
     }
 }
 
-void BM_RaceFrameUpdate(benchmark::State& state) { frameBenchmark(state, false); }
-void BM_RaceFrameUpdateAndDraw(benchmark::State& state) { frameBenchmark(state, true); }
+void BM_RaceFrameUpdate(benchmark::State& state) {
+    frameBenchmark(state, false);
+}
+void BM_RaceFrameUpdateAndDraw(benchmark::State& state) {
+    frameBenchmark(state, true);
+}
 
 // The Box2D steps of one frame of the same world, without anything around them: 20 s of the race
 // after the first push, short of the finish.
@@ -100,7 +104,8 @@ void BM_RaceFrameBareSteps(benchmark::State& state) {
     const auto& def = race.race().world().def();
     const float step = def.frameSeconds / static_cast<float>(def.subStepsPerFrame);
     for (auto _ : state) {
-        for (int s = 0; s < def.subStepsPerFrame; ++s) world->Step(step, def.velocityIterations, def.positionIterations);
+        for (int s = 0; s < def.subStepsPerFrame; ++s)
+            world->Step(step, def.velocityIterations, def.positionIterations);
     }
 }
 

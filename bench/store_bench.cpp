@@ -33,18 +33,26 @@ json numbersUpTo(int count) {
 
 // The shape of the save record part-way through a game, bingo under way.
 json midGameRecord() {
-    json record = {{"highScore", 61.125},    {"soundOn", true},
-                   {"musicOn", true},        {"playerName", "Grandpa Tolvek"},
+    json record = {{"highScore", 61.125},
+                   {"soundOn", true},
+                   {"musicOn", true},
+                   {"playerName", "Grandpa Tolvek"},
                    {"tussenTijden", {12.5, 25.25, 37.75, 49.5}},
                    {"rolstoel", {1, 1, 1, 1, 1, 1}},
-                   {"levels", 3},            {"tokens", 4},
-                   {"geld", 12850},          {"outfit", {3, 2, 1, 4, 2, 9, 1}},
+                   {"levels", 3},
+                   {"tokens", 4},
+                   {"geld", 12850},
+                   {"outfit", {3, 2, 1, 4, 2, 9, 1}},
                    {"bingovolgorde", numbersUpTo(99)},
                    {"currentkaart", numbersUpTo(15)},
-                   {"bingoplaats", 17},      {"bingokaart", {1, 0, 0}},
-                   {"bingoballen", 5},       {"rittenteller", 42},
-                   {"boosts", {1, 0, 0, 0}}, {"Hspeed", {3, 2, 0, 1, 4}},
-                   {"Hbalans", {2, 1, 0, 3, 5}}, {"Hgrip", {1, 1, 0, 2, 2}}};
+                   {"bingoplaats", 17},
+                   {"bingokaart", {1, 0, 0}},
+                   {"bingoballen", 5},
+                   {"rittenteller", 42},
+                   {"boosts", {1, 0, 0, 0}},
+                   {"Hspeed", {3, 2, 0, 1, 4}},
+                   {"Hbalans", {2, 1, 0, 3, 5}},
+                   {"Hgrip", {1, 1, 0, 2, 2}}};
     for (const char* name : {"vrij1", "vrij2", "vrij3", "vrij4", "vrij5", "vrij7"}) record[name] = flags(39, 1);
     record["vrij6"] = flags(39, 9);
     record["levelsgehaald"] = flags(39, 1);

@@ -17,7 +17,9 @@ constexpr float kTabWidth = 28, kTabPitch = 30, kCardTabHeight = 178;
 constexpr float kRowTabsLeft = kGridLeft + kColumns * kPitch;
 constexpr float kCardTabLeft = kRowTabsLeft + kTabPitch;
 
-std::size_t cellIndex(int row, int column) { return static_cast<std::size_t>((row - 1) * kColumns + column - 1); }
+std::size_t cellIndex(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * kColumns + column - 1);
+}
 
 std::shared_ptr<platform::Rect> box(platform::Group& view, float left, float top, float w, float h,
                                     platform::Color colour) {
@@ -44,12 +46,22 @@ void tabLabel(const platform::Runtime& runtime, platform::Group& view, const pla
 
 }  // namespace
 
-std::string cellName(int row, int column) { return "cell" + std::to_string(row) + "-" + std::to_string(column); }
-std::string cellNumberName(int row, int column) { return "number" + std::to_string(row) + "-" + std::to_string(column); }
-std::string rowTabName(int row) { return "tab" + std::to_string(row); }
-std::string ballsLeftText(int balls) { return "Balls left: " + std::to_string(balls); }
+std::string cellName(int row, int column) {
+    return "cell" + std::to_string(row) + "-" + std::to_string(column);
+}
+std::string cellNumberName(int row, int column) {
+    return "number" + std::to_string(row) + "-" + std::to_string(column);
+}
+std::string rowTabName(int row) {
+    return "tab" + std::to_string(row);
+}
+std::string ballsLeftText(int balls) {
+    return "Balls left: " + std::to_string(balls);
+}
 
-std::shared_ptr<platform::Rect>& BingoCard::cell(int row, int column) { return cells_[cellIndex(row, column)]; }
+std::shared_ptr<platform::Rect>& BingoCard::cell(int row, int column) {
+    return cells_[cellIndex(row, column)];
+}
 std::shared_ptr<platform::Text>& BingoCard::cellNumber(int row, int column) {
     return cellNumbers_[cellIndex(row, column)];
 }
@@ -121,6 +133,8 @@ void BingoCard::showReveal(const Reveal& reveal) {
     if (reveal.cardFull) cardTab_->fill = kJustNowColour;
 }
 
-void BingoCard::setBallsLeft(int balls) { ballsLeft_->setText(ballsLeftText(balls)); }
+void BingoCard::setBallsLeft(int balls) {
+    ballsLeft_->setText(ballsLeftText(balls));
+}
 
 }  // namespace quorvane

@@ -50,14 +50,20 @@ bool cardFull(const SaveRecord& record) {
 
 }  // namespace
 
-std::vector<int>& rowMarks(SaveRecord& record, int row) { return marksOf(record, row); }
-const std::vector<int>& rowMarks(const SaveRecord& record, int row) { return marksOf(record, row); }
+std::vector<int>& rowMarks(SaveRecord& record, int row) {
+    return marksOf(record, row);
+}
+const std::vector<int>& rowMarks(const SaveRecord& record, int row) {
+    return marksOf(record, row);
+}
 
 int cardNumber(const SaveRecord& record, int row, int column) {
     return at1(record.currentkaart, (row - 1) * kColumns + column);
 }
 
-bool beginsNewGame(const SaveRecord& record) { return record.bingoplaats == 1; }
+bool beginsNewGame(const SaveRecord& record) {
+    return record.bingoplaats == 1;
+}
 
 void clearMarks(SaveRecord& record) {
     for (int row = 1; row <= kRows; ++row) std::ranges::fill(rowMarks(record, row), 0);
@@ -76,7 +82,9 @@ void makeCard(SaveRecord& record, platform::Random& random) {
     shuffle(record.currentkaart, random);
 }
 
-int nextNumber(const SaveRecord& record) { return at1(record.bingovolgorde, record.bingoplaats); }
+int nextNumber(const SaveRecord& record) {
+    return at1(record.bingovolgorde, record.bingoplaats);
+}
 
 Reveal revealNextBall(SaveRecord& record) {
     Reveal reveal;

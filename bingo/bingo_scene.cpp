@@ -67,7 +67,7 @@ void BingoScene::buildBall() {
 }
 
 std::shared_ptr<platform::ImageButton> BingoScene::addButton(const char* normal, const char* pressed,
-                                                            std::function<void()> released) {
+                                                             std::function<void()> released) {
     platform::ImageButtonDef def;
     def.normal = normal;
     def.pressed = pressed;

@@ -10,10 +10,23 @@ namespace {
 
 // Shown only when the asset folder's credits.json cannot be read: the same facts, shorter.
 const CreditLines kFallbackLines{
-    "Disclaimer", "Everything in Quorvane is made by the game", "itself or used under an open licence.", "", "",
-    "Images",     "Made by the game's own generator.",          "",                                      "", "",
-    "Music",      "Made by the game's own generator.",          "",                                      "", "",
-    "Sound effects", "Made by the game's own generator.",
+    "Disclaimer",
+    "Everything in Quorvane is made by the game",
+    "itself or used under an open licence.",
+    "",
+    "",
+    "Images",
+    "Made by the game's own generator.",
+    "",
+    "",
+    "",
+    "Music",
+    "Made by the game's own generator.",
+    "",
+    "",
+    "",
+    "Sound effects",
+    "Made by the game's own generator.",
 };
 
 bool isLineList(const nlohmann::json& lines) {

@@ -5,11 +5,15 @@
 namespace quorvane {
 namespace {
 
-bool onAndroid(const GameContext& game) { return game.app.platformName() == "Android"; }
+bool onAndroid(const GameContext& game) {
+    return game.app.platformName() == "Android";
+}
 
 }  // namespace
 
-std::string leaderboardProvider(const GameContext& game) { return onAndroid(game) ? "google" : "gamecenter"; }
+std::string leaderboardProvider(const GameContext& game) {
+    return onAndroid(game) ? "google" : "gamecenter";
+}
 
 std::string leaderboardId(const GameContext& game) {
     return onAndroid(game) ? game.settings.leaderboardAndroid : game.settings.leaderboardIos;

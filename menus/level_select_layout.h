@@ -74,11 +74,11 @@ struct BadgeLayout {
 };
 
 inline constexpr std::array<BadgeLayout, 22> kBadges{{
-    {1, 290, 175, 0.9f, 12},   {2, 180, 84, 0.6f, -10},  {3, 280, 87, 0.6f, 8},    {4, 380, 82, 0.6f, -6},
-    {5, 338, 205, 0.8f, 14},   {6, 180, 84, 0.6f, 10},   {7, 280, 84, 0.6f, -8},   {8, 380, 84, 0.6f, 6},
-    {9, 310, 186, 0.75f, -12}, {10, 208, 84, 0.45f, 15}, {11, 271, 87, 0.45f, -15}, {12, 334, 97, 0.45f, 10},
-    {13, 397, 80, 0.5f, -10},  {14, 180, 82, 0.55f, 12}, {15, 280, 82, 0.55f, -12}, {16, 380, 82, 0.55f, 8},
-    {17, 272, 184, 0.7f, -8},  {18, 182, 84, 0.6f, 10},  {19, 282, 84, 0.6f, -10},  {20, 382, 84, 0.6f, 6},
+    {1, 290, 175, 0.9f, 12},   {2, 180, 84, 0.6f, -10},   {3, 280, 87, 0.6f, 8},     {4, 380, 82, 0.6f, -6},
+    {5, 338, 205, 0.8f, 14},   {6, 180, 84, 0.6f, 10},    {7, 280, 84, 0.6f, -8},    {8, 380, 84, 0.6f, 6},
+    {9, 310, 186, 0.75f, -12}, {10, 208, 84, 0.45f, 15},  {11, 271, 87, 0.45f, -15}, {12, 334, 97, 0.45f, 10},
+    {13, 397, 80, 0.5f, -10},  {14, 180, 82, 0.55f, 12},  {15, 280, 82, 0.55f, -12}, {16, 380, 82, 0.55f, 8},
+    {17, 272, 184, 0.7f, -8},  {18, 182, 84, 0.6f, 10},   {19, 282, 84, 0.6f, -10},  {20, 382, 84, 0.6f, 6},
     {21, 332, 192, 0.8f, -14}, {22, 258, 112, 0.65f, 10},
 }};
 
@@ -93,10 +93,18 @@ struct PulseTimerLayout {
 };
 
 inline constexpr std::array<PulseTimerLayout, 13> kPulseTimers{{
-    {1, PulseMembers::lead, 1.1f},      {2, PulseMembers::regulars, 1.05f}, {2, PulseMembers::lead, 1.1f},
-    {3, PulseMembers::regulars, 1.05f}, {3, PulseMembers::lead, 1.1f},      {4, PulseMembers::regulars, 1.1f},
-    {4, PulseMembers::lead, 1.1f},      {5, PulseMembers::regulars, 1.1f},  {5, PulseMembers::lead, 1.1f},
-    {6, PulseMembers::regulars, 1.1f},  {6, PulseMembers::lead, 1.1f},      {7, PulseMembers::lead, 1.1f},
+    {1, PulseMembers::lead, 1.1f},
+    {2, PulseMembers::regulars, 1.05f},
+    {2, PulseMembers::lead, 1.1f},
+    {3, PulseMembers::regulars, 1.05f},
+    {3, PulseMembers::lead, 1.1f},
+    {4, PulseMembers::regulars, 1.1f},
+    {4, PulseMembers::lead, 1.1f},
+    {5, PulseMembers::regulars, 1.1f},
+    {5, PulseMembers::lead, 1.1f},
+    {6, PulseMembers::regulars, 1.1f},
+    {6, PulseMembers::lead, 1.1f},
+    {7, PulseMembers::lead, 1.1f},
     {8, PulseMembers::lead, 1.1f},
 }};
 

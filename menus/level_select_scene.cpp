@@ -21,7 +21,9 @@ constexpr PulseTiming kLevelPulse{950, 1000};
 constexpr int kPocketMoney = 10;
 constexpr std::array kScenesToRemove{"menu", "level1", "dragrace", "level1metspin"};
 
-float pageLeft(int area) { return kPageWidth * static_cast<float>(area - 1); }
+float pageLeft(int area) {
+    return kPageWidth * static_cast<float>(area - 1);
+}
 
 // The drag-race button stays with its touch: a drag never hands it over to the strip.
 class StayingButton : public platform::ImageButton {
@@ -36,11 +38,15 @@ public:
     }
 };
 
-int leadButton(const AreaLayout& area) { return area.finalRace != kNoLevel ? area.finalRace : area.regular[0]; }
+int leadButton(const AreaLayout& area) {
+    return area.finalRace != kNoLevel ? area.finalRace : area.regular[0];
+}
 
 }  // namespace
 
-int LevelSelectScene::openAreas() const { return std::clamp(game_.myGameSettings.levels, 1, kAreaCount); }
+int LevelSelectScene::openAreas() const {
+    return std::clamp(game_.myGameSettings.levels, 1, kAreaCount);
+}
 
 bool LevelSelectScene::won(int levelId) const {
     const auto slot = slotOfId(levelId);

@@ -19,9 +19,12 @@ constexpr double kPollMs = 3000;
 constexpr PulseTiming kMenuPulse{900, 700};
 
 // Left to build afresh at their next visit.
-constexpr std::array kScenesToRemove{"level1", "shop1", "levelselect", "bingo", "powerups", "dragrace", "level1metspin", "opties"};
+constexpr std::array kScenesToRemove{"level1",   "shop1",    "levelselect",   "bingo",
+                                     "powerups", "dragrace", "level1metspin", "opties"};
 
-void go(GameContext& game, const char* scene) { game.app.scenes().gotoScene(scene); }
+void go(GameContext& game, const char* scene) {
+    game.app.scenes().gotoScene(scene);
+}
 
 }  // namespace
 
@@ -67,9 +70,9 @@ void MainMenuScene::addTexts() {
 }
 
 std::shared_ptr<platform::ImageButton> MainMenuScene::addButton(const char* normal, const char* pressed, float left,
-                                                               float top) {
-    auto button = view().add(std::make_shared<platform::ImageButton>(game_.app.runtime(),
-                                                                     buttonLooks(normal, pressed)));
+                                                                float top) {
+    auto button =
+        view().add(std::make_shared<platform::ImageButton>(game_.app.runtime(), buttonLooks(normal, pressed)));
     button->placeTopLeft(left, top);
     return button;
 }
@@ -118,14 +121,30 @@ void MainMenuScene::pollConnection() {
 
 void MainMenuScene::pulse() {
     switch (game_.app.random().uniform(1, 8)) {
-        case 1: pulser_.pulse({{garage_}}, kMenuPulse); break;
-        case 2: pulser_.pulse({{purse_.moneyBag}, {purse_.money, 1.1f, 1.2f}}, kMenuPulse); break;
-        case 3: pulser_.pulse({{purse_.cookie}, {purse_.tokens, 1.1f, 1.2f}}, kMenuPulse); break;
-        case 4: pulser_.pulse({{boosts_}}, kMenuPulse); break;
-        case 5: pulser_.pulse({{worldTour_}}, kMenuPulse); break;
-        case 6: pulser_.pulse({{dragRace_}}, kMenuPulse); break;
-        case 7: pulser_.pulse({{view_}}, kMenuPulse); break;
-        default: pulser_.pulse({{signIn_}}, kMenuPulse); break;
+        case 1:
+            pulser_.pulse({{garage_}}, kMenuPulse);
+            break;
+        case 2:
+            pulser_.pulse({{purse_.moneyBag}, {purse_.money, 1.1f, 1.2f}}, kMenuPulse);
+            break;
+        case 3:
+            pulser_.pulse({{purse_.cookie}, {purse_.tokens, 1.1f, 1.2f}}, kMenuPulse);
+            break;
+        case 4:
+            pulser_.pulse({{boosts_}}, kMenuPulse);
+            break;
+        case 5:
+            pulser_.pulse({{worldTour_}}, kMenuPulse);
+            break;
+        case 6:
+            pulser_.pulse({{dragRace_}}, kMenuPulse);
+            break;
+        case 7:
+            pulser_.pulse({{view_}}, kMenuPulse);
+            break;
+        default:
+            pulser_.pulse({{signIn_}}, kMenuPulse);
+            break;
     }
 }
 

@@ -21,8 +21,8 @@ constexpr float kCreditSize = 8;
 
 std::shared_ptr<platform::ImageButton> switchButton(platform::Scene& scene, const platform::Runtime& runtime,
                                                     const char* normal, float top) {
-    auto button = scene.view().add(
-        std::make_shared<platform::ImageButton>(runtime, buttonLooks(normal, "buttononover.png")));
+    auto button =
+        scene.view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks(normal, "buttononover.png")));
     button->placeTopLeft(kSwitchLeft, top);
     return button;
 }
@@ -36,8 +36,7 @@ void OptionsScene::create(const platform::SceneParams&) {
     background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
     addLabels();
     addMusicSwitch();
-    auto home = view().add(
-        std::make_shared<platform::ImageButton>(runtime, buttonLooks("home.png", "homeover.png")));
+    auto home = view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks("home.png", "homeover.png")));
     home->placeTopLeft(440, 280);
     home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene("menu"); };
     view().insert(makePurseCorner(runtime, game_.myGameSettings.geld, game_.myGameSettings.tokens).group);

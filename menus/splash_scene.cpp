@@ -46,6 +46,8 @@ void SplashScene::create(const platform::SceneParams&) {
     untilHide() += game_.app.scheduler().after(kSplashMs, [this] { nextscreen(); });
 }
 
-void SplashScene::nextscreen() { game_.app.scenes().gotoScene("menu", kFadeMs); }
+void SplashScene::nextscreen() {
+    game_.app.scenes().gotoScene("menu", kFadeMs);
+}
 
 }  // namespace quorvane

@@ -33,7 +33,9 @@ std::array<OpponentFields, 3> opponentsOf(const LevelRecord& l) {
     }};
 }
 
-int copies(double length, double perCopy) { return static_cast<int>(std::ceil(length / perCopy)); }
+int copies(double length, double perCopy) {
+    return static_cast<int>(std::ceil(length / perCopy));
+}
 
 }  // namespace
 

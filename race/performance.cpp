@@ -19,11 +19,15 @@ int equippedSum(const SaveRecord& record, Stat stat) {
     return sum;
 }
 
-int sumOf(const std::vector<int>& list) { return std::accumulate(list.begin(), list.end(), 0); }
+int sumOf(const std::vector<int>& list) {
+    return std::accumulate(list.begin(), list.end(), 0);
+}
 
 }  // namespace
 
-bool isIcySlot(int slot) { return slot >= 14 && slot <= 17; }
+bool isIcySlot(int slot) {
+    return slot >= 14 && slot <= 17;
+}
 
 Performance performanceOf(const SaveRecord& record, bool icyTrack) {
     Performance p;
@@ -34,7 +38,8 @@ Performance performanceOf(const SaveRecord& record, bool icyTrack) {
             glasses ? at1(record.Hspeed, k) : outfitdata::stat(kind, Stat::speed, at1(record.outfit, k));
     }
     p.speedTotal = std::accumulate(p.speeds.begin(), p.speeds.end(), 0);
-    p.weightTotal = at1(record.boosts, kHearingDevice) == 1 ? sumOf(record.Hbalans) : equippedSum(record, Stat::gewicht);
+    p.weightTotal =
+        at1(record.boosts, kHearingDevice) == 1 ? sumOf(record.Hbalans) : equippedSum(record, Stat::gewicht);
     p.gripTotal = at1(record.boosts, kDentures) == 1 ? sumOf(record.Hgrip) : equippedSum(record, Stat::frictie);
     const int slotBoost = at1(record.outfit, 6);
     p.ballFactor = slotBoost == kExtraBalls ? 2 : 1;
@@ -58,11 +63,16 @@ constexpr int kHighestDrawn = 30;
 
 std::vector<int>& ownedFlags(SaveRecord& record, PartKind kind) {
     switch (kind) {
-        case PartKind::velg: return record.vrij1;
-        case PartKind::arm: return record.vrij2;
-        case PartKind::hoofd: return record.vrij3;
-        case PartKind::voorwiel: return record.vrij4;
-        case PartKind::kar: break;
+        case PartKind::velg:
+            return record.vrij1;
+        case PartKind::arm:
+            return record.vrij2;
+        case PartKind::hoofd:
+            return record.vrij3;
+        case PartKind::voorwiel:
+            return record.vrij4;
+        case PartKind::kar:
+            break;
     }
     return record.vrij5;
 }

@@ -37,7 +37,8 @@ void PhotoFinish::take(platform::App& app, platform::Group& world, platform::Gro
     caption_->visible = false;
     if (!picture_) return;
 
-    fullSize_ = std::make_shared<platform::Image>(picture_, platform::App::kContentWidth, platform::App::kContentHeight);
+    fullSize_ =
+        std::make_shared<platform::Image>(picture_, platform::App::kContentWidth, platform::App::kContentHeight);
     fullSize_->name = "photofull";
     fullSize_->setPosition(-1000, -1000);
     view.insertAt(0, fullSize_);
@@ -47,7 +48,8 @@ void PhotoFinish::take(platform::App& app, platform::Group& world, platform::Gro
     auto border = std::make_shared<platform::Rect>(platform::App::kContentWidth * kDisplayScale + 2 * kBorder,
                                                    platform::App::kContentHeight * kDisplayScale + 2 * kBorder);
     border->fill = platform::kBlack;
-    auto copy = std::make_shared<platform::Image>(picture_, platform::App::kContentWidth, platform::App::kContentHeight);
+    auto copy =
+        std::make_shared<platform::Image>(picture_, platform::App::kContentWidth, platform::App::kContentHeight);
     copy->setScale(kDisplayScale);
     display_->insert(border);
     display_->insert(copy);

@@ -12,7 +12,9 @@ namespace {
 constexpr platform::Vec2 kDriveZonePoint{300, 160};
 constexpr int kTouchId = 17;  // apart from a test's or a mouse's touches
 
-int nextAngle(int angle, int step) { return (angle >= 351 ? 0 : angle) + step; }
+int nextAngle(int angle, int step) {
+    return (angle >= 351 ? 0 : angle) + step;
+}
 
 }  // namespace
 
@@ -30,8 +32,10 @@ RaceBot::RaceBot(platform::App& app, BotSkill skill, std::uint32_t seed) : app_(
 RaceBot::Plan RaceBot::planTurn() {
     std::uniform_real_distribution<double> chance(0, 1);
     switch (skill_) {
-        case BotSkill::perfect: return Plan::best;
-        case BotSkill::good: return Plan::anyGood;
+        case BotSkill::perfect:
+            return Plan::best;
+        case BotSkill::good:
+            return Plan::anyGood;
         case BotSkill::sloppy: {
             const double roll = chance(random_);
             return roll < 0.1 ? Plan::skip : roll < 0.25 ? Plan::outOfTime : Plan::anyGood;
@@ -42,15 +46,18 @@ RaceBot::Plan RaceBot::planTurn() {
 
 bool RaceBot::wantsTap(int angle, int step) {
     const TapRating rating = TimingDrive::rate(angle);
-    const bool lastGoodFrame = rating != TapRating::miss && TimingDrive::rate(nextAngle(angle, step)) == TapRating::miss;
+    const bool lastGoodFrame =
+        rating != TapRating::miss && TimingDrive::rate(nextAngle(angle, step)) == TapRating::miss;
     switch (plan_) {
         case Plan::best:
             if (360 % step == 0) return angle == 360;
             return rating == TapRating::good;
         case Plan::anyGood:
             return rating != TapRating::miss && (lastGoodFrame || std::bernoulli_distribution(0.4)(random_));
-        case Plan::skip: return false;
-        case Plan::outOfTime: return angle > 200 && angle < 320;
+        case Plan::skip:
+            return false;
+        case Plan::outOfTime:
+            return angle > 200 && angle < 320;
     }
     return false;
 }
@@ -71,12 +78,16 @@ void RaceBot::frame() {
     if (!race || app_.scenes().inTransition()) return;
     const TimingDrive& drive = race->drive();
     switch (drive.state()) {
-        case DriveState::waiting: firstPushDelay_ = -1; return;
+        case DriveState::waiting:
+            firstPushDelay_ = -1;
+            return;
         case DriveState::ready:
-            if (firstPushDelay_ < 0) firstPushDelay_ = skill_ == BotSkill::perfect ? 0 : std::uniform_int_distribution(1, 8)(random_);
+            if (firstPushDelay_ < 0)
+                firstPushDelay_ = skill_ == BotSkill::perfect ? 0 : std::uniform_int_distribution(1, 8)(random_);
             if (firstPushDelay_-- == 0) press();
             return;
-        case DriveState::driving: break;
+        case DriveState::driving:
+            break;
     }
     const int angle = drive.wheelAngle();
     if (lastAngle_ <= 180 && angle > 180) plan_ = planTurn();  // the tap window of a new turn opens
@@ -87,7 +98,8 @@ void RaceBot::frame() {
 void addRaceScriptCommands(GameContext& game) {
     game.app.addScriptCommand("race", [&game](const std::vector<std::string>& words) {
         int id = 0;
-        if (words.size() != 1 || std::from_chars(words[0].data(), words[0].data() + words[0].size(), id).ec != std::errc()) {
+        if (words.size() != 1 ||
+            std::from_chars(words[0].data(), words[0].data() + words[0].size(), id).ec != std::errc()) {
             std::cerr << "script: race takes a level id\n";
             return;
         }

@@ -31,8 +31,8 @@ struct Scenery {
 };
 
 struct RaceConfig {
-    int slot = 0;         // progress slot in `levelsgehaald`
-    int length = 0;       // the finish line stands at x = -length
+    int slot = 0;           // progress slot in `levelsgehaald`
+    int length = 0;         // the finish line stands at x = -length
     int distanceShown = 0;  // the track length the player is told
     Scenery scenery;
     std::string title;

@@ -39,7 +39,8 @@ TimingWheel makeTimingWheel(const platform::Runtime& runtime) {
     w.wheel->name = "wiel";
     w.plate = wheelPart(runtime, "draai2.png", 0.7f);
     w.plate->name = "wiel2";
-    for (const auto& part : std::initializer_list<platform::DisplayPtr>{w.wheelShadow, w.plateShadow, w.hitLight, w.wheel, w.plate}) {
+    for (const auto& part :
+         std::initializer_list<platform::DisplayPtr>{w.wheelShadow, w.plateShadow, w.hitLight, w.wheel, w.plate}) {
         w.group->insert(part);
     }
     return w;
@@ -52,9 +53,15 @@ void TimingWheel::turnTo(int angle) {
 
 void TimingWheel::showRating(TapRating rating) {
     switch (rating) {
-        case TapRating::perfect: hitLight->fill = {1, 0, 0, 1}; break;
-        case TapRating::good: hitLight->fill = {0, 1, 0, 1}; break;
-        case TapRating::miss: hitLight->fill = {0.5f, 0.5f, 0.5f, 1}; break;
+        case TapRating::perfect:
+            hitLight->fill = {1, 0, 0, 1};
+            break;
+        case TapRating::good:
+            hitLight->fill = {0, 1, 0, 1};
+            break;
+        case TapRating::miss:
+            hitLight->fill = {0.5f, 0.5f, 0.5f, 1};
+            break;
     }
 }
 

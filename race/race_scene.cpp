@@ -14,7 +14,7 @@ namespace {
 
 namespace physics = platform::physics;
 
-constexpr float kStartX = 250;       // the rear wheel's start; the camera follows once it is passed
+constexpr float kStartX = 250;        // the rear wheel's start; the camera follows once it is passed
 constexpr float kBuildOffset = 1000;  // the world group's x offset before the camera follows
 constexpr float kTrackY = 300;
 constexpr float kFarLayerSlowdown = 1.25f;
@@ -202,7 +202,8 @@ void RaceScene::arrangeWorld() {
     for (const auto& object : sheet_.objects()) view().insert(object);
     for (const platform::DisplayPtr& object : std::initializer_list<platform::DisplayPtr>{
              boostButton_.touchSquare, boostButton_.bar, boostButton_.frame, boostButton_.icon, boostButton_.left,
-             placeText_, raceTimeText_, sign_.group, driveZone_, opening_.cover, opening_.title, opening_.explanation}) {
+             placeText_, raceTimeText_, sign_.group, driveZone_, opening_.cover, opening_.title,
+             opening_.explanation}) {
         view().insert(object);
     }
 }
@@ -306,9 +307,8 @@ void RaceScene::onBoost() {
     shrink.yScale = 0.01f;
     untilHide() += game_.app.tweens().to(boostButton_.bar, shrink);
     boostButton_.left->setText(std::to_string(boost_->left()));
-    game_.globals.veranderkleur = game_.app.scheduler().onFrame([this] {
-        player_.rearWheelImage->fill = boostTint(++colourFrame_);
-    });
+    game_.globals.veranderkleur =
+        game_.app.scheduler().onFrame([this] { player_.rearWheelImage->fill = boostTint(++colourFrame_); });
     poweruptimer_ = game_.app.scheduler().after(boost_->durationMs(), [this] { endBoost(); });
 }
 
@@ -336,7 +336,8 @@ void RaceScene::showSceneryOnScreen() {
     constexpr float kHalfCopy = 500, kHalfScreen = 240;
     for (const auto& layer : {farLayer_, nearLayer_}) {
         const float shift = camera_->x + layer->x;
-        for (const auto& copy : layer->children()) copy->visible = std::abs(copy->x + shift - kHalfScreen) < kHalfCopy + kHalfScreen;
+        for (const auto& copy : layer->children())
+            copy->visible = std::abs(copy->x + shift - kHalfScreen) < kHalfCopy + kHalfScreen;
     }
 }
 

@@ -27,7 +27,8 @@ public:
         Part front = circle(runtime_.newImage(look.voorwiel), {170, 200}, rig_layout::kFrontRadius, 0.5f, 0.1f);
         Part lowerArm = imageBox(look.oarm, {260, 200}, {}, limbs);
         Part upperArm = imageBox(look.barm, {300, 160}, {}, limbs);
-        Part shoulder = block(std::make_shared<platform::Rect>(10, 10), {300, 120}, kTrack, {}, def_.tuning.shoulderMass);
+        Part shoulder =
+            block(std::make_shared<platform::Rect>(10, 10), {300, 120}, kTrack, {}, def_.tuning.shoulderMass);
         Part balance = block(std::make_shared<platform::Rect>(10, 200), {210, 300}, kGhost, def_.balanceDensity, {});
         Part head = imageBox(look.hoofd, {282.5f, 87.5f}, def_.headFriction, limbs);
         Part torso = imageBox(look.torso, {275, 157.5f}, def_.torsoFriction, kTrack);
@@ -68,7 +69,8 @@ private:
         return made;
     }
 
-    Part circle(const std::shared_ptr<platform::Image>& look, Vec2 centre, float radius, float density, float friction) {
+    Part circle(const std::shared_ptr<platform::Image>& look, Vec2 centre, float radius, float density,
+                float friction) {
         look->setSize(2 * radius, 2 * radius);
         physics::BodyDef def;
         def.position = centre;

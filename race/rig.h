@@ -24,11 +24,11 @@ struct RigDef {
     RigLook look;
     float offset = 0;  // the whole rig is built this far to the right of the player's place
     float rearFriction = 1;
-    std::optional<float> headFriction;   // unset: the world's default
+    std::optional<float> headFriction;  // unset: the world's default
     std::optional<float> torsoFriction;
     float balanceDensity = 0.19f;
     float maxTorque = 1000;
-    bool limbsTouchGround = false;  // arms and head in the track class (the opponents')
+    bool limbsTouchGround = false;    // arms and head in the track class (the opponents')
     bool shoulderDrawnFirst = false;  // the player's shoulder block lies behind his other parts
     RigTuning tuning;
 };

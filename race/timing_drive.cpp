@@ -13,9 +13,12 @@ struct RatingRule {
 
 RatingRule ruleOf(TapRating rating) {
     switch (rating) {
-        case TapRating::perfect: return {6, 0.2, true};
-        case TapRating::good: return {4, 0, true};
-        case TapRating::miss: break;
+        case TapRating::perfect:
+            return {6, 0.2, true};
+        case TapRating::good:
+            return {4, 0, true};
+        case TapRating::miss:
+            break;
     }
     return {-4, 0, false};
 }

@@ -22,7 +22,7 @@ public:
         double motorSpeed = 0;
     };
     struct Turn {
-        int drawnAngle = 0;  // the angle the wheel is drawn at this frame
+        int drawnAngle = 0;                // the angle the wheel is drawn at this frame
         std::optional<double> motorSpeed;  // set when a missed turn lowered the push power
     };
 

@@ -106,8 +106,8 @@ App::~App() {
 
 void App::openVideo() {
     if (config_.headless) {
-        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config_.windowWidth, config_.windowHeight, 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
+        offscreen_ =
+            SDL_CreateRGBSurfaceWithFormat(0, config_.windowWidth, config_.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -197,7 +197,9 @@ void App::injectTouch(TouchPhase phase, float x, float y, int id) {
     touches_.dispatch({id, phase, x, y, x, y});
 }
 
-void App::injectKey(const std::string& name, KeyPhase phase) { deliverKey({name, phase}); }
+void App::injectKey(const std::string& name, KeyPhase phase) {
+    deliverKey({name, phase});
+}
 
 void App::addScriptCommand(const std::string& name, ScriptCommand command) {
     scriptCommands_[name] = std::move(command);
@@ -215,9 +217,15 @@ void App::setInBackground(bool background) {
 
 void App::handleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: setInBackground(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: setInBackground(false); break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setInBackground(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setInBackground(false);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) setInBackground(false);
@@ -263,7 +271,8 @@ void App::handleEvent(const SDL_Event& e) {
             deliverKey({name, phase});
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -285,7 +294,9 @@ void App::advanceFrames(int count) {
     for (int i = 0; i < count && !quit_; ++i) frame();
 }
 
-void App::advanceMs(double ms) { advanceFrames(static_cast<int>(std::ceil(ms / Clock::kFrameMs - 1e-9))); }
+void App::advanceMs(double ms) {
+    advanceFrames(static_cast<int>(std::ceil(ms / Clock::kFrameMs - 1e-9)));
+}
 
 void App::render() {
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -98,7 +98,10 @@ bool App::runScriptStep() {
             pendingRelease_.touch = Vec2{a, b};
             scriptWaitUntilFrame_ = clock_.frame() + 1;
         } else if ((command == "down" || command == "move" || command == "up") && point) {
-            injectTouch(command == "down" ? TouchPhase::began : command == "move" ? TouchPhase::moved : TouchPhase::ended, a, b);
+            injectTouch(command == "down"   ? TouchPhase::began
+                        : command == "move" ? TouchPhase::moved
+                                            : TouchPhase::ended,
+                        a, b);
             scriptWaitUntilFrame_ = clock_.frame() + 1;
         } else if (command == "key" && w.size() == 2) {
             injectKey(w[1], KeyPhase::down);

@@ -49,14 +49,18 @@ Affine DisplayObject::contentTransform() const {
     return t;
 }
 
-Vec2 DisplayObject::contentToLocal(Vec2 content) const { return contentTransform().inverse().apply(content); }
+Vec2 DisplayObject::contentToLocal(Vec2 content) const {
+    return contentTransform().inverse().apply(content);
+}
 
 void DisplayObject::collectHits(Vec2 content, std::vector<std::shared_ptr<DisplayObject>>& out) {
     if (!visible || alpha <= 0) return;
     if (onTouch && containsLocal(contentToLocal(content))) out.push_back(shared_from_this());
 }
 
-void Group::insert(DisplayPtr child) { insertAt(children_.size(), std::move(child)); }
+void Group::insert(DisplayPtr child) {
+    insertAt(children_.size(), std::move(child));
+}
 
 void Group::insertAt(std::size_t index, DisplayPtr child) {
     if (!child) return;
@@ -167,8 +171,8 @@ void Image::draw(Renderer& renderer, const Affine& parentTransform, float parent
     Color tint = fill;
     tint.a *= parentAlpha * alpha;
     const Affine t = parentTransform * localTransform();
-    renderer.texturedQuad(t, *texture_, 0, 0, static_cast<float>(texture_->width),
-                          static_cast<float>(texture_->height), w_, h_, tint);
+    renderer.texturedQuad(t, *texture_, 0, 0, static_cast<float>(texture_->width), static_cast<float>(texture_->height),
+                          w_, h_, tint);
     if (strokeWidth > 0) {
         Color s = stroke;
         s.a *= parentAlpha * alpha;

@@ -26,7 +26,9 @@ void report(std::string_view what, const fs::path& path, std::string_view reason
     std::cerr << "json store: " << what << ' ' << path << ": " << reason << '\n';
 }
 
-std::string lastError() { return std::strerror(errno); }
+std::string lastError() {
+    return std::strerror(errno);
+}
 
 bool isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -93,8 +95,8 @@ std::optional<fs::path> writeTemporary(const fs::path& target, std::string_view 
 // Puts `temporary` in place of `target` with `link` (never replaces) or `rename` (replaces),
 // then syncs the folder so that the new name survives a power cut.
 bool publish(const fs::path& temporary, const fs::path& target, bool replace) {
-    const int result = replace ? ::rename(temporary.c_str(), target.c_str())
-                               : ::link(temporary.c_str(), target.c_str());
+    const int result =
+        replace ? ::rename(temporary.c_str(), target.c_str()) : ::link(temporary.c_str(), target.c_str());
     const std::string reason = lastError();
     if (!replace || result != 0) ::unlink(temporary.c_str());
     if (result != 0) {
@@ -118,9 +120,13 @@ bool writeAtomically(const fs::path& target, std::string_view bytes, bool replac
 
 JsonStore::JsonStore(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
 
-std::filesystem::path JsonStore::pathOf(std::string_view fileName) const { return dataDir_ / fileName; }
+std::filesystem::path JsonStore::pathOf(std::string_view fileName) const {
+    return dataDir_ / fileName;
+}
 
-const std::filesystem::path& JsonStore::dataDir() const { return dataDir_; }
+const std::filesystem::path& JsonStore::dataDir() const {
+    return dataDir_;
+}
 
 LoadResult JsonStore::load(std::string_view fileName) const {
     const fs::path path = pathOf(fileName);

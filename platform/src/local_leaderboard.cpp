@@ -114,8 +114,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<LeaderboardService> makeLocalLeaderboard(const Runtime& runtime, Group& systemLayer,
-                                                         JsonStore& store) {
+std::unique_ptr<LeaderboardService> makeLocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store) {
     return std::make_unique<LocalLeaderboard>(runtime, systemLayer, store);
 }
 

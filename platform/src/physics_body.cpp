@@ -20,8 +20,7 @@ float atLeast(float value, float smallest, const char* what) {
     if (value >= smallest) {
         return value;
     }
-    std::cerr << "physics: " << what << " " << value << " is below " << smallest << ", using "
-              << smallest << '\n';
+    std::cerr << "physics: " << what << " " << value << " is below " << smallest << ", using " << smallest << '\n';
     return smallest;
 }
 
@@ -32,8 +31,7 @@ std::optional<float> fixedMassOf(const BodyDef& def, float density) {
     if (*def.mass > 0.0f) {
         return def.mass;
     }
-    std::cerr << "physics: mass " << *def.mass << " is not positive, using " << kWeightlessMass
-              << '\n';
+    std::cerr << "physics: mass " << *def.mass << " is not positive, using " << kWeightlessMass << '\n';
     return kWeightlessMass;
 }
 

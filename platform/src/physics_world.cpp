@@ -28,9 +28,7 @@ void removeOwned(std::vector<std::unique_ptr<T>>& owned, const T& item) {
 }  // namespace
 
 World::World(const WorldDef& def)
-    : def_(def),
-      scale_(def.unitsPerMetre),
-      world_(std::make_unique<b2World>(scale_.metres(def.gravity))) {}
+    : def_(def), scale_(def.unitsPerMetre), world_(std::make_unique<b2World>(scale_.metres(def.gravity))) {}
 
 World::~World() = default;
 
@@ -67,13 +65,12 @@ PivotJoint& World::createPivot(const PivotJointDef& def) {
 DistanceJoint& World::createDistance(const DistanceJointDef& def) {
     checkBodies(def);
     b2DistanceJointDef b2def;
-    b2def.Initialize(def.bodyA->raw(), def.bodyB->raw(), scale_.metres(def.anchorA),
-                     scale_.metres(def.anchorB));
+    b2def.Initialize(def.bodyA->raw(), def.bodyB->raw(), scale_.metres(def.anchorA), scale_.metres(def.anchorB));
     if (def.spring) {
         b2def.minLength = 0.0f;
         b2def.maxLength = FLT_MAX;
-        b2LinearStiffness(b2def.stiffness, b2def.damping, def.spring->frequencyHz,
-                          def.spring->dampingRatio, b2def.bodyA, b2def.bodyB);
+        b2LinearStiffness(b2def.stiffness, b2def.damping, def.spring->frequencyHz, def.spring->dampingRatio,
+                          b2def.bodyA, b2def.bodyB);
     }
     b2def.collideConnected = def.collideConnected;
     return adopt<DistanceJoint>(b2def);

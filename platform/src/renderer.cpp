@@ -22,7 +22,9 @@ std::vector<Vec2> quadCorners(const Affine& t, float w, float h) {
 const std::vector<int> kQuadIndices{0, 1, 2, 0, 2, 3};
 }  // namespace
 
-float Renderer::pixelScale() const { return std::sqrt(std::abs(root_.a * root_.d - root_.b * root_.c)); }
+float Renderer::pixelScale() const {
+    return std::sqrt(std::abs(root_.a * root_.d - root_.b * root_.c));
+}
 
 void Renderer::submit(const std::vector<Vec2>& points, const std::vector<int>& indices, Color color,
                       const Texture* texture, const std::vector<Vec2>& uv) {
@@ -123,14 +125,16 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const SDL_Color c = toSdl(tint);
     if (c.a == 0) return true;
     setModulation(texture.texture, c);
-    SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;
 }
 
 void Renderer::pushClip(float x, float y, float w, float h) {
     const Vec2 a = root_.apply({x, y}), b = root_.apply({x + w, y + h});
-    std::array<int, 4> r{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
-                         static_cast<int>(std::ceil(std::max(a.x, b.x))), static_cast<int>(std::ceil(std::max(a.y, b.y)))};
+    std::array<int, 4> r{
+        static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
+        static_cast<int>(std::ceil(std::max(a.x, b.x))), static_cast<int>(std::ceil(std::max(a.y, b.y)))};
     if (!clips_.empty()) {
         const auto& o = clips_.back();
         r = {std::max(r[0], o[0]), std::max(r[1], o[1]), std::min(r[2], o[2]), std::min(r[3], o[3])};

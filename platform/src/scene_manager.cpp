@@ -18,9 +18,13 @@ SceneManager::~SceneManager() {
     for (auto& [name, scene] : scenes_) scene->destroy();
 }
 
-void SceneManager::define(const std::string& name, SceneFactory factory) { factories_[name] = std::move(factory); }
+void SceneManager::define(const std::string& name, SceneFactory factory) {
+    factories_[name] = std::move(factory);
+}
 
-Scene* SceneManager::current() const { return find(currentName_); }
+Scene* SceneManager::current() const {
+    return find(currentName_);
+}
 
 Scene* SceneManager::find(const std::string& name) const {
     auto it = scenes_.find(name);
@@ -37,7 +41,8 @@ void SceneManager::gotoScene(const std::string& name, double fadeMs, SceneParams
 
 void SceneManager::removeScene(const std::string& name) {
     if (!scenes_.contains(name)) return;
-    const bool onScreen = name == currentName_ || (transition_ && (transition_->from == name || transition_->to == name));
+    const bool onScreen =
+        name == currentName_ || (transition_ && (transition_->from == name || transition_->to == name));
     if (onScreen) {
         removeWhenHidden_.insert(name);
         return;

@@ -14,16 +14,24 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 
-bool isGameChannel(int channel) { return channel >= 1 && channel <= Sound::kChannels; }
+bool isGameChannel(int channel) {
+    return channel >= 1 && channel <= Sound::kChannels;
+}
 
 // The game counts channels from 1, the mixer from 0.
-int mixerChannel(int channel) { return channel - 1; }
+int mixerChannel(int channel) {
+    return channel - 1;
+}
 
 }  // namespace
 
-void Sound::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void Sound::ChunkFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
-Sound::~Sound() { close(); }
+Sound::~Sound() {
+    close();
+}
 
 bool Sound::open() {
     if (open_) return true;
@@ -60,8 +68,8 @@ void Sound::play(int channel, StreamId sound, int loops) {
     if (!open_) return;
     if (!isGameChannel(channel) || !sound.valid() || sound.index >= static_cast<int>(chunks_.size()) ||
         loops < kLoopForever) {
-        std::cerr << "sound: ignored play of sound " << sound.index << " on channel " << channel << ", loops "
-                  << loops << '\n';
+        std::cerr << "sound: ignored play of sound " << sound.index << " on channel " << channel << ", loops " << loops
+                  << '\n';
         return;
     }
     if (Mix_PlayChannel(mixerChannel(channel), chunks_[sound.index].get(), loops) < 0) {

@@ -52,9 +52,13 @@ int Sprite::frameAt(double nowMs) const {
     return static_cast<int>(index % count) + 1;
 }
 
-int Sprite::frame() const { return frameAt(clock_.nowMs()); }
+int Sprite::frame() const {
+    return frameAt(clock_.nowMs());
+}
 
-int Sprite::sheetFrame() const { return sequences_[current_].start + frame() - 1; }
+int Sprite::sheetFrame() const {
+    return sequences_[current_].start + frame() - 1;
+}
 
 void Sprite::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
     if (!drawable(parentAlpha) || !sheet_.texture || sheet_.frameWidth <= 0) return;

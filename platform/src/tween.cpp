@@ -8,16 +8,22 @@ namespace platform {
 float ease(Easing easing, float p) {
     p = std::clamp(p, 0.0f, 1.0f);
     switch (easing) {
-        case Easing::linear: return p;
-        case Easing::inQuad: return p * p;
-        case Easing::outQuad: return p * (2 - p);
-        case Easing::inOutQuad: return p < 0.5f ? 2 * p * p : -1 + (4 - 2 * p) * p;
-        case Easing::inCubic: return p * p * p;
+        case Easing::linear:
+            return p;
+        case Easing::inQuad:
+            return p * p;
+        case Easing::outQuad:
+            return p * (2 - p);
+        case Easing::inOutQuad:
+            return p < 0.5f ? 2 * p * p : -1 + (4 - 2 * p) * p;
+        case Easing::inCubic:
+            return p * p * p;
         case Easing::outCubic: {
             const float q = p - 1;
             return q * q * q + 1;
         }
-        case Easing::inOutCubic: return p < 0.5f ? 4 * p * p * p : 1 + 4 * (p - 1) * (p - 1) * (p - 1);
+        case Easing::inOutCubic:
+            return p < 0.5f ? 4 * p * p * p : 1 + 4 * (p - 1) * (p - 1) * (p - 1);
     }
     return p;
 }

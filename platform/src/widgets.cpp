@@ -40,7 +40,9 @@ ImageButton::ImageButton(const Runtime& runtime, ImageButtonDef def)
     DisplayObject::onTouch = [this](const TouchEvent& e) { return handleTouch(e); };
 }
 
-bool ImageButton::containsLocal(Vec2 p) const { return std::abs(p.x) <= w_ / 2 && std::abs(p.y) <= h_ / 2; }
+bool ImageButton::containsLocal(Vec2 p) const {
+    return std::abs(p.x) <= w_ / 2 && std::abs(p.y) <= h_ / 2;
+}
 
 void ImageButton::showPressed(bool pressed) {
     normal_->visible = !pressed;
@@ -94,8 +96,7 @@ std::shared_ptr<Rect> plate(float w, float h, Color c) {
 }  // namespace
 
 LabelButton::LabelButton(const Runtime& runtime, LabelButtonDef def)
-    : ImageButton(runtime, ImageButtonDef{"", "", def.width, def.height, {}, std::move(def.onRelease), {}}),
-      def_(def) {
+    : ImageButton(runtime, ImageButtonDef{"", "", def.width, def.height, {}, std::move(def.onRelease), {}}), def_(def) {
     clear();
     normal_ = plate(def.width, def.height, def.plate);
     pressedLook_ = plate(def.width, def.height, def.platePressed);
@@ -130,7 +131,9 @@ ScrollView::ScrollView(const Runtime& runtime, ScrollViewDef def) : runtime_(run
     DisplayObject::onTouch = [this](const TouchEvent& e) { return handleTouch(e); };
 }
 
-bool ScrollView::containsLocal(Vec2 p) const { return p.x >= 0 && p.y >= 0 && p.x <= def_.width && p.y <= def_.height; }
+bool ScrollView::containsLocal(Vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x <= def_.width && p.y <= def_.height;
+}
 
 void ScrollView::collectHits(Vec2 point, std::vector<std::shared_ptr<DisplayObject>>& out) {
     if (!visible || alpha <= 0 || !containsLocal(contentToLocal(point))) return;

@@ -26,20 +26,28 @@ constexpr std::array<std::uint32_t, 3> kSeeds{1, 2, 3};
 
 const char* nameOf(BotSkill skill) {
     switch (skill) {
-        case BotSkill::perfect: return "perfect";
-        case BotSkill::good: return "good";
-        case BotSkill::sloppy: return "sloppy";
+        case BotSkill::perfect:
+            return "perfect";
+        case BotSkill::good:
+            return "good";
+        case BotSkill::sloppy:
+            return "sloppy";
     }
     return "?";
 }
 
 std::vector<int>& ownedList(SaveRecord& r, PartKind kind) {
     switch (kind) {
-        case PartKind::velg: return r.vrij1;
-        case PartKind::arm: return r.vrij2;
-        case PartKind::hoofd: return r.vrij3;
-        case PartKind::voorwiel: return r.vrij4;
-        case PartKind::kar: break;
+        case PartKind::velg:
+            return r.vrij1;
+        case PartKind::arm:
+            return r.vrij2;
+        case PartKind::hoofd:
+            return r.vrij3;
+        case PartKind::voorwiel:
+            return r.vrij4;
+        case PartKind::kar:
+            break;
     }
     return r.vrij5;
 }
@@ -94,14 +102,19 @@ void rigSection() {
     config.dataDir = std::filesystem::temp_directory_path();
     platform::App app(config);
     std::cout << "## The rig on a flat track (standard parts)\n\n"
-                 "| case | rest angle | settles after | speed reached | steepest wheelie | pitched forward on a stop | widest joint gap |\n"
+                 "| case | rest angle | settles after | speed reached | steepest wheelie | pitched forward on a stop | "
+                 "widest joint gap |\n"
                  "|---|---|---|---|---|---|---|\n";
     const std::vector<RigProbeCase> cases{
-        {"light (W 10), 600/s", 0.19f, 600},   {"light (W 10), 900/s", 0.19f, 900},
-        {"light (W 10), 1200/s", 0.19f, 1200}, {"light (W 10), 1500/s", 0.19f, 1500},
+        {"light (W 10), 600/s", 0.19f, 600},
+        {"light (W 10), 900/s", 0.19f, 900},
+        {"light (W 10), 1200/s", 0.19f, 1200},
+        {"light (W 10), 1500/s", 0.19f, 1500},
         {"middle (W 50), 1500/s", 0.55f, 1500},
-        {"light (W 10), 2000/s", 0.19f, 2000}, {"heavy (W 100), 600/s", 1.0f, 600},
-        {"heavy (W 100), 1200/s", 1.0f, 1200}, {"heavy (W 100), 2000/s", 1.0f, 2000},
+        {"light (W 10), 2000/s", 0.19f, 2000},
+        {"heavy (W 100), 600/s", 1.0f, 600},
+        {"heavy (W 100), 1200/s", 1.0f, 1200},
+        {"heavy (W 100), 2000/s", 1.0f, 2000},
         {"opponent 3 (torque 10000), 2000/s", 0.5f, 2000, 10000},
         {"light, elbow stop at 0 degrees, 900/s", 0.19f, 900, 1000, 0},
     };
@@ -117,7 +130,8 @@ void levelsSection() {
     std::cout << "## Every level, three bots, three seeds each\n\n"
                  "Place per seed (F = fell), mean race time of the finished runs, falls out of 3, "
                  "opponents' times (seed 1) by their start signal.\n\n"
-                 "| slot | id | outfit | S | bot | places | time | falls | opponents |\n|---|---|---|---|---|---|---|---|---|\n";
+                 "| slot | id | outfit | S | bot | places | time | falls | opponents "
+                 "|\n|---|---|---|---|---|---|---|---|---|\n";
     for (int slot = 1; slot <= 21; ++slot) {
         const int id = *idOfSlot(slot);
         for (const bool best : {false, true}) {
@@ -139,8 +153,8 @@ void levelsSection() {
                     if (seed == kSeeds.front()) opponents = opponentTimes(run);
                 }
                 std::printf("| %d | %d | %s | %d | %s | %s | %s | %d | %s |\n", slot, id, best ? "best" : "standard",
-                            speedTotal, nameOf(skill), places.c_str(), finished ? seconds(total / finished).c_str() : "-",
-                            falls, opponents.c_str());
+                            speedTotal, nameOf(skill), places.c_str(),
+                            finished ? seconds(total / finished).c_str() : "-", falls, opponents.c_str());
                 std::fflush(stdout);
             }
         }
@@ -205,7 +219,9 @@ void gripUp(SaveRecord& r) {
         if (outfitdata::stat(PartKind::velg, Stat::frictie, i) + frontGrip < 60) continue;
         const bool owned = at1(r.vrij1, i) == 1;
         if (!owned && outfitdata::stat(PartKind::velg, Stat::kosten, i) > r.geld) continue;
-        if (pick == 0 || outfitdata::stat(PartKind::velg, Stat::speed, i) > outfitdata::stat(PartKind::velg, Stat::speed, pick)) pick = i;
+        if (pick == 0 ||
+            outfitdata::stat(PartKind::velg, Stat::speed, i) > outfitdata::stat(PartKind::velg, Stat::speed, pick))
+            pick = i;
     }
     if (pick == 0) return;
     if (at1(r.vrij1, pick) == 1) {
@@ -220,17 +236,19 @@ int richestWonId(const SaveRecord& r) {
     int best = 1;
     for (int slot = 1; slot <= 21; ++slot) {
         const int id = *idOfSlot(slot);
-        if (at1(r.levelsgehaald, slot) == 1 && levelById(id)->prijzengeld[0] > levelById(best)->prijzengeld[0]) best = id;
+        if (at1(r.levelsgehaald, slot) == 1 && levelById(id)->prijzengeld[0] > levelById(best)->prijzengeld[0])
+            best = id;
     }
     return best;
 }
 
 void careerSection() {
     constexpr int kMostRaces = 40;  // per level, replays included
-    std::cout << "## A career played by the perfect bot\n\n"
-                 "After every race it spends its money on the fastest outfit it can have; on ice it first makes sure of "
-                 "grip. After a lost race it wins the best-paying race it has won before once more, then tries again.\n\n"
-                 "| slot | id | S | tries | replays | time | opponents | geld after |\n|---|---|---|---|---|---|---|---|\n";
+    std::cout
+        << "## A career played by the perfect bot\n\n"
+           "After every race it spends its money on the fastest outfit it can have; on ice it first makes sure of "
+           "grip. After a lost race it wins the best-paying race it has won before once more, then tries again.\n\n"
+           "| slot | id | S | tries | replays | time | opponents | geld after |\n|---|---|---|---|---|---|---|---|\n";
     SaveRecord record;
     std::uint32_t seed = 1;
     for (int slot = 1; slot <= 21; ++slot) {
@@ -246,12 +264,14 @@ void careerSection() {
             shop(record, isIcySlot(wonIt ? slot + 1 : slot));
             if (wonIt) {
                 std::printf("| %d | %d | %d | %d | %d | %s | %s | %lld |\n", slot, id, speedTotal, tries, replays,
-                            seconds(run.raceSeconds).c_str(), opponentTimes(run).c_str(), static_cast<long long>(record.geld));
+                            seconds(run.raceSeconds).c_str(), opponentTimes(run).c_str(),
+                            static_cast<long long>(record.geld));
                 break;
             }
             if (tries + replays >= kMostRaces) {
-                std::printf("| %d | %d | %d | %d | %d | - | %s | %lld |\n\nThe career stops here.\n", slot, id, speedTotal,
-                            tries, replays, opponentTimes(run).c_str(), static_cast<long long>(record.geld));
+                std::printf("| %d | %d | %d | %d | %d | - | %s | %lld |\n\nThe career stops here.\n", slot, id,
+                            speedTotal, tries, replays, opponentTimes(run).c_str(),
+                            static_cast<long long>(record.geld));
                 return;
             }
             record = runRace({richestWonId(record), record, BotSkill::perfect, ++seed}).recordAfter;

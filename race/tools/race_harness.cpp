@@ -21,8 +21,8 @@ constexpr double kOpponentWaitSeconds = 60;
 
 std::filesystem::path scratchFolder() {
     std::random_device entropy;
-    return std::filesystem::temp_directory_path() /
-           ("quorvane-balance-" + std::to_string(getpid()) + "-" + std::to_string(entropy()) + std::to_string(entropy()));
+    return std::filesystem::temp_directory_path() / ("quorvane-balance-" + std::to_string(getpid()) + "-" +
+                                                     std::to_string(entropy()) + std::to_string(entropy()));
 }
 
 bool racing(const Opponents::Racer& racer) {
@@ -55,7 +55,9 @@ RaceRun runRace(const RaceSetup& setup) {
         app.scenes().gotoScene("level1");
         RaceBot bot(app, setup.skill, setup.seed);
 
-        const auto framesOf = [](double seconds) { return static_cast<std::int64_t>(seconds * platform::Clock::kFramesPerSecond); };
+        const auto framesOf = [](double seconds) {
+            return static_cast<std::int64_t>(seconds * platform::Clock::kFramesPerSecond);
+        };
         std::int64_t startFrame = -1, finishFrame = -1;
         const std::int64_t giveUp = app.clock().frame() + framesOf(setup.patienceSeconds);
         while (app.clock().frame() < giveUp) {
@@ -70,7 +72,8 @@ RaceRun runRace(const RaceSetup& setup) {
             }
             if (startFrame < 0 && race->drive().state() != DriveState::waiting) startFrame = app.clock().frame();
             if (startFrame >= 0) {
-                const double since = static_cast<double>(app.clock().frame() - startFrame) / platform::Clock::kFramesPerSecond;
+                const double since =
+                    static_cast<double>(app.clock().frame() - startFrame) / platform::Clock::kFramesPerSecond;
                 std::size_t i = 0;
                 for (const auto& racer : racers) {
                     if (!racing(racer)) continue;
@@ -88,8 +91,10 @@ RaceRun runRace(const RaceSetup& setup) {
                 run.place = game.globals.plek;
                 run.raceSeconds = race->raceTimeMs() / 1000.0;
             }
-            const bool allIn = std::all_of(run.opponentSeconds.begin(), run.opponentSeconds.end(), [](const auto& t) { return t.has_value(); });
-            if (finishFrame >= 0 && (allIn || app.clock().frame() - finishFrame > framesOf(kOpponentWaitSeconds))) break;
+            const bool allIn = std::all_of(run.opponentSeconds.begin(), run.opponentSeconds.end(),
+                                           [](const auto& t) { return t.has_value(); });
+            if (finishFrame >= 0 && (allIn || app.clock().frame() - finishFrame > framesOf(kOpponentWaitSeconds)))
+                break;
         }
         app.advanceFrames(2);  // the standings record a win one frame after the finish
         run.recordAfter = game.myGameSettings;

@@ -19,12 +19,12 @@ struct RigProbeCase {
 };
 
 struct RigProbeResult {
-    float restAngleDeg = 0;      // the chair's angle once settled (positive = nose down)
-    float settleSeconds = 0;     // until the chair turns slower than 5 degrees/s
-    float speedShare = 0;        // rolling speed over the commanded speed, the last 2 s of 8
-    float wheelieDeg = 0;        // the chair's steepest nose-up angle while speeding up
-    bool pitchedOnBrake = false; // the fall rule fired after a stop from the commanded speed
-    float maxStretch = 0;        // the largest gap at any pivot or distance joint, units
+    float restAngleDeg = 0;       // the chair's angle once settled (positive = nose down)
+    float settleSeconds = 0;      // until the chair turns slower than 5 degrees/s
+    float speedShare = 0;         // rolling speed over the commanded speed, the last 2 s of 8
+    float wheelieDeg = 0;         // the chair's steepest nose-up angle while speeding up
+    bool pitchedOnBrake = false;  // the fall rule fired after a stop from the commanded speed
+    float maxStretch = 0;         // the largest gap at any pivot or distance joint, units
 };
 
 RigProbeResult probeRig(const platform::Runtime& runtime, const RigProbeCase& probe);

@@ -69,8 +69,7 @@ TEST_P(AdvertTable, AdvertStepFollowsTheTable) {
 INSTANTIATE_TEST_SUITE_P(Interlude, AdvertTable,
                          ::testing::Values(AdvertCase{0, true, false, 1, false}, AdvertCase{0, false, false, 1, true},
                                            AdvertCase{1, true, true, 0, false}, AdvertCase{4, true, true, 0, false},
-                                           AdvertCase{1, false, false, 2, true},
-                                           AdvertCase{3, false, false, 4, true}));
+                                           AdvertCase{1, false, false, 2, true}, AdvertCase{3, false, false, 4, true}));
 
 TEST_F(AdInterludeTest, WhileAdvertsLoadEverySecondInterludeShowsOne) {
     bootWithAdvertLoaded();
@@ -90,7 +89,7 @@ TEST_F(AdInterludeTest, WithoutANetworkNoAdvertShowsAndBingoStillFollows) {
 
 TEST_F(AdInterludeTest, AdvertThatLoadsLateShowsAtTheNextInterlude) {
     boot(quorvane::defineAllScenes);
-    globals().gameteller = 3;  // three interludes have passed without an advert
+    globals().gameteller = 3;   // three interludes have passed without an advert
     EXPECT_FALSE(interlude());  // its step comes before the start-up's advert has loaded
     EXPECT_EQ(globals().adisloaded, 1);
     EXPECT_TRUE(interlude());

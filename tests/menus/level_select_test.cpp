@@ -25,7 +25,9 @@ struct MapCase {
     float pulseScale;  // of the first pulsing button
 };
 
-void PrintTo(const MapCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const MapCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 std::set<std::string> allButtons() {
     std::set<std::string> names{"level.dragrace"};
@@ -39,12 +41,24 @@ std::vector<MapCase> mapCases() {
     for (int slot = 1; slot <= 22; ++slot) allSlots.insert(slot);
     return {
         {"fresh", SaveRecord{}, {"level.1"}, {}, {"level.1"}, 1.1f},
-        {"area2Open", withAreas(2, {1}), {"level.1", "level.2", "level.102", "level.202"}, {1},
-         {"level.2", "level.102", "level.202"}, 1.05f},
-        {"area2RegularsWon", withAreas(2, {1, 2, 3, 4}),
-         {"level.1", "level.2", "level.102", "level.202", "level.302"}, {1, 2, 3, 4}, {"level.302"}, 1.1f},
-        {"allEightAreas", withAreas(8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}),
-         allButtons(), allSlots, {"level.dragrace"}, 1.1f},
+        {"area2Open",
+         withAreas(2, {1}),
+         {"level.1", "level.2", "level.102", "level.202"},
+         {1},
+         {"level.2", "level.102", "level.202"},
+         1.05f},
+        {"area2RegularsWon",
+         withAreas(2, {1, 2, 3, 4}),
+         {"level.1", "level.2", "level.102", "level.202", "level.302"},
+         {1, 2, 3, 4},
+         {"level.302"},
+         1.1f},
+        {"allEightAreas",
+         withAreas(8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}),
+         allButtons(),
+         allSlots,
+         {"level.dragrace"},
+         1.1f},
     };
 }
 

@@ -88,9 +88,11 @@ TEST_F(MainMenuLeaderboard, SignInSwapsTheButtonsAtTheNextPollAndViewSubmitsMill
 }
 
 TEST_F(MainMenuLeaderboard, ButtonsLeadToTheirScenes) {
-    const std::vector<std::pair<std::pair<float, float>, std::string>> buttons{
-        {{110, 160}, "powerups"}, {{230, 160}, "shop1"}, {{405, 70}, "levelselect"},
-        {{375, 245}, "dragrace"}, {{460, 300}, "opties"}};
+    const std::vector<std::pair<std::pair<float, float>, std::string>> buttons{{{110, 160}, "powerups"},
+                                                                               {{230, 160}, "shop1"},
+                                                                               {{405, 70}, "levelselect"},
+                                                                               {{375, 245}, "dragrace"},
+                                                                               {{460, 300}, "opties"}};
     for (const auto& [point, scene] : buttons) {
         goTo("menu");
         tap(point.first, point.second);

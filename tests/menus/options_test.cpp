@@ -97,8 +97,8 @@ TEST(CreditLines, MissingOrMalformedFilesGiveTheBuiltInLinesAndOneDiagnostic) {
     };
     const std::vector<std::filesystem::path> bad{
         dir.path() / "missing.json", write("truncated.json", R"({"lines": ["a", )"),
-        write("short.json", R"({"lines": ["a", "b"]})"), write("numbers.json", R"({"lines": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17]})"),
-        write("array.json", "[]")};
+        write("short.json", R"({"lines": ["a", "b"]})"),
+        write("numbers.json", R"({"lines": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17]})"), write("array.json", "[]")};
     for (const auto& file : bad) {
         std::ostringstream log;
         const quorvane::CreditLines lines = quorvane::loadCreditLines(file, log);

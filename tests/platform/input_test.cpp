@@ -143,12 +143,10 @@ TEST(Letterbox, WindowPointsMapIntoTheContentAreaAndTheBarsClamp) {
         float x, y;
     };
     const Case cases[] = {
-        {960, 640, 0, 0, 0, 0},          // exact double size
-        {960, 640, 480, 320, 240, 160},
-        {1280, 640, 640, 320, 240, 160},  // bars left and right, 160 pixels each
-        {1280, 640, 160, 0, 0, 0},
-        {1280, 640, 10, 100, 0, 50},      // on the left bar: clamped to the edge
-        {480, 480, 240, 80, 240, 0},      // bars above and below
+        {960, 640, 0, 0, 0, 0},                                           // exact double size
+        {960, 640, 480, 320, 240, 160}, {1280, 640, 640, 320, 240, 160},  // bars left and right, 160 pixels each
+        {1280, 640, 160, 0, 0, 0},      {1280, 640, 10, 100, 0, 50},      // on the left bar: clamped to the edge
+        {480, 480, 240, 80, 240, 0},                                      // bars above and below
         {480, 480, 480, 400, 480, 320},
     };
     quorvane_test::TempDir data;

@@ -74,9 +74,9 @@ protected:
 };
 
 TEST_F(JsonStoreTest, SavedTableLoadsBackWithItsTypes) {
-    const json record = {{"highScore", 10000},  {"tussenTijden", {12.5, 0, 0.125, 3}},
-                         {"musicOn", false},    {"playerName", "Grandpa Tolvek"},
-                         {"geld", -250},        {"bingovolgorde", json::array()},
+    const json record = {{"highScore", 10000}, {"tussenTijden", {12.5, 0, 0.125, 3}},
+                         {"musicOn", false},   {"playerName", "Grandpa Tolvek"},
+                         {"geld", -250},       {"bingovolgorde", json::array()},
                          {"vrij1", {1, 0, 0}}, {"nested", {{"key", true}}}};
     ASSERT_TRUE(store_.save(kRecord, {{"geld", 5000}}));
     ASSERT_TRUE(store_.save(kRecord, record));
@@ -103,7 +103,9 @@ struct BadFile {
     std::string bytes;
 };
 
-void PrintTo(const BadFile& file, std::ostream* out) { *out << file.label; }
+void PrintTo(const BadFile& file, std::ostream* out) {
+    *out << file.label;
+}
 
 class UndecodableFileTest : public JsonStoreTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -118,8 +120,7 @@ TEST_P(UndecodableFileTest, IsUndecodableAndLeftUntouched) {
 INSTANTIATE_TEST_SUITE_P(Cases, UndecodableFileTest,
                          ::testing::Values(BadFile{"truncated", R"({"geld": 5000, "vrij1": [1, 0)"},
                                            BadFile{"garbage", std::string("\xff\xfe\0garbage\x01", 11)},
-                                           BadFile{"empty", ""},
-                                           BadFile{"huge_number", "1e400"},
+                                           BadFile{"empty", ""}, BadFile{"huge_number", "1e400"},
                                            BadFile{"huge_number_inside", R"({"geld": 1e400})"},
                                            BadFile{"top_level_array", "[1, 2, 3]"},
                                            BadFile{"top_level_string", R"("settings")"}),
@@ -144,8 +145,7 @@ TEST_P(RefusedNameTest, NeverReachesOutsideTheDataFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedNameTest,
-                         ::testing::Values("../escape.json", "sub/escape.json", "..\\escape.json", "..", ".",
-                                           ""));
+                         ::testing::Values("../escape.json", "sub/escape.json", "..\\escape.json", "..", ".", ""));
 
 // Makes writes to regular files fail past `bytes`, as on a full disk, until it goes out of scope.
 class FileSizeLimit {
@@ -193,7 +193,9 @@ TEST_F(JsonStoreTest, SaveFailsWhenTheDataFolderCannotBeMade) {
     EXPECT_FALSE(blocked.save(kRecord, {{"geld", 1}}));
 }
 
-json version(int number) { return {{"version", number}, {"pad", std::string(2000, char('a' + number % 26))}}; }
+json version(int number) {
+    return {{"version", number}, {"pad", std::string(2000, char('a' + number % 26))}};
+}
 
 [[noreturn]] void saveVersionsForever(const JsonStore& store) {
     for (int number = 1;; ++number) store.save(kRecord, version(number));

@@ -20,13 +20,12 @@ constexpr Filter kGhost{.categoryBits = 1, .maskBits = 6};
 class PhysicsTest : public testing::Test {
 protected:
     Body& addGround(float friction = 0.2f) {
-        return world.createBody({.position = {0, kGroundTop + 5}, .shape = Box{2000, 10},
-                                 .friction = friction});
+        return world.createBody({.position = {0, kGroundTop + 5}, .shape = Box{2000, 10}, .friction = friction});
     }
 
     Body& addBox(Vec2 at, Filter filter = {}, float size = 20) {
-        return world.createBody({.type = BodyType::Dynamic, .position = at,
-                                 .shape = Box{size, size}, .filter = filter});
+        return world.createBody(
+            {.type = BodyType::Dynamic, .position = at, .shape = Box{size, size}, .filter = filter});
     }
 
     void runFrames(int frames) {
@@ -44,10 +43,9 @@ struct Placement {
 };
 
 TEST_F(PhysicsTest, PositionAndAngleComeBackInContentUnits) {
-    for (const Placement placement : {Placement{{250, 200}, 30}, Placement{{-18750, 305}, -90},
-                                      Placement{{0.5f, -40}, 190}}) {
-        const Body& body = world.createBody({.position = placement.position,
-                                             .angleDegrees = placement.angleDegrees});
+    for (const Placement placement :
+         {Placement{{250, 200}, 30}, Placement{{-18750, 305}, -90}, Placement{{0.5f, -40}, 190}}) {
+        const Body& body = world.createBody({.position = placement.position, .angleDegrees = placement.angleDegrees});
         EXPECT_NEAR(body.position().x, placement.position.x, 1e-2f);
         EXPECT_NEAR(body.position().y, placement.position.y, 1e-2f);
         EXPECT_NEAR(body.angleDegrees(), placement.angleDegrees, 1e-3f);
@@ -55,8 +53,7 @@ TEST_F(PhysicsTest, PositionAndAngleComeBackInContentUnits) {
 }
 
 TEST_F(PhysicsTest, PositiveAngleTurnsClockwiseOnScreen) {
-    const Body& bar = world.createBody({.position = {250, 200}, .angleDegrees = 30,
-                                        .shape = Box{100, 10}});
+    const Body& bar = world.createBody({.position = {250, 200}, .angleDegrees = 30, .shape = Box{100, 10}});
     const b2Vec2 rightEnd = bar.raw()->GetWorldPoint({1, 0});
     EXPECT_GT(rightEnd.y, bar.raw()->GetPosition().y);  // y down: the right end dips
 }
@@ -72,15 +69,18 @@ TEST_F(PhysicsTest, GravityPullsDownTheScreenInUnits) {
 // A rear wheel, a chair frame and a free front wheel ahead of it, as the race builds them.
 TEST_F(PhysicsTest, PositiveMotorSpeedRollsTheChairTowardSmallerX) {
     addGround(1);
-    Body& rearWheel = world.createBody({.type = BodyType::Dynamic, .position = {250, 250},
-                                        .shape = Circle{50}, .friction = 1, .filter = kTrack});
-    Body& chair = world.createBody({.type = BodyType::Dynamic, .position = {210, 250},
-                                    .shape = Box{120, 20}, .density = 5, .filter = kGhost});
-    Body& frontWheel = world.createBody({.type = BodyType::Dynamic, .position = {170, 280},
-                                         .shape = Circle{20}, .filter = kTrack});
-    PivotJoint& motor = world.createPivot({.bodyA = &rearWheel, .bodyB = &chair,
-                                           .anchor = {250, 250}, .enableMotor = true,
-                                           .motorSpeedDegPerSec = 360, .maxMotorTorque = 100});
+    Body& rearWheel = world.createBody(
+        {.type = BodyType::Dynamic, .position = {250, 250}, .shape = Circle{50}, .friction = 1, .filter = kTrack});
+    Body& chair = world.createBody(
+        {.type = BodyType::Dynamic, .position = {210, 250}, .shape = Box{120, 20}, .density = 5, .filter = kGhost});
+    Body& frontWheel =
+        world.createBody({.type = BodyType::Dynamic, .position = {170, 280}, .shape = Circle{20}, .filter = kTrack});
+    PivotJoint& motor = world.createPivot({.bodyA = &rearWheel,
+                                           .bodyB = &chair,
+                                           .anchor = {250, 250},
+                                           .enableMotor = true,
+                                           .motorSpeedDegPerSec = 360,
+                                           .maxMotorTorque = 100});
     world.createPivot({.bodyA = &chair, .bodyB = &frontWheel, .anchor = {170, 280}});
 
     runFrames(60);
@@ -104,8 +104,8 @@ struct FilterCase {
 
 TEST_F(PhysicsTest, FilterDecidesWhetherABodyLandsOnTheGround) {
     addGround();
-    for (const FilterCase& c : {FilterCase{"default", {}, true}, FilterCase{"track", kTrack, true},
-                                FilterCase{"ghost", kGhost, false}}) {
+    for (const FilterCase& c :
+         {FilterCase{"default", {}, true}, FilterCase{"track", kTrack, true}, FilterCase{"ghost", kGhost, false}}) {
         Body& box = addBox({0, 200}, c.filter);
         runFrames(60);
         EXPECT_EQ(box.position().y < kGroundTop, c.landsOnGround) << c.name;
@@ -115,8 +115,8 @@ TEST_F(PhysicsTest, FilterDecidesWhetherABodyLandsOnTheGround) {
 
 TEST_F(PhysicsTest, SharedNegativeGroupFallsThroughEachOtherOntoTheGround) {
     addGround();
-    for (const FilterCase& c : {FilterCase{"default pair stacks", {}, false},
-                                FilterCase{"track pair overlaps", kTrack, true}}) {
+    for (const FilterCase& c :
+         {FilterCase{"default pair stacks", {}, false}, FilterCase{"track pair overlaps", kTrack, true}}) {
         Body& lower = addBox({0, 280}, c.filter);
         Body& upper = addBox({0, 200}, c.filter);
         runFrames(60);
@@ -135,11 +135,12 @@ struct MassCase {
 };
 
 TEST_F(PhysicsTest, MassFollowsTheRulesAndSurvivesATripThroughStatic) {
-    for (const MassCase& c : {MassCase{"weightless", 0, std::nullopt, 1},
-                              MassCase{"exact", 0.5f, 2.5f, 2.5f},
+    for (const MassCase& c : {MassCase{"weightless", 0, std::nullopt, 1}, MassCase{"exact", 0.5f, 2.5f, 2.5f},
                               MassCase{"from density, 1 m²", 2, std::nullopt, 2}}) {
-        Body& body = world.createBody({.type = BodyType::Dynamic, .position = {0, 0},
-                                       .shape = Box{30, 30}, .density = c.density,
+        Body& body = world.createBody({.type = BodyType::Dynamic,
+                                       .position = {0, 0},
+                                       .shape = Box{30, 30},
+                                       .density = c.density,
                                        .mass = c.mass});
         EXPECT_FLOAT_EQ(body.mass(), c.expectedMass) << c.name;
         body.setType(BodyType::Static);
@@ -160,14 +161,12 @@ struct LinkCase {
 
 // A heavy bob on a 100-unit link, dropped from level so that it swings and pulls.
 TEST_F(PhysicsTest, DistanceJointHoldsItsLengthUnlessItIsASpring) {
-    for (const LinkCase& c : {LinkCase{"rigid", std::nullopt, true},
-                              LinkCase{"spring", Spring{1, 0.1f}, false}}) {
+    for (const LinkCase& c : {LinkCase{"rigid", std::nullopt, true}, LinkCase{"spring", Spring{1, 0.1f}, false}}) {
         Body& pin = world.createBody({.position = {240, 100}});
-        Body& bob = world.createBody({.type = BodyType::Dynamic, .position = {340, 100},
-                                      .shape = Box{20, 20}, .density = 10});
+        Body& bob =
+            world.createBody({.type = BodyType::Dynamic, .position = {340, 100}, .shape = Box{20, 20}, .density = 10});
         const DistanceJoint& link = world.createDistance(
-            {.bodyA = &pin, .bodyB = &bob, .anchorA = {240, 100}, .anchorB = {340, 100},
-             .spring = c.spring});
+            {.bodyA = &pin, .bodyB = &bob, .anchorA = {240, 100}, .anchorB = {340, 100}, .spring = c.spring});
         float worstStretch = 0;
         for (int frame = 0; frame < 60; ++frame) {
             world.stepFrame();
@@ -206,8 +205,7 @@ struct Sprite : Transformable {
 };
 
 TEST_F(PhysicsTest, FollowerTakesItsBodysPlaceAndAnExpiredOneIsSkipped) {
-    Body& spinning = world.createBody({.type = BodyType::Dynamic, .position = {250, 200},
-                                       .angleDegrees = 30});
+    Body& spinning = world.createBody({.type = BodyType::Dynamic, .position = {250, 200}, .angleDegrees = 30});
     Body& other = addBox({0, 0});
     const auto sprite = std::make_shared<Sprite>();
     auto gone = std::make_shared<Sprite>();
@@ -227,8 +225,8 @@ TEST_F(PhysicsTest, FollowerTakesItsBodysPlaceAndAnExpiredOneIsSkipped) {
 
 TEST_F(PhysicsTest, NewFrictionReachesContactsThatAlreadyExist) {
     addGround(1);
-    Body& box = world.createBody({.type = BodyType::Dynamic, .position = {0, kGroundTop - 10},
-                                  .shape = Box{20, 20}, .friction = 1});
+    Body& box = world.createBody(
+        {.type = BodyType::Dynamic, .position = {0, kGroundTop - 10}, .shape = Box{20, 20}, .friction = 1});
     runFrames(15);
     ASSERT_NE(box.raw()->GetContactList(), nullptr);
 
@@ -241,8 +239,7 @@ TEST_F(PhysicsTest, NewFrictionReachesContactsThatAlreadyExist) {
 TEST_F(PhysicsTest, ShapeWithoutSizeIsWidenedAndReported) {
     addGround();
     testing::internal::CaptureStderr();
-    const Body& flat = world.createBody({.type = BodyType::Dynamic, .position = {0, 250},
-                                         .shape = Box{20, 0}});
+    const Body& flat = world.createBody({.type = BodyType::Dynamic, .position = {0, 250}, .shape = Box{20, 0}});
     const std::string diagnostics = testing::internal::GetCapturedStderr();
     EXPECT_NE(diagnostics.find("box height 0"), std::string::npos) << diagnostics;
     runFrames(30);

@@ -13,7 +13,9 @@ using quorvane_test::HeadlessAppTest;
 
 std::vector<std::string> calls;
 
-std::string phaseName(Phase p) { return p == Phase::will ? "will" : "did"; }
+std::string phaseName(Phase p) {
+    return p == Phase::will ? "will" : "did";
+}
 
 class RecordingScene : public platform::Scene {
 public:
@@ -51,9 +53,7 @@ protected:
             });
         }
     }
-    RecordingScene* scene(const std::string& name) {
-        return static_cast<RecordingScene*>(app->scenes().find(name));
-    }
+    RecordingScene* scene(const std::string& name) { return static_cast<RecordingScene*>(app->scenes().find(name)); }
 };
 
 TEST_F(SceneTest, SwitchRunsTheLifecycleInOrderBetweenFrames) {

@@ -15,7 +15,9 @@ TEST(Script, PlaysTouchesKeysAndWaitsOnTheVirtualClockThenShootsAndQuits) {
                              "key back\n"
                              "down 300 200\nmove 310 200\nup 310 200\n"
                              "nonsense 1 2\n"
-                             "shot " << shot.string() << "\n"
+                             "shot "
+                          << shot.string()
+                          << "\n"
                              "quit\n"
                              "tap 100 100\n";
     auto config = quorvane_test::headlessConfig(dir.path());

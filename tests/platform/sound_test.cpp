@@ -112,8 +112,8 @@ TEST_F(DummyDevice, BadFilesAndBadCallsPlayNothing) {
 }
 
 TEST_F(DummyDevice, MasterVolumeIsClampedToTheMixerRange) {
-    const std::pair<float, int> cases[] = {{1.0f, MIX_MAX_VOLUME}, {0.5f, MIX_MAX_VOLUME / 2}, {0.0f, 0},
-                                           {2.0f, MIX_MAX_VOLUME}, {-1.0f, 0}};
+    const std::pair<float, int> cases[] = {
+        {1.0f, MIX_MAX_VOLUME}, {0.5f, MIX_MAX_VOLUME / 2}, {0.0f, 0}, {2.0f, MIX_MAX_VOLUME}, {-1.0f, 0}};
     for (const auto& [volume, mixerVolume] : cases) {
         sound_.setMasterVolume(volume);
         EXPECT_EQ(Mix_MasterVolume(-1), mixerVolume) << "volume " << volume;

@@ -58,7 +58,9 @@ TEST_F(ClockTest, RepeatingTimerKeepsItsPeriodAndStopsWhenCancelled) {
 
 TEST_F(ClockTest, DroppingTheHandleCancelsTheTimer) {
     int fired = 0;
-    { auto t = scheduler.after(100, [&] { ++fired; }); }
+    {
+        auto t = scheduler.after(100, [&] { ++fired; });
+    }
     frames(10);
     EXPECT_EQ(fired, 0);
 }

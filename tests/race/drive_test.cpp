@@ -27,11 +27,21 @@ TEST_P(TapSequence, SetsPushPowerWheelStepAndMotor) {
     firstPush();
     for (Do d : GetParam().taps) {
         switch (d) {
-            case Do::perfect: tapRated(TapRating::perfect); break;
-            case Do::good: tapRated(TapRating::good); break;
-            case Do::miss: tapRated(TapRating::miss); break;
-            case Do::skip: skipTurn(); break;
-            case Do::again: pushDriveZone(); break;
+            case Do::perfect:
+                tapRated(TapRating::perfect);
+                break;
+            case Do::good:
+                tapRated(TapRating::good);
+                break;
+            case Do::miss:
+                tapRated(TapRating::miss);
+                break;
+            case Do::skip:
+                skipTurn();
+                break;
+            case Do::again:
+                pushDriveZone();
+                break;
         }
     }
     EXPECT_EQ(drive().pushPower(), GetParam().pushPower);
@@ -42,17 +52,16 @@ TEST_P(TapSequence, SetsPushPowerWheelStepAndMotor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Race, TapSequence,
-    ::testing::Values(
-        TapCase{"FirstPushDrivesAtNineTimesS", {}, 0, 0, 10, 450},
-        TapCase{"GoodTapAfterTheFirstPushIsSlower", {Do::good}, 4, 0, 11, 200},
-        TapCase{"FourGoodTapsAreCutTo13", {Do::good, Do::good, Do::good, Do::good}, 13, 0, 14, 650},
-        TapCase{"EightGoodTapsReachTheFastestStep", std::vector<Do>(8, Do::good), 13, 0, 18, 650},
-        TapCase{"PerfectAddsSixAndABonus", {Do::perfect}, 6, 0.2, 11, 310},
-        TapCase{"MissFromFourBrakesToZero", {Do::good, Do::miss}, 0, 0, 10, 0},
-        TapCase{"MissBelowZeroGivesOne", {Do::good, Do::good, Do::skip, Do::miss}, 1, 0, 10, 50},
-        TapCase{"MissClearsTheBonus", {Do::perfect, Do::miss}, 2, 0, 10, 100},
-        TapCase{"MissedTurnTakesSix", {Do::good, Do::good, Do::good, Do::good, Do::skip}, 7, 0, 14, 350},
-        TapCase{"SecondTapInATurnIsIgnored", {Do::good, Do::again}, 4, 0, 11, 200}),
+    ::testing::Values(TapCase{"FirstPushDrivesAtNineTimesS", {}, 0, 0, 10, 450},
+                      TapCase{"GoodTapAfterTheFirstPushIsSlower", {Do::good}, 4, 0, 11, 200},
+                      TapCase{"FourGoodTapsAreCutTo13", {Do::good, Do::good, Do::good, Do::good}, 13, 0, 14, 650},
+                      TapCase{"EightGoodTapsReachTheFastestStep", std::vector<Do>(8, Do::good), 13, 0, 18, 650},
+                      TapCase{"PerfectAddsSixAndABonus", {Do::perfect}, 6, 0.2, 11, 310},
+                      TapCase{"MissFromFourBrakesToZero", {Do::good, Do::miss}, 0, 0, 10, 0},
+                      TapCase{"MissBelowZeroGivesOne", {Do::good, Do::good, Do::skip, Do::miss}, 1, 0, 10, 50},
+                      TapCase{"MissClearsTheBonus", {Do::perfect, Do::miss}, 2, 0, 10, 100},
+                      TapCase{"MissedTurnTakesSix", {Do::good, Do::good, Do::good, Do::good, Do::skip}, 7, 0, 14, 350},
+                      TapCase{"SecondTapInATurnIsIgnored", {Do::good, Do::again}, 4, 0, 11, 200}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RaceTest, TapBeforeTheStartSignalDoesNothing) {

@@ -66,15 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"StandardOnIce", {}, 15, 50, 10, 31, 1, 1, 0.005f, 0.19f},
         FigureCase{"Heaviest", dressed({30, 18, 24, 21, 24}), 1, 41 + 30 + 14 + 14 + 45, 100, 29 + 19, 1, 1, 1, 1.0f},
         FigureCase{"GripOfSixtyIsEnoughOnIce",
-                   withBest(withFlags({}, {0, 0, 1, 0}), {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {49, 0, 0, 11, 0}), 20, 50, 10,
-                   60, 1, 1, 1, 0.19f},
+                   withBest(withFlags({}, {0, 0, 1, 0}), {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {49, 0, 0, 11, 0}), 20, 50,
+                   10, 60, 1, 1, 1, 0.19f},
         FigureCase{"GripOf59SlipsOnIce",
-                   withBest(withFlags({}, {0, 0, 1, 0}), {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {48, 0, 0, 11, 0}), 20, 50, 10,
-                   59, 1, 1, 0.005f, 0.19f},
+                   withBest(withFlags({}, {0, 0, 1, 0}), {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {48, 0, 0, 11, 0}), 20, 50,
+                   10, 59, 1, 1, 0.005f, 0.19f},
         FigureCase{"GlassesWithNothingBought", withFlags({}, {1, 0, 0, 0}), 1, 0, 10, 31, 1, 1, 1, 0.19f},
         FigureCase{"GlassesTakeTheBestBought",
-                   withBest(withFlags({}, {1, 0, 0, 0}), {20, 0, 7, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 1, 27, 10, 31,
-                   1, 1, 1, 0.19f},
+                   withBest(withFlags({}, {1, 0, 0, 0}), {20, 0, 7, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 1, 27, 10,
+                   31, 1, 1, 1, 0.19f},
         FigureCase{"HearingDeviceBeforeAnyPurchase", withFlags({}, {0, 1, 0, 0}), 1, 50, 0, 31, 1, 1, 1, 0.1f},
         FigureCase{"PocketMoney", withSlotBoost(10), 1, 50, 10, 31, 1, 2, 1, 0.19f},
         FigureCase{"ExtraBalls", withSlotBoost(6), 1, 50, 10, 31, 2, 1, 1, 0.19f}),
@@ -90,7 +90,8 @@ TEST_F(RaceTest, DiceDressTheRiderButTheFiguresAreThoseWornBefore) {
         EXPECT_GE(at1(record().outfit, k), 1);
         EXPECT_LE(at1(record().outfit, k), quorvane::outfitdata::itemCount(static_cast<quorvane::PartKind>(k)));
     }
-    EXPECT_NE(record().outfit, (std::vector<int>{1, 1, 1, 1, 1, 9, 1})) << "30 rims to draw from, and all five came out 1";
+    EXPECT_NE(record().outfit, (std::vector<int>{1, 1, 1, 1, 1, 9, 1}))
+        << "30 rims to draw from, and all five came out 1";
 }
 
 TEST_F(RaceTest, BuildsTheSceneryAndCountsTheRace) {
@@ -114,7 +115,8 @@ TEST_F(RaceTest, RigHoldsTogetherAtTopSpeed) {
     for (int i = 0; i < 150; ++i) {
         frames(1);
         for (const b2Joint* j = race().world().raw()->GetJointList(); j; j = j->GetNext()) {
-            if (j->GetType() == e_revoluteJoint) widest = std::max(widest, (j->GetAnchorA() - j->GetAnchorB()).Length() * 30);
+            if (j->GetType() == e_revoluteJoint)
+                widest = std::max(widest, (j->GetAnchorA() - j->GetAnchorB()).Length() * 30);
         }
     }
     EXPECT_LT(widest, 1.0f);

@@ -62,13 +62,15 @@ TEST_P(Rewards, PayThePlaceWithTheFactors) {
     EXPECT_FALSE(find("boostbutton")->visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Race, Rewards,
-    ::testing::Values(RewardCase{"LevelWithAnOpponentTakesTheBetterPlace", holding({}, 7), 0, 1, 1000, 3, "Reward:  +1000"},
-                      RewardCase{"OpponentJustAheadIsAhead", {}, 0.5f, 2, 500, 1, "Reward:  +500"},
-                      RewardCase{"PocketMoneyDoublesTheMoney", withSlotBoost(10), 0, 1, 2000, 3, "Reward:  +2000"},
-                      RewardCase{"ExtraBallsDoubleTheBalls", holding(withSlotBoost(6), 2), 0, 1, 1000, 6, "Reward:  +1000"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Race, Rewards,
+                         ::testing::Values(RewardCase{"LevelWithAnOpponentTakesTheBetterPlace", holding({}, 7), 0, 1,
+                                                      1000, 3, "Reward:  +1000"},
+                                           RewardCase{"OpponentJustAheadIsAhead", {}, 0.5f, 2, 500, 1, "Reward:  +500"},
+                                           RewardCase{"PocketMoneyDoublesTheMoney", withSlotBoost(10), 0, 1, 2000, 3,
+                                                      "Reward:  +2000"},
+                                           RewardCase{"ExtraBallsDoubleTheBalls", holding(withSlotBoost(6), 2), 0, 1,
+                                                      1000, 6, "Reward:  +1000"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Finish, SecondPlaceInADuelOfArea2) {
     enterRace({}, 2);

@@ -12,7 +12,8 @@ protected:
     // Motor speeds to the nearest degree per second: Box2D keeps them in radians.
     std::vector<int> speeds() {
         std::vector<int> out;
-        for (const auto& racer : race().opponents().racers()) out.push_back(static_cast<int>(std::lround(racer.rig.motor->motorSpeed())));
+        for (const auto& racer : race().opponents().racers())
+            out.push_back(static_cast<int>(std::lround(racer.rig.motor->motorSpeed())));
         return out;
     }
 };

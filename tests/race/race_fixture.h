@@ -54,8 +54,8 @@ protected:
             const int angle = drive().wheelAngle();
             const bool open = !drive().tappedThisTurn();
             const bool wanted = rating == quorvane::TapRating::perfect ? angle == 360
-                                : rating == quorvane::TapRating::good ? angle >= 330 && angle != 360
-                                                                      : angle > 200 && angle < 320;
+                                : rating == quorvane::TapRating::good  ? angle >= 330 && angle != 360
+                                                                       : angle > 200 && angle < 320;
             if (open && wanted) {
                 pushDriveZone();
                 return;

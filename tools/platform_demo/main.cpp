@@ -41,7 +41,8 @@ public:
         title->setPosition(240, 30);
         title->fill = platform::kBlack;
         view().insert(title);
-        auto wrapped = rt.newText("Wrapped text in a box 200 wide, aligned left, in the casual face.", "GoodDog Plain", 16);
+        auto wrapped =
+            rt.newText("Wrapped text in a box 200 wide, aligned left, in the casual face.", "GoodDog Plain", 16);
         wrapped->setWrapWidth(200);
         wrapped->setAlign(platform::TextAlign::left);
         wrapped->anchorX = 0;

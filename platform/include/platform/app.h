@@ -34,7 +34,7 @@ class LeaderboardService;
 
 struct AppConfig {
     std::string title = "Quorvane";
-    bool headless = false;       // no window and no audio device; a virtual clock that runs flat out
+    bool headless = false;  // no window and no audio device; a virtual clock that runs flat out
     bool fullscreen = false;
     int windowWidth = 960, windowHeight = 640;
     std::filesystem::path assetDir;  // empty = "assets" beside the executable
@@ -43,7 +43,7 @@ struct AppConfig {
     std::string platformName = "Android";  // what the game is told it runs on
     std::optional<std::filesystem::path> script;
     std::optional<std::int64_t> maxFrames;  // headless: stop after this many frames
-    bool network = true;                     // false: adverts never load
+    bool network = true;                    // false: adverts never load
     // Headless: nobody looks at the frames, so only screenshots and captures draw, unless this
     // asks for every frame (to measure drawing).
     bool drawEveryFrame = false;

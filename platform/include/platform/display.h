@@ -84,7 +84,7 @@ public:
         insert(child);
         return child;
     }
-    void insert(DisplayPtr child);                    // at the front
+    void insert(DisplayPtr child);                       // at the front
     void insertAt(std::size_t index, DisplayPtr child);  // 0 = at the back
     void remove(DisplayObject* child);
     void clear();
@@ -198,10 +198,10 @@ struct SpriteSheet {
 
 struct SpriteSequence {
     std::string name;
-    int start = 1;        // first frame
-    int count = 1;        // frames in the sequence
+    int start = 1;         // first frame
+    int count = 1;         // frames in the sequence
     double timeMs = 1000;  // for the whole sequence
-    int loopCount = 0;    // 0 = loop without end
+    int loopCount = 0;     // 0 = loop without end
 };
 
 class Clock;

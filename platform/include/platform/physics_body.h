@@ -43,8 +43,7 @@ private:
     friend class World;
 
     Body(b2Body* body, UnitScale scale, std::optional<float> fixedMass);
-    static std::unique_ptr<Body> build(b2World& world, const BodyDef& def,
-                                       const WorldDef& defaults);
+    static std::unique_ptr<Body> build(b2World& world, const BodyDef& def, const WorldDef& defaults);
     void applyFixedMass();
     void syncFollower() const;
 

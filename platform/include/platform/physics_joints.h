@@ -28,10 +28,10 @@ protected:
 class PivotJoint : public Joint {
 public:
     void setMotorSpeed(float degPerSec);
-    float motorSpeed() const;  // degrees/s
+    float motorSpeed() const;              // degrees/s
     void setMaxMotorTorque(float torque);  // N·m
-    float angleDegrees() const;  // B's turn relative to A since the build, clockwise
-    float speedDegPerSec() const;  // how fast that angle changes
+    float angleDegrees() const;            // B's turn relative to A since the build, clockwise
+    float speedDegPerSec() const;          // how fast that angle changes
 
 private:
     friend class World;

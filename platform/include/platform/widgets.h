@@ -19,7 +19,7 @@ using TouchHandler = std::function<void(const TouchEvent&)>;
 struct ImageButtonDef {
     std::string normal;
     std::string pressed;
-    float width = 0, height = 0;  // 0 = the normal picture's size
+    float width = 0, height = 0;               // 0 = the normal picture's size
     TouchHandler onPress, onRelease, onEvent;  // onEvent hears every phase
 };
 
