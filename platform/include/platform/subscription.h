@@ -47,7 +47,12 @@ private:
 // A bag of subscriptions that all end together (a scene's timers, for instance).
 class Subscriptions {
 public:
-    void add(Subscription s) { items_.push_back(std::move(s)); }
+    // Ended ones (fired one-shot timers, finished tweens) are let go on the way, so the bag of a
+    // long-lived owner does not grow without end.
+    void add(Subscription s) {
+        std::erase_if(items_, [](const Subscription& item) { return !item.active(); });
+        items_.push_back(std::move(s));
+    }
     Subscriptions& operator+=(Subscription s) {
         add(std::move(s));
         return *this;
