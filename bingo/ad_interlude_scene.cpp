@@ -1,5 +1,7 @@
 #include "bingo/ad_interlude_scene.h"
 
+#include "core/ui/ui_style.h"
+
 #include <platform/services.h>
 
 namespace quorvane {
@@ -24,7 +26,7 @@ void advertStep(GameContext& game) {
 void AdInterludeScene::create(const platform::SceneParams&) {
     // The bingo after this pause is built afresh, with the balls of the race just finished.
     game_.app.scenes().removeScene("bingo");
-    auto title = view().add(game_.app.runtime().newText("Bingo", "Boncegro FF 4F", 60));
+    auto title = view().add(game_.app.runtime().newText("Bingo", kMainFont, 60));
     title->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
     auto& scheduler = game_.app.scheduler();
     geenadtimer_ = scheduler.after(kAdvertStepMs, [this] { advertStep(game_); });

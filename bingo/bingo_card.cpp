@@ -1,9 +1,11 @@
 #include "bingo/bingo_card.h"
 
+#include "core/ui/ui_style.h"
+
 namespace quorvane {
 namespace {
 
-constexpr const char* kHeaderFont = "Boncegro FF 4F";
+constexpr const char* kHeaderFont = kMainFont;
 constexpr const char* kNumberFont = "GoodDog Plain";
 constexpr platform::Color kHeaderBar = platform::Color::rgb255(255, 206, 60);
 

@@ -1,7 +1,7 @@
 #include "menus/level_select_scene.h"
 
 #include "core/level_catalogue.h"
-#include "menus/button_looks.h"
+#include "core/ui/button_looks.h"
 
 #include <algorithm>
 #include <array>

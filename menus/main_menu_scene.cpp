@@ -1,9 +1,9 @@
 #include "menus/main_menu_scene.h"
 
-#include "menus/button_looks.h"
+#include "core/ui/button_looks.h"
 #include "menus/leaderboard_actions.h"
 #include "menus/menu_music.h"
-#include "menus/menu_style.h"
+#include "core/ui/ui_style.h"
 
 #include <platform/random.h>
 #include <platform/services.h>

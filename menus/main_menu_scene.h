@@ -4,7 +4,7 @@
 
 #include "core/game_context.h"
 #include "menus/pulse.h"
-#include "menus/purse_corner.h"
+#include "core/ui/purse_corner.h"
 
 #include <platform/scene.h>
 #include <platform/widgets.h>

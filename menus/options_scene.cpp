@@ -1,9 +1,9 @@
 #include "menus/options_scene.h"
 
-#include "menus/button_looks.h"
+#include "core/ui/button_looks.h"
 #include "menus/credits.h"
-#include "menus/menu_style.h"
-#include "menus/purse_corner.h"
+#include "core/ui/ui_style.h"
+#include "core/ui/purse_corner.h"
 
 #include <array>
 #include <iostream>

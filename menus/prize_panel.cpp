@@ -1,7 +1,7 @@
 #include "menus/prize_panel.h"
 
 #include "core/level_catalogue.h"
-#include "menus/menu_style.h"
+#include "core/ui/ui_style.h"
 
 #include <platform/app.h>
 

@@ -1,6 +1,6 @@
 #include "menus/splash_scene.h"
 
-#include "menus/menu_style.h"
+#include "core/ui/ui_style.h"
 
 #include <platform/tween.h>
 

@@ -2,7 +2,7 @@
 // The computer opponents: rigs driven by nothing but their timed speed profiles.
 
 #include "race/race_config.h"
-#include "race/rig.h"
+#include "core/rig/rig.h"
 
 #include <platform/random.h>
 #include <platform/scheduler.h>

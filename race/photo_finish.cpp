@@ -1,5 +1,7 @@
 #include "race/photo_finish.h"
 
+#include "core/ui/ui_style.h"
+
 #include <array>
 
 namespace quorvane {
@@ -19,7 +21,7 @@ std::string placeCaption(int place, const std::string& title) {
 PhotoFinish::PhotoFinish(const platform::Runtime& runtime) : runtime_(runtime) {
     frame_ = runtime.newImage("fotoframe.png");
     frame_->visible = false;
-    caption_ = runtime.newText("", "Boncegro FF 4F", 15);
+    caption_ = runtime.newText("", kMainFont, 15);
     caption_->name = "caption";
     caption_->setAlign(platform::TextAlign::right);
     caption_->anchorX = 1;

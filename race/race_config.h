@@ -4,7 +4,7 @@
 
 #include "core/level_record.h"
 #include "core/save_record.h"
-#include "race/rig.h"
+#include "core/rig/rig.h"
 
 #include <platform/color.h>
 

@@ -1,9 +1,11 @@
 #include "race/race_hud.h"
 
+#include "core/ui/ui_style.h"
+
 namespace quorvane {
 namespace {
 
-constexpr const char* kFont = "Boncegro FF 4F";
+constexpr const char* kFont = kMainFont;
 constexpr platform::Vec2 kShadowShift{-2, 2};
 
 std::shared_ptr<platform::Image> wheelPart(const platform::Runtime& runtime, const std::string& file, float scale) {

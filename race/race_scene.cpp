@@ -1,7 +1,8 @@
 #include "race/race_scene.h"
 
+#include "core/rig/race_world.h"
+#include "core/ui/ui_style.h"
 #include "race/fall_check.h"
-#include "race/race_world.h"
 
 #include <platform/random.h>
 #include <platform/sound.h>
@@ -173,7 +174,7 @@ void RaceScene::buildScreen() {
     sign_ = makeDistanceSign(runtime);
     opening_ = makeOpeningCover(runtime, config_.title);
     placeText_ = makePlaceText(runtime, config_.placeTextStart);
-    raceTimeText_ = runtime.newText("0", "Boncegro FF 4F", 15);
+    raceTimeText_ = runtime.newText("0", kMainFont, 15);
     raceTimeText_->name = "racetime";
     raceTimeText_->visible = false;
     driveZone_ = makeDriveZone(runtime, [this] { onDriveTap(); });

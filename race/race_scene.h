@@ -9,7 +9,7 @@
 #include "race/race_config.h"
 #include "race/race_hud.h"
 #include "race/result_sheet.h"
-#include "race/rig.h"
+#include "core/rig/rig.h"
 #include "race/timing_drive.h"
 
 #include <platform/physics.h>

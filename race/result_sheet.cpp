@@ -1,9 +1,11 @@
 #include "race/result_sheet.h"
 
+#include "core/ui/ui_style.h"
+
 namespace quorvane {
 namespace {
 
-constexpr const char* kFont = "Boncegro FF 4F";
+constexpr const char* kFont = kMainFont;
 
 std::shared_ptr<platform::Text> sheetText(const platform::Runtime& runtime, const std::string& text, const char* name) {
     auto t = runtime.newText(text, kFont, 15);

@@ -2,7 +2,7 @@
 // Measurements of one rig on a flat track, outside any race: does it stand, reach the speed it
 // is given, pitch over when it brakes, and hold its joints together.
 
-#include "race/rig.h"
+#include "core/rig/rig.h"
 
 #include <platform/runtime.h>
 

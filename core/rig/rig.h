@@ -1,7 +1,7 @@
 #pragma once
 // The wheelchair racer: rider and chair as nine jointed bodies, for the player and the opponents.
 
-#include "race/race_world.h"
+#include "core/rig/race_world.h"
 
 #include <platform/display.h>
 #include <platform/physics.h>

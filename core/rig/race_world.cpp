@@ -1,4 +1,4 @@
-#include "race/race_world.h"
+#include "core/rig/race_world.h"
 
 namespace quorvane {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Fonts and colours shared by the menu screens.
+// Fonts and colours shared by the screens.
 
 #include <platform/color.h>
 

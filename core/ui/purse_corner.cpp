@@ -1,6 +1,6 @@
-#include "menus/purse_corner.h"
+#include "core/ui/purse_corner.h"
 
-#include "menus/menu_style.h"
+#include "core/ui/ui_style.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "race/rig.h"
+#include "core/rig/rig.h"
 
 namespace quorvane {
 namespace {
