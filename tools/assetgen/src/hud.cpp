@@ -1,7 +1,9 @@
 // Race overlay: the timing wheel and its plate, the explanation card, boost frame, distance
 // sign, result paper, photo frame, arrow, save icons and the invisible drive zone.
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "families.hpp"
 #include "ui.hpp"
@@ -52,25 +54,78 @@ void draw_plate(cairo_t* cr) {
     fill_ink(cr, rgb(0xd50000), 3);
 }
 
-void draw_explanation(cairo_t* cr) {
-    draw_paper(cr, 6, 6, 306, 226);
-    label(cr, "TAP IN RHYTHM!", 160, 34, 28, rgb(0xfb8c00), 3.5);
-    circle(cr, 92, 134, 32);
-    fill_only(cr, rgb(0x43a047));
-    draw_wheel_face(cr, 92, 134, 0.62);
-    stroke_ink_line(cr, {92, 66}, {92, 54}, rgb(0xd50000), 3);
-    label(cr, "Tap when the", 236, 96, 19, rgb(0x4e342e), 0);
-    label(cr, "yellow mark", 236, 120, 19, rgb(0x4e342e), 0);
-    label(cr, "hits the top!", 236, 144, 19, rgb(0x4e342e), 0);
-    ellipse(cr, 236, 186, 14, 18);
+// A finger tapping down at (x, y), with three short lines for the tap.
+void draw_tapping_finger(cairo_t* cr, double x, double y) {
+    ellipse(cr, x, y + 26, 14, 18);
     fill_ink(cr, kSkin, 2.5);
-    rounded_rect(cr, 230, 160, 12, 22, 6);
+    rounded_rect(cr, x - 6, y, 12, 22, 6);
     fill_ink(cr, kSkin, 2.5);
-    for (double a : {-0.6, 0.0, 0.6}) {
-        stroke_line(cr, {236 + 26 * std::sin(a), 160 - 26 * std::cos(a) + 6},
-                    {236 + 34 * std::sin(a), 160 - 34 * std::cos(a) + 6}, rgb(0xfb8c00), 3);
+    for (double a : {-0.7, 0.0, 0.7}) {
+        stroke_line(cr, {x + 10 * std::sin(a), y - 6 - 10 * std::cos(a)},
+                    {x + 18 * std::sin(a), y - 6 - 18 * std::cos(a)}, kButtonOrange, 3);
     }
-    label(cr, "Miss it and you slow down.", 160, 216, 14, rgb(0x8d6e63), 0);
+}
+
+void draw_step_badge(cairo_t* cr, std::string_view number, double x, double y) {
+    circle(cr, x, y, 15);
+    fill_ink(cr, kButtonOrange, 2.5);
+    label(cr, number, x, y, 20, kWhite, 2.5);
+}
+
+// The start: the starter's flag swinging down, drawn in three faint steps and a solid last one.
+void draw_dropping_flag(cairo_t* cr, Pt pivot) {
+    constexpr std::array<double, 4> kSwing{-125, -90, -55, -20};
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, pivot.x, pivot.y, 52, kSwing.front() * kPi / 180, (kSwing.back() - 8) * kPi / 180);
+    stroke_inked(cr, kButtonOrange, 3);
+    const double tip = (kSwing.back() - 4) * kPi / 180;
+    const Pt head{pivot.x + 52 * std::cos(tip), pivot.y + 52 * std::sin(tip)};
+    polygon(cr, {{head.x + 8 * std::cos(tip + kPi / 2), head.y + 8 * std::sin(tip + kPi / 2)},
+                 {head.x - 7 * std::cos(tip), head.y - 7 * std::sin(tip)},
+                 {head.x + 7 * std::cos(tip), head.y + 7 * std::sin(tip)}});
+    fill_ink(cr, kButtonOrange, 1.5);
+    for (std::size_t i = 0; i < kSwing.size(); ++i) {
+        const bool last = i + 1 == kSwing.size();
+        Saved keep(cr);
+        cairo_translate(cr, pivot.x, pivot.y);
+        cairo_rotate(cr, kSwing[i] * kPi / 180);
+        cairo_push_group(cr);
+        stroke_ink_line(cr, {0, 0}, {44, 0}, rgb(0x8d5a2b), 4);
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                cairo_rectangle(cr, 20 + col * 6, 2 + row * 6, 6, 6);
+                fill_only(cr, (row + col) % 2 ? kWhite : kInk);
+            }
+        }
+        cairo_rectangle(cr, 20, 2, 24, 18);
+        set_colour(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, last ? 1.0 : 0.25);
+    }
+}
+
+// Two steps in a picture and a few words each: tap when the flag drops, then tap each time
+// the mark comes round to the top. The card sits over the wheel until the first tap.
+void draw_explanation(cairo_t* cr) {
+    constexpr Rgb kWords = rgb(0x4e342e);
+    draw_paper(cr, 6, 6, 306, 226);
+    draw_step_badge(cr, "1", 34, 40);
+    draw_dropping_flag(cr, {58, 92});
+    label(cr, "Flag drops:", 206, 44, 26, kWords, 0);
+    label(cr, "TAP!", 190, 88, 40, kButtonOrange, 3.5);
+    draw_tapping_finger(cr, 262, 72);
+    stroke_line(cr, {24, 122}, {294, 122}, rgb(0xd7c4a0), 2);
+    draw_step_badge(cr, "2", 34, 146);
+    circle(cr, 94, 176, 22);
+    fill_only(cr, kButtonGreen);
+    draw_wheel_face(cr, 94, 176, 0.44);
+    polygon(cr, {{94, 128}, {86, 116}, {102, 116}});
+    fill_ink(cr, rgb(0xd50000), 2);
+    label(cr, "Tap each time", 212, 150, 24, kWords, 0);
+    label(cr, "the mark", 212, 178, 24, kWords, 0);
+    label(cr, "hits the top!", 212, 206, 24, kWords, 0);
 }
 
 void draw_boost_frame(cairo_t* cr) {
