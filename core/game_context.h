@@ -6,6 +6,7 @@
 #include <platform/display.h>
 #include <platform/sound.h>
 #include <platform/subscription.h>
+#include <platform/widgets.h>
 
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ struct Globals {
     // The menu music, loaded by the first menu and playing on across every screen.
     platform::StreamId backgroundMusic;
     int backgroundMusicChannel = 1;
+    // The power-up screen's tile of the "Yahtzee Dices", for as long as that screen exists.
+    std::weak_ptr<platform::ImageButton> dobbelbutton;
 };
 
 class GameContext {

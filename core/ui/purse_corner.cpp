@@ -2,6 +2,8 @@
 
 #include "core/ui/ui_style.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 std::string cookiePicture(int tokens) {
@@ -11,7 +13,12 @@ std::string cookiePicture(int tokens) {
     return "cookie0.png";
 }
 
-PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld, int tokens) {
+int cookieFrame(int tokens) {
+    constexpr int kFrames = 4;
+    return tokens >= kFrames - 1 ? kFrames : std::max(tokens, 0) + 1;
+}
+
+PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld, int tokens, CookieLook look) {
     PurseCorner purse;
     purse.group = std::make_shared<platform::Group>();
     purse.group->name = "purse";
@@ -25,8 +32,14 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
     purse.money->rotation = -14;
     purse.money->setPosition(46, 300);
 
-    purse.cookie = purse.group->add(runtime.newImage(cookiePicture(tokens)));
-    purse.cookie->setPosition(112, 284);
+    if (look == CookieLook::sheet) {
+        purse.cookieSheet = purse.group->add(runtime.newSprite("cookiesheet.png", 70, 89, 4, {}));
+        purse.cookieSheet->setFrame(cookieFrame(tokens));
+        purse.cookieSheet->setPosition(112, 276);
+    } else {
+        purse.cookie = purse.group->add(runtime.newImage(cookiePicture(tokens)));
+        purse.cookie->setPosition(112, 284);
+    }
 
     purse.tokens = purse.group->add(runtime.newText(std::to_string(tokens), kMainFont, 20));
     purse.tokens->name = "purse.tokens";
@@ -34,6 +47,11 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
     purse.tokens->rotation = 15;
     purse.tokens->setPosition(148, 282);
     return purse;
+}
+
+void showTokens(PurseCorner& purse, int tokens) {
+    purse.tokens->setText(std::to_string(tokens));
+    if (purse.cookieSheet) purse.cookieSheet->setFrame(cookieFrame(tokens));
 }
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #pragma once
 // The purse corner at the lower left of the main menu, the options, the shop and power-ups:
-// the money on a money bag and the tokens beside a cookie plate.
+// the money on a money bag and the tokens beside a cookie plate (or, on the power-up screen, a
+// frame of the cookie sheet).
 
 #include <platform/display.h>
 #include <platform/runtime.h>
@@ -16,12 +17,22 @@ struct PurseCorner {
     std::shared_ptr<platform::Image> moneyBag;
     std::shared_ptr<platform::Text> money;  // named "purse.money"
     std::shared_ptr<platform::Image> cookie;
-    std::shared_ptr<platform::Text> tokens;  // named "purse.tokens"
+    std::shared_ptr<platform::Text> tokens;         // named "purse.tokens"
+    std::shared_ptr<platform::Sprite> cookieSheet;  // with CookieLook::sheet, in place of `cookie`
 };
+
+enum class CookieLook { plate, sheet };
 
 // The cookie plate for a token count: one, two, three or more, or the empty plate.
 std::string cookiePicture(int tokens);
 
-PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld, int tokens);
+// The frame of "cookiesheet.png" for a token count: tokens + 1, from 1 (none) to 4 (three or more).
+int cookieFrame(int tokens);
+
+PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld, int tokens,
+                            CookieLook look = CookieLook::plate);
+
+// A new token count on a purse of the sheet look: the number and the cookie frame.
+void showTokens(PurseCorner& purse, int tokens);
 
 }  // namespace quorvane
