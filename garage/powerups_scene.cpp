@@ -11,6 +11,8 @@ namespace {
 // Left to build afresh at their next visit.
 constexpr std::array kScenesToRemove{"level1", "shop1", "levelselect", "bingo", "menu"};
 
+constexpr int kDiceBoost = 14;  // its tile is the global `dobbelbutton`
+
 constexpr float kTilePitch = 72;
 constexpr float kFirstTileX = platform::App::kContentWidth / 2 - 2 * kTilePitch;  // five tiles, centred
 constexpr float kFirstTileY = 46;
@@ -60,7 +62,11 @@ void PowerupsScene::addTiles() {
         view().add(runtime.newImage(std::string(outfitdata::boost(tile.boost).icon)))->setPosition(centre.x, centre.y);
         tiles_.at(static_cast<std::size_t>(tile.boost - 1)) = button;
     }
-    game_.globals.dobbelbutton = tiles_.back();
+    game_.globals.dobbelbutton = tileButton(kDiceBoost);
+}
+
+const std::shared_ptr<platform::ImageButton>& PowerupsScene::tileButton(int boost) const {
+    return tiles_.at(static_cast<std::size_t>(boost - 1));
 }
 
 void PowerupsScene::addHome() {
@@ -72,7 +78,7 @@ void PowerupsScene::addHome() {
 
 void PowerupsScene::tintTiles() {
     for (const BoostTile& tile : boostTiles()) {
-        tint(*tiles_.at(static_cast<std::size_t>(tile.boost - 1)), tileTint(tileState(game_.myGameSettings, tile)));
+        tint(*tileButton(tile.boost), tileTint(tileState(game_.myGameSettings, tile)));
     }
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     void addTiles();
     void addHome();
+    const std::shared_ptr<platform::ImageButton>& tileButton(int boost) const;
     void tintTiles();
     void tapTile(const BoostTile& tile);
     void buy();
