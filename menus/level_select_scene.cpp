@@ -14,7 +14,10 @@ constexpr float kStripTop = 10;
 constexpr float kStripWidth = 570, kStripHeight = 380;
 constexpr float kTakeoverDistance = 21;  // a sideways drag beyond this scrolls the strip
 constexpr float kPanelAwayDistance = 20;
-constexpr float kPageCentreY = platform::App::kContentHeight / 2 - kStripTop;
+// The strip starts below the screen's top and runs past its bottom: its pages are drawn for the
+// part of it on screen, and a band of the board's wood fills the screen above it.
+constexpr float kPageCentreY = (platform::App::kContentHeight - kStripTop) / 2;
+constexpr platform::Color kBoardWood = platform::Color::rgb255(181, 122, 69);
 constexpr double kGlideMs = 2000;
 constexpr double kPulseEveryMs = 2000;
 constexpr PulseTiming kLevelPulse{950, 1000};
@@ -74,6 +77,10 @@ void LevelSelectScene::create(const platform::SceneParams&) {
     strip.vertical = false;
     strip.bounce = false;
     strip.takeoverDistance = kTakeoverDistance;
+    auto band = view().add(std::make_shared<platform::Rect>(platform::App::kContentWidth, kStripTop));
+    band->name = "levelselect.band";
+    band->anchorX = band->anchorY = 0;
+    band->fill = kBoardWood;
     strip_ = view().add(std::make_shared<platform::ScrollView>(game_.app.runtime(), strip));
     strip_->name = "strip";
 

@@ -31,18 +31,23 @@ constexpr std::array<AreaMap, 7> kMaps{{
     {"level7.png", "Drag or Die", rgb(0x11002a), "achterscroll5.png", "achter5.png"},
 }};
 
+// The strip shows its pages from 10 units below the screen's top to the bottom: 480 x 310. The
+// board's frame and the maps are drawn to fit that, so nothing of them is cut.
+constexpr int kPageW = 480, kPageH = 310;
+constexpr int kMapW = 440, kMapH = 286;
+
 void map_picture(cairo_t* cr, const AssetDir& out, const AreaMap& m) {
-    rounded_rect(cr, 4, 4, 432, 292, 18);
+    rounded_rect(cr, 4, 4, kMapW - 8, kMapH - 8, 18);
     {
         Saved keep(cr);
         cairo_clip_preserve(cr);
         fill_only(cr, m.sky);
-        paint_asset(cr, out, m.far, 220, 150, 0.9);
-        paint_asset(cr, out, m.near, 220, 200, 0.9);
-        cairo_rectangle(cr, 0, 270, 440, 30);
+        paint_asset(cr, out, m.far, 220, 143, 0.9);
+        paint_asset(cr, out, m.near, 220, 193, 0.9);
+        cairo_rectangle(cr, 0, kMapH - 30, kMapW, 30);
         fill_only(cr, kBlack, 0.2);
     }
-    rounded_rect(cr, 4, 4, 432, 292, 18);
+    rounded_rect(cr, 4, 4, kMapW - 8, kMapH - 8, 18);
     set_colour(cr, kInk);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
@@ -50,20 +55,20 @@ void map_picture(cairo_t* cr, const AssetDir& out, const AreaMap& m) {
 }
 
 void drag_map(cairo_t* cr) {
-    rounded_rect(cr, 4, 4, 432, 292, 18);
+    rounded_rect(cr, 4, 4, kMapW - 8, kMapH - 8, 18);
     {
         Saved keep(cr);
         cairo_clip_preserve(cr);
         fill_only(cr, rgb(0x263238));
-        polygon(cr, {{150, 300}, {200, 60}, {240, 60}, {290, 300}});
+        polygon(cr, {{150, kMapH}, {200, 60}, {240, 60}, {290, kMapH}});
         fill_only(cr, rgb(0x455a64));
-        for (double y = 80; y < 300; y += 36) stroke_line(cr, {220, y}, {220, y + 16}, kWhite, 3 + y / 60);
+        for (double y = 80; y < kMapH; y += 36) stroke_line(cr, {220, y}, {220, y + 16}, kWhite, 3 + y / 60);
         for (int i = 0; i < 8; ++i) {
             cairo_rectangle(cr, 196 + i * 6, 56, 6, 6);
             fill_only(cr, i % 2 ? kWhite : kInk);
         }
     }
-    rounded_rect(cr, 4, 4, 432, 292, 18);
+    rounded_rect(cr, 4, 4, kMapW - 8, kMapH - 8, 18);
     set_colour(cr, kInk);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
@@ -203,14 +208,14 @@ void draw_level_button(cairo_t* cr, const LevelButton& b) {
 }
 
 void draw_page(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 0, 480, 340);
+    cairo_rectangle(cr, 0, 0, kPageW, kPageH);
     fill_only(cr, rgb(0xc9965f));
     for (int i = 0; i < 220; ++i) {
-        circle(cr, std::fmod(i * 97.0, 480), std::fmod(i * 61.0, 340), 1.5 + (i % 3));
+        circle(cr, std::fmod(i * 97.0, kPageW), std::fmod(i * 61.0, kPageH), 1.5 + (i % 3));
     }
     fill_only(cr, rgb(0xa87642), 0.6);
-    draw_wood_frame(cr, 0, 0, 480, 340, 14, kWood);
-    for (const Pt& p : {Pt{30, 30}, Pt{450, 30}}) {
+    draw_wood_frame(cr, 0, 0, kPageW, kPageH, 8, kWood);
+    for (const Pt& p : {Pt{12, 20}, Pt{468, 20}}) {
         circle(cr, p.x, p.y, 6);
         fill_ink(cr, rgb(0xe53935), 1.8);
     }
@@ -232,11 +237,11 @@ void draw_reward(cairo_t* cr) {
 }  // namespace
 
 void make_level_select(const AssetDir& out) {
-    save_frame(out, "levelselect.png", 480, 340, 0, [](cairo_t* cr, int) { draw_page(cr); });
+    save_frame(out, "levelselect.png", kPageW, kPageH, 0, [](cairo_t* cr, int) { draw_page(cr); });
     for (const AreaMap& m : kMaps) {
-        save_frame(out, m.file, 440, 300, 0, [&](cairo_t* cr, int) { map_picture(cr, out, m); });
+        save_frame(out, m.file, kMapW, kMapH, 0, [&](cairo_t* cr, int) { map_picture(cr, out, m); });
     }
-    save_frame(out, "level8.png", 440, 300, 0, [](cairo_t* cr, int) { drag_map(cr); });
+    save_frame(out, "level8.png", kMapW, kMapH, 0, [](cairo_t* cr, int) { drag_map(cr); });
     for (const LevelButton& b : kButtons) {
         save_frame(out, b.file, b.w, b.h, 0, [&](cairo_t* cr, int) { draw_level_button(cr, b); });
     }
