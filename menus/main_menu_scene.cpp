@@ -1,6 +1,7 @@
 #include "menus/main_menu_scene.h"
 
 #include "core/ui/button_looks.h"
+#include "core/ui/fit_text.h"
 #include "menus/leaderboard_actions.h"
 #include "menus/menu_music.h"
 #include "core/ui/ui_style.h"
@@ -15,6 +16,9 @@ namespace quorvane {
 namespace {
 
 constexpr double kNoRecord = 10000;
+constexpr float kRecordSize = 15;
+constexpr float kRecordLeft = 32;
+constexpr float kPaperRight = 170;  // the notice's right edge: the record line stays on it
 constexpr double kPollMs = 3000;
 constexpr PulseTiming kMenuPulse{900, 700};
 
@@ -30,9 +34,9 @@ void go(GameContext& game, const char* scene) {
 
 std::string recordLine(double highScore) {
     if (highScore == kNoRecord) return "Vozezoda Record: ---";
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.3f", highScore);
-    std::string seconds = text.data();
+    // A record can be any finite number: up to 309 digits before the point.
+    std::string seconds(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.3f", highScore)), '\0');
+    std::snprintf(seconds.data(), seconds.size() + 1, "%.3f", highScore);
     if (seconds.find('.') != std::string::npos) {
         seconds.erase(seconds.find_last_not_of('0') + 1);
         if (seconds.back() == '.') seconds.pop_back();
@@ -57,7 +61,7 @@ void MainMenuScene::create(const platform::SceneParams&) {
 
 void MainMenuScene::addTexts() {
     auto& runtime = game_.app.runtime();
-    auto record = view().add(runtime.newText(recordLine(game_.myGameSettings.highScore), kRecordFont, 15));
+    auto record = view().add(runtime.newText(recordLine(game_.myGameSettings.highScore), kRecordFont, kRecordSize));
     record->name = "menu.record";
     auto label = view().add(runtime.newText("  Online Leaderboard:", kRecordFont, 15));
     label->name = "menu.leaderboard";
@@ -65,8 +69,9 @@ void MainMenuScene::addTexts() {
         line->fill = kDarkBrown;
         line->anchorX = 0;
     }
-    record->setPosition(34, 56);
+    record->setPosition(kRecordLeft, 56);
     label->setPosition(26, 94);
+    fitText(*record, kRecordSize, kPaperRight - kRecordLeft);
 }
 
 std::shared_ptr<platform::ImageButton> MainMenuScene::addButton(const char* normal, const char* pressed, float left,

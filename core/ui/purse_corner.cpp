@@ -1,10 +1,21 @@
 #include "core/ui/purse_corner.h"
 
+#include "core/ui/fit_text.h"
 #include "core/ui/ui_style.h"
 
 #include <algorithm>
 
 namespace quorvane {
+namespace {
+
+constexpr float kTextSize = 20;
+// The places the numbers must stay in, whatever the record holds: the bag's lower body, and
+// the plate's rim beside the cookies.
+constexpr float kMoneyWidth = 44;
+constexpr float kTokensWidth = 26;
+constexpr float kTokensHeight = 26;
+
+}  // namespace
 
 std::string cookiePicture(int tokens) {
     if (tokens == 1) return "cookie1.png";
@@ -26,11 +37,12 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
     purse.moneyBag = purse.group->add(runtime.newImage("geldzak.png"));
     purse.moneyBag->setPosition(42, 278);
 
-    purse.money = purse.group->add(runtime.newText(std::to_string(geld), kMainFont, 20));
+    purse.money = purse.group->add(runtime.newText(std::to_string(geld), kMainFont, kTextSize));
     purse.money->name = "purse.money";
     purse.money->fill = kDarkBrown;
     purse.money->rotation = -14;
-    purse.money->setPosition(46, 300);
+    purse.money->setPosition(42, 298);
+    fitText(*purse.money, kTextSize, kMoneyWidth);
 
     if (look == CookieLook::sheet) {
         purse.cookieSheet = purse.group->add(runtime.newSprite("cookiesheet.png", 70, 89, 4, {}));
@@ -41,11 +53,13 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
         purse.cookie->setPosition(112, 284);
     }
 
-    purse.tokens = purse.group->add(runtime.newText(std::to_string(tokens), kMainFont, 20));
+    purse.tokens = purse.group->add(runtime.newText(std::to_string(tokens), kMainFont, kTextSize));
     purse.tokens->name = "purse.tokens";
     purse.tokens->fill = kDarkBrown;
+    purse.tokens->setOutline(1.5f, platform::kWhite);  // dark on the grey road
     purse.tokens->rotation = 15;
-    purse.tokens->setPosition(148, 282);
+    purse.tokens->setPosition(152, 296);
+    fitText(*purse.tokens, kTextSize, kTokensWidth, kTokensHeight);
     return purse;
 }
 

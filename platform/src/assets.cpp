@@ -73,7 +73,8 @@ TTF_Font* FontLibrary::open(const std::string& font, int pixelSize) const {
 }
 
 std::shared_ptr<Texture> FontLibrary::render(const std::string& text, const std::string& font, float size,
-                                             float wrapWidth, TextAlign align, float pixelScale) const {
+                                             float wrapWidth, TextAlign align, float pixelScale,
+                                             float outlineWidth) const {
     if (text.empty()) return nullptr;
     TTF_Font* ttf = open(font, std::max(1, static_cast<int>(std::lround(size * pixelScale))));
     if (!ttf) return nullptr;
@@ -82,7 +83,10 @@ std::shared_ptr<Texture> FontLibrary::render(const std::string& text, const std:
                                                              : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};
     const auto wrapPixels = static_cast<Uint32>(std::max(0.0f, wrapWidth * pixelScale));
+    // The font is shared by every text of its size: the outline is set for this one rendering.
+    TTF_SetFontOutline(ttf, static_cast<int>(std::lround(outlineWidth * pixelScale)));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, wrapPixels);
+    TTF_SetFontOutline(ttf, 0);
     if (!surface) return nullptr;
     auto result = std::make_shared<Texture>();
     result->texture = SDL_CreateTextureFromSurface(renderer_, surface);

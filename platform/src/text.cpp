@@ -19,6 +19,18 @@ void Text::setAlign(TextAlign align) {
     dirty_ = true;
 }
 
+void Text::setFontSize(float size) {
+    if (size == size_) return;
+    size_ = size;
+    dirty_ = true;
+}
+
+void Text::setOutline(float width, Color colour) {
+    outlineWidth_ = width;
+    outlineColour_ = colour;
+    dirty_ = true;
+}
+
 void Text::setWrapWidth(float width) {
     wrapWidth_ = width;
     dirty_ = true;
@@ -27,6 +39,9 @@ void Text::setWrapWidth(float width) {
 void Text::render() const {
     if (!dirty_) return;
     rendered_ = fonts_.render(text_, font_, size_, wrapWidth_, align_, kTextPixelScale);
+    outline_ = outlineWidth_ > 0
+                   ? fonts_.render(text_, font_, size_, wrapWidth_, align_, kTextPixelScale, outlineWidth_)
+                   : nullptr;
     dirty_ = false;
 }
 
@@ -53,10 +68,20 @@ void Text::draw(Renderer& renderer, const Affine& parentTransform, float parentA
         if (align_ == TextAlign::center) offset = (wrapWidth_ - w) / 2;
         if (align_ == TextAlign::right) offset = wrapWidth_ - w;
     }
+    const Affine at = parentTransform * localTransform() * Affine::translate(offset, 0);
+    if (outline_) {
+        // The outlined letters are larger by the outline on every side.
+        Color ring = outlineColour_;
+        ring.a *= parentAlpha * alpha;
+        const float ow = static_cast<float>(outline_->width) / outline_->pixelScale;
+        const float oh = static_cast<float>(outline_->height) / outline_->pixelScale;
+        renderer.texturedQuad(at * Affine::translate(-(ow - w) / 2, -(oh - h) / 2), *outline_, 0, 0,
+                              static_cast<float>(outline_->width), static_cast<float>(outline_->height), ow, oh, ring);
+    }
     Color tint = fill;
     tint.a *= parentAlpha * alpha;
-    renderer.texturedQuad(parentTransform * localTransform() * Affine::translate(offset, 0), *rendered_, 0, 0,
-                          static_cast<float>(rendered_->width), static_cast<float>(rendered_->height), w, h, tint);
+    renderer.texturedQuad(at, *rendered_, 0, 0, static_cast<float>(rendered_->width),
+                          static_cast<float>(rendered_->height), w, h, tint);
 }
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include "menu_fixture.h"
+#include "menus/main_menu_scene.h"
 
 #include <platform/services.h>
 #include <platform/sound.h>
+
+#include <limits>
+#include <ostream>
 
 namespace quorvane_test {
 namespace {
@@ -9,16 +13,24 @@ namespace {
 using quorvane::SaveRecord;
 
 struct PurseCase {
+    const char* name;
     double highScore;
     int tokens;
     std::int64_t geld;
     std::string record;
     std::string cookie;
+    friend void PrintTo(const PurseCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MainMenuTexts : public MenuTest, public ::testing::WithParamInterface<PurseCase> {};
 
-TEST_P(MainMenuTexts, ShowTheRecordMoneyAndTokensOfTheSaveRecord) {
+// The centre of a text turned about its centre stays put: its unturned box is what must fit.
+bool within(const platform::DisplayObject& text, const platform::DisplayObject& picture) {
+    const float left = picture.x - picture.width() / 2, right = picture.x + picture.width() / 2;
+    return text.x - text.width() / 2 >= left && text.x + text.width() / 2 <= right;
+}
+
+TEST_P(MainMenuTexts, ShowTheRecordMoneyAndTokensOfTheSaveRecordInsideTheirPictures) {
     const PurseCase& c = GetParam();
     SaveRecord stored;
     stored.highScore = c.highScore;
@@ -26,19 +38,41 @@ TEST_P(MainMenuTexts, ShowTheRecordMoneyAndTokensOfTheSaveRecord) {
     stored.geld = c.geld;
     bootWith(stored);
     goTo("menu");
-    EXPECT_EQ(textOf("menu.record"), c.record);
+    if (!c.record.empty()) EXPECT_EQ(textOf("menu.record"), c.record);
     EXPECT_EQ(textOf("menu.leaderboard"), "  Online Leaderboard:");
     EXPECT_EQ(textOf("purse.money"), std::to_string(c.geld));
     EXPECT_EQ(textOf("purse.tokens"), std::to_string(c.tokens));
     EXPECT_TRUE(find(c.cookie)) << c.cookie;
+
+    auto record = find<platform::Text>("menu.record");
+    auto board = find("bulletin.png");
+    ASSERT_TRUE(record && board);
+    EXPECT_LE(record->x + record->width() * record->xScale, board->x + board->width() / 2)
+        << "the record line leaves the board";
+    EXPECT_TRUE(within(*find("purse.money"), *find("geldzak.png"))) << "the money leaves the bag";
+    auto tokens = find<platform::Text>("purse.tokens");
+    EXPECT_LE(tokens->width(), find(c.cookie)->width() / 2) << "the token count outgrows its place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, MainMenuTexts,
-                         ::testing::Values(PurseCase{10000, 1, 5000, "Vozezoda Record: ---", "cookie1.png"},
-                                           PurseCase{12.5, 2, 5000, "Vozezoda Record:  12.5 sec.", "cookie2.png"},
-                                           PurseCase{9.125, 7, -250, "Vozezoda Record:  9.125 sec.", "cookie3.png"},
-                                           PurseCase{20, 0, 0, "Vozezoda Record:  20 sec.", "cookie0.png"},
-                                           PurseCase{15.5, -3, 100, "Vozezoda Record:  15.5 sec.", "cookie0.png"}));
+INSTANTIATE_TEST_SUITE_P(
+    Records, MainMenuTexts,
+    ::testing::Values(PurseCase{"Fresh", 10000, 1, 5000, "Vozezoda Record: ---", "cookie1.png"},
+                      PurseCase{"HalfSecond", 12.5, 2, 5000, "Vozezoda Record:  12.5 sec.", "cookie2.png"},
+                      PurseCase{"ThreeDecimalsAndDebt", 9.125, 7, -250, "Vozezoda Record:  9.125 sec.", "cookie3.png"},
+                      PurseCase{"WholeSecondsNoTokens", 20, 0, 0, "Vozezoda Record:  20 sec.", "cookie0.png"},
+                      PurseCase{"NegativeTokens", 15.5, -3, 100, "Vozezoda Record:  15.5 sec.", "cookie0.png"},
+                      PurseCase{"LongestValues", -1.7976931348623157e308, std::numeric_limits<int>::min(),
+                                std::numeric_limits<std::int64_t>::min(), "", "cookie0.png"},
+                      PurseCase{"LargestValues", 1e15 + 0.125, std::numeric_limits<int>::max(),
+                                std::numeric_limits<std::int64_t>::max(), "Vozezoda Record:  1000000000000000.125 sec.",
+                                "cookie3.png"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(RecordLine, PrintsEveryDigitOfTheLargestRecord) {
+    const std::string line = quorvane::recordLine(1.7976931348623157e308);
+    EXPECT_EQ(line.rfind("Vozezoda Record:  17976931348623157", 0), 0u) << line;
+    EXPECT_EQ(line.size(), std::string("Vozezoda Record:  ").size() + 309 + std::string(" sec.").size());
+}
 
 TEST_F(MenuTest, SplashFillsItsBarThenFadesToTheMenu) {
     bootWith(SaveRecord{});

@@ -23,8 +23,9 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // Renders text at pixelScale pixels per unit; null for empty text or an unknown font.
+    // White letters, to be tinted; with an outline, only the letters' outline of that width.
     std::shared_ptr<Texture> render(const std::string& text, const std::string& font, float size, float wrapWidth,
-                                    TextAlign align, float pixelScale) const;
+                                    TextAlign align, float pixelScale, float outlineWidth = 0) const;
 
 private:
     TTF_Font* open(const std::string& font, int pixelSize) const;

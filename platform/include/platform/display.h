@@ -168,6 +168,9 @@ public:
     void setText(std::string text);
     const std::string& font() const { return font_; }
     float fontSize() const { return size_; }
+    void setFontSize(float size);
+    // An outline of `width` units around the letters, drawn behind them; 0 = none.
+    void setOutline(float width, Color colour = kBlack);
     void setAlign(TextAlign align);
     TextAlign align() const { return align_; }
     void setWrapWidth(float width);  // 0 = one line
@@ -183,8 +186,10 @@ private:
     float size_;
     TextAlign align_ = TextAlign::center;
     float wrapWidth_ = 0;
+    float outlineWidth_ = 0;
+    Color outlineColour_ = kBlack;
     // Rendered lazily, again whenever the text or its layout changes.
-    mutable std::shared_ptr<Texture> rendered_;
+    mutable std::shared_ptr<Texture> rendered_, outline_;
     mutable bool dirty_ = true;
 };
 

@@ -118,11 +118,12 @@ void draw_bulletin(cairo_t* cr) {
     }
     fill_only(cr, rgb(0xb9895a));
     Saved keep(cr);
-    cairo_translate(cr, 18, 16);
-    cairo_rotate(cr, -0.03);
-    cairo_rectangle(cr, 0, 0, 120, 60);
+    // The paper takes the board's whole width: the record line is written on it.
+    cairo_translate(cr, 13, 18);
+    cairo_rotate(cr, -0.02);
+    cairo_rectangle(cr, 0, 0, 144, 58);
     fill_flat(cr, rgb(0xfffbe6), 1.2);
-    circle(cr, 60, 3, 3.5);
+    circle(cr, 72, 3, 3.5);
     fill_ink(cr, rgb(0xe53935), 1.2);
 }
 
