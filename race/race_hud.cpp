@@ -102,6 +102,7 @@ BoostButton makeBoostButton(const platform::Runtime& runtime, const std::string&
     b.left = runtime.newText(std::to_string(count), kFont, 15);
     b.left->name = "boostsleft";
     b.left->fill = platform::kBlack;
+    b.left->setOutline(2.5f, platform::kWhite);  // it sits on the frame's corner and the picture
     b.left->setPosition(43, 56);
     b.left->visible = count > 0;
     return b;
@@ -149,6 +150,7 @@ std::shared_ptr<platform::Text> makePlaceText(const platform::Runtime& runtime, 
     place->anchorX = 0;
     place->anchorY = 0;
     place->setAlign(platform::TextAlign::left);
+    place->setOutline(2, platform::kBlack);  // white on white clouds would vanish
     place->setPosition(250, 10);
     return place;
 }

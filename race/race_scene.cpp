@@ -202,7 +202,7 @@ void RaceScene::arrangeWorld() {
     view().insert(camera_);
     for (const auto& object : sheet_.objects()) view().insert(object);
     for (const platform::DisplayPtr& object : std::initializer_list<platform::DisplayPtr>{
-             boostButton_.touchSquare, boostButton_.bar, boostButton_.frame, boostButton_.icon, boostButton_.left,
+             boostButton_.touchSquare, boostButton_.frame, boostButton_.bar, boostButton_.icon, boostButton_.left,
              placeText_, raceTimeText_, sign_.group, driveZone_, opening_.cover, opening_.title,
              opening_.explanation}) {
         view().insert(object);

@@ -128,13 +128,17 @@ void draw_explanation(cairo_t* cr) {
     label(cr, "hits the top!", 212, 206, 24, kWords, 0);
 }
 
+// 52 x 52, drawn at 0.98 over the 50 x 50 touch square: an opaque plate edge to edge, so the
+// square never shows around or through the boost's picture; the boost bar runs over it.
 void draw_boost_frame(cairo_t* cr) {
-    rounded_rect(cr, 2, 2, 46, 46, 9);
-    rounded_rect(cr, 7, 7, 36, 36, 6);
+    cairo_rectangle(cr, 0, 0, 52, 52);
+    fill_only(cr, rgb(0x37474f));
+    rounded_rect(cr, 1.5, 1.5, 49, 49, 6);
+    rounded_rect(cr, 7, 7, 38, 38, 5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     fill_ink(cr, rgb(0xf2b632), 2);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    for (const Pt& p : {Pt{7, 7}, Pt{43, 7}, Pt{7, 43}, Pt{43, 43}}) {
+    for (const Pt& p : {Pt{7, 7}, Pt{45, 7}, Pt{7, 45}, Pt{45, 45}}) {
         circle(cr, p.x, p.y, 2.5);
         fill_only(cr, rgb(0xfff59d));
     }
@@ -193,7 +197,7 @@ void make_hud(const AssetDir& out) {
     save_frame(out, "draai.png", 200, 200, 0, [](cairo_t* cr, int) { draw_wheel_face(cr, 100, 100, 1); });
     save_frame(out, "draai2.png", 200, 200, 0, [](cairo_t* cr, int) { draw_plate(cr); });
     save_frame(out, "uitleg.png", 320, 240, 0, [](cairo_t* cr, int) { draw_explanation(cr); });
-    save_frame(out, "powerupkader.png", 50, 50, 0, [](cairo_t* cr, int) { draw_boost_frame(cr); });
+    save_frame(out, "powerupkader.png", 52, 52, 0, [](cairo_t* cr, int) { draw_boost_frame(cr); });
     save_frame(out, "afstandsbord.png", 90, 110, 0, [](cairo_t* cr, int) { draw_distance_sign(cr); });
     save_frame(out, "fotoframe.png", 480, 320, 0, [](cairo_t* cr, int) { draw_photo_frame(cr); });
     save_frame(out, "paper.png", 480, 320, 0, [](cairo_t* cr, int) { draw_paper(cr, 14, 10, 452, 298); });
