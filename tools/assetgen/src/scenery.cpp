@@ -97,6 +97,37 @@ void building(cairo_t* cr, double x, double w, double h, Rgb wall, Rgb roof) {
 }
 
 // -- near bands ---------------------------------------------------------------------------------
+// The race mirrors copies of a near band at random: its signs carry symmetric pictures, never
+// writing, so that no copy reads backwards.
+
+// Half a sun on a line, with rays.
+void rising_sun(cairo_t* cr, double cx, double base, Rgb c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, base, 9, kPi, 0);
+    cairo_close_path(cr);
+    fill_only(cr, c);
+    for (int i = 0; i <= 6; ++i) {
+        const double a = kPi + i * kPi / 6;
+        stroke_line(cr, {cx + 12 * std::cos(a), base + 12 * std::sin(a)},
+                    {cx + 18 * std::cos(a), base + 18 * std::sin(a)}, c, 2);
+    }
+    stroke_line(cr, {cx - 60, base}, {cx + 60, base}, c, 2);
+}
+
+void horseshoe(cairo_t* cr, double cx, double cy, Rgb c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy - 2, 10, kPi * 0.8, kPi * 2.2);
+    stroke_inked(cr, c, 5);
+}
+
+void neon_heart(cairo_t* cr, double cx, double cy, Rgb c) {
+    cairo_move_to(cr, cx, cy + 13);
+    cairo_curve_to(cr, cx - 26, cy - 2, cx - 12, cy - 20, cx, cy - 7);
+    cairo_curve_to(cr, cx + 12, cy - 20, cx + 26, cy - 2, cx, cy + 13);
+    set_colour(cr, c);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
 
 void near_sunny(cairo_t* cr) {
     ridge(cr, 240, {{8, 2, 0}, {5, 5, 1}}, rgb(0x7cc456));
@@ -106,7 +137,7 @@ void near_sunny(cairo_t* cr) {
     fill_ink(cr, rgb(0x8d5a2b), 2.5);
     rounded_rect(cr, 420, 126, 160, 26, 6);
     fill_ink(cr, kWhite, 2);
-    label(cr, "SUNRISE HOME", 500, 139, 15, rgb(0xd9573b), 0);
+    rising_sun(cr, 500, 146, rgb(0xd9573b));
     tree(cr, 170, 170, rgb(0x4caf50));
     tree(cr, 800, 150, rgb(0x66bb6a));
     for (double x : {90.0, 250.0, 720.0, 900.0}) {
@@ -128,7 +159,11 @@ void near_west(cairo_t* cr) {
     fill_ink(cr, rgb(0xb07840), 2.5);
     polygon(cr, {{350, 150}, {630, 150}, {630, 118}, {350, 118}});
     fill_ink(cr, rgb(0x8d5a2b), 2.5);
-    label(cr, "SALOON", 490, 134, 24, rgb(0xffe0a0), 2.5);
+    horseshoe(cr, 490, 134, rgb(0xffe0a0));
+    for (double x : {420.0, 560.0}) {
+        star(cr, x, 134, 10, 4.5, 5, 0);
+        fill_ink(cr, rgb(0xffe0a0), 1.8);
+    }
     for (double x = 370; x < 610; x += 12) stroke_line(cr, {x, 152}, {x, 298}, darker(rgb(0xb07840), 0.2), 1.2);
     polygon(cr, {{462, 230}, {518, 230}, {518, 296}, {462, 296}});
     fill_ink(cr, rgb(0x5d3a1a), 2.5);
@@ -256,10 +291,15 @@ void near_city(cairo_t* cr) {
     }
     rounded_rect(cr, 350, 100, 130, 40, 8);
     fill_flat(cr, rgb(0x1f1a33), 3);
-    label(cr, "PIMP", 415, 121, 30, rgb(0xff4fd8), 0);
+    neon_heart(cr, 415, 120, rgb(0xff4fd8));
     rounded_rect(cr, 676, 150, 100, 30, 6);
     fill_flat(cr, rgb(0x1f1a33), 3);
-    label(cr, "BINGO", 726, 166, 20, rgb(0x4dfcff), 0);
+    for (int i = -2; i <= 2; ++i) {
+        circle(cr, 726 + i * 18, 165, 7);
+        set_colour(cr, i == 0 ? rgb(0xfff176) : rgb(0x4dfcff));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
     for (double x : {150.0, 480.0, 800.0}) {
         stroke_ink_line(cr, {x, kGround}, {x, 190}, rgb(0x37474f), 5);
         stroke_ink_line(cr, {x, 190}, {x - 18, 184}, rgb(0x37474f), 4);
@@ -282,7 +322,8 @@ void near_hell(cairo_t* cr) {
         cairo_arc(cr, x, kGround - 34, 18, kPi, 0);
         cairo_line_to(cr, x + 18, kGround);
         fill_ink(cr, rgb(0x6d6875), 2.5);
-        label(cr, "RIP", x, kGround - 30, 11, rgb(0x3a3340), 0);
+        stroke_line(cr, {x, kGround - 40}, {x, kGround - 16}, rgb(0x3a3340), 3);
+        stroke_line(cr, {x - 7, kGround - 33}, {x + 7, kGround - 33}, rgb(0x3a3340), 3);
     }
     for (double x : {70.0, 440.0, 600.0, 760.0}) {
         for (int i = 0; i < 3; ++i) {
