@@ -358,8 +358,7 @@ void RaceScene::checkFall() {
     sign_.group->visible = false;
     placeText_->visible = false;
     sheet_.show();
-    sheet_.loseText->setText(kFallSentences[game_.app.random().uniform(0, 1)]);
-    sheet_.loseText->visible = true;
+    sheet_.showLoseText(kFallSentences[game_.app.random().uniform(0, 1)]);
     game_.globals.eindplekteller = 5;
     dood_.cancel();
 }

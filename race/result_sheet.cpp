@@ -1,14 +1,20 @@
 #include "race/result_sheet.h"
 
+#include "core/ui/fit_text.h"
 #include "core/ui/ui_style.h"
 
 namespace quorvane {
 namespace {
 
 constexpr const char* kFont = kMainFont;
+constexpr float kTextSize = 15;
+// The win or lose text fills the band between the finish photo, whose lower edge comes down to
+// y 125 at its right corner, and the reward line at y 190; a long text gets smaller letters.
+constexpr float kBoxCentreX = 252, kBoxWidth = 270;
+constexpr float kBoxTop = 128, kBoxBottom = 186;
 
 std::shared_ptr<platform::Text> sheetText(const platform::Runtime& runtime, const std::string& text, const char* name) {
-    auto t = runtime.newText(text, kFont, 15);
+    auto t = runtime.newText(text, kFont, kTextSize);
     t->name = name;
     t->fill = platform::kBlack;
     t->visible = false;
@@ -17,10 +23,11 @@ std::shared_ptr<platform::Text> sheetText(const platform::Runtime& runtime, cons
 
 std::shared_ptr<platform::Text> textBox(const platform::Runtime& runtime, const std::string& text, const char* name) {
     auto t = sheetText(runtime, text, name);
-    t->setWrapWidth(270);
+    t->setWrapWidth(kBoxWidth);
     t->setAlign(platform::TextAlign::center);
     t->anchorY = 0;
-    t->setPosition(252, 110);
+    t->setPosition(kBoxCentreX, kBoxTop);
+    fitText(*t, kTextSize, kBoxWidth, kBoxBottom - kBoxTop);
     return t;
 }
 
@@ -62,6 +69,12 @@ std::vector<platform::DisplayPtr> ResultSheet::objects() const {
 void ResultSheet::show() {
     paper->visible = true;
     arrow->visible = true;
+}
+
+void ResultSheet::showLoseText(const std::string& text) {
+    loseText->setText(text);
+    fitText(*loseText, kTextSize, kBoxWidth, kBoxBottom - kBoxTop);
+    loseText->visible = true;
 }
 
 void ResultSheet::showRewards(long long money, int balls) {

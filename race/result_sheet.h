@@ -19,6 +19,7 @@ struct ResultSheet {
     // All of them, back to front, for the scene's view.
     std::vector<platform::DisplayPtr> objects() const;
     void show();  // the paper and the arrow
+    void showLoseText(const std::string& text);
     void showRewards(long long money, int balls);
 };
 

@@ -1,8 +1,14 @@
 #include "race_fixture.h"
 
+#include "core/level_catalogue.h"
 #include "race/race_config.h"
+#include "race/result_sheet.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace quorvane_test {
 namespace {
@@ -140,6 +146,42 @@ TEST_F(Finish, BackKeyAndArrowFollowTheRaceState) {
     key("back");
     frames(1);
     EXPECT_EQ(app->scenes().currentName(), "levelselect");
+}
+
+// The lowest point of the photo's lower edge above the span [left, right] of the screen.
+float photoBottomOver(const platform::DisplayObject& border, float left, float right) {
+    const platform::Affine t = border.contentTransform();
+    const platform::Vec2 a = t.apply({0, border.height()}), b = t.apply({border.width(), border.height()});
+    float lowest = -1000;
+    for (int i = 0; i <= 100; ++i) {
+        const float f = static_cast<float>(i) / 100;
+        const platform::Vec2 p{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+        if (p.x >= left && p.x <= right) lowest = std::max(lowest, p.y);
+    }
+    return lowest;
+}
+
+TEST_F(Finish, EveryWinAndLoseTextStaysBetweenThePhotoAndTheRewardLine) {
+    enterRace();
+    finishWith(-5);
+    untilPhoto();
+    auto photo = find<platform::Group>("photo");
+    ASSERT_TRUE(photo && photo->isShown());
+    const auto& border = *photo->children().front();
+    const float rewardTop = find("reward")->y;
+
+    std::vector<std::string> texts(std::begin(quorvane::kFallSentences), std::end(quorvane::kFallSentences));
+    for (int id : quorvane::levelWriteOrder()) {
+        texts.push_back(quorvane::levelById(id)->wintext);
+        texts.push_back(quorvane::levelById(id)->verliestext);
+    }
+    for (const std::string& text : texts) {
+        quorvane::ResultSheet sheet = quorvane::makeResultSheet(app->runtime(), text, "", [] {});
+        const platform::Text& box = *sheet.winText;
+        const float left = box.x - box.width() / 2, right = box.x + box.width() / 2;
+        EXPECT_GE(box.y, photoBottomOver(border, left, right)) << text;
+        EXPECT_LE(box.y + box.height(), rewardTop) << text;
+    }
 }
 
 TEST_F(Finish, PhotoShowsASecondLaterAndIsSavedOnce) {
