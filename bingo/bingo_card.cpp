@@ -1,5 +1,6 @@
 #include "bingo/bingo_card.h"
 
+#include "core/ui/fit_text.h"
 #include "core/ui/ui_style.h"
 
 namespace quorvane {
@@ -15,6 +16,8 @@ constexpr float kInset = 4;
 constexpr float kHeaderHeight = 36;
 constexpr float kGridLeft = kPanelLeft + kInset, kGridTop = kPanelTop + kInset + kHeaderHeight + kInset;
 constexpr float kCellSize = 58, kPitch = 60;
+constexpr float kNumberSize = 40;
+constexpr float kNumberWidth = kCellSize - 16;  // clear of the cell's edges
 constexpr float kTabWidth = 28, kTabPitch = 30, kCardTabHeight = 178;
 constexpr float kRowTabsLeft = kGridLeft + kColumns * kPitch;
 constexpr float kCardTabLeft = kRowTabsLeft + kTabPitch;
@@ -41,7 +44,9 @@ std::shared_ptr<platform::Text> blackText(const platform::Runtime& runtime, plat
 
 // A tab text reads downwards along the tab.
 void tabLabel(const platform::Runtime& runtime, platform::Group& view, const platform::Rect& tab, std::string text) {
-    auto label = blackText(runtime, view, std::move(text), kHeaderFont, 20);
+    constexpr float kSize = 20, kMargin = 8;
+    auto label = blackText(runtime, view, std::move(text), kHeaderFont, kSize);
+    fitText(*label, kSize, tab.height() - kMargin);
     label->rotation = 90;
     label->setPosition(tab.x + tab.width() / 2, tab.y + tab.height() / 2);
 }
@@ -95,7 +100,7 @@ void BingoCard::buildGrid(const platform::Runtime& runtime, platform::Group& vie
             const float top = kGridTop + static_cast<float>(row - 1) * kPitch;
             cell(row, column) = box(view, left, top, kCellSize, kCellSize, kOpenColour);
             cell(row, column)->name = cellName(row, column);
-            auto number = blackText(runtime, view, " ", kNumberFont, 40);
+            auto number = blackText(runtime, view, " ", kNumberFont, kNumberSize);
             number->name = cellNumberName(row, column);
             number->setPosition(left + kCellSize / 2, top + kCellSize / 2);
             cellNumber(row, column) = number;
@@ -119,7 +124,9 @@ void BingoCard::buildTabs(const platform::Runtime& runtime, platform::Group& vie
 void BingoCard::redraw(const SaveRecord& record) {
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
-            cellNumber(row, column)->setText(std::to_string(cardNumber(record, row, column)));
+            platform::Text& number = *cellNumber(row, column);
+            number.setText(std::to_string(cardNumber(record, row, column)));
+            fitText(number, kNumberSize, kNumberWidth);
             const bool marked = at1(rowMarks(record, row), column) == 1;
             cell(row, column)->fill = marked ? kEarlierColour : kOpenColour;
         }

@@ -1,5 +1,9 @@
 #include "bingo/bingo_scene.h"
 
+#include "core/ui/fit_text.h"
+
+#include <platform/tween.h>
+
 #include <array>
 #include <functional>
 #include <iostream>
@@ -14,6 +18,11 @@ constexpr std::array kScenesToRemove{"level1", "menu", "dragrace", "level1metspi
 constexpr float kBallX = 56, kBallY = 196;
 constexpr float kButtonX = kBallX, kButtonY = 112;
 constexpr float kButtonSize = 50;
+constexpr float kBallNumberSize = 50;
+constexpr float kBallSpotWidth = 32;  // inside the white spot of the still ball
+// The home button comes where the push button was: it fades in and takes taps only after this
+// long, so a tap meant for push does not leave before the player has seen his number.
+constexpr double kHomeDelayMs = 1200;
 
 std::string listText(const std::vector<int>& list) {
     std::string text;
@@ -36,7 +45,7 @@ void BingoScene::create(const platform::SceneParams&) {
     for (const char* scene : kScenesToRemove) game_.app.scenes().removeScene(scene);
     game_.app.setIdleTimer(true);
     auto& runtime = game_.app.runtime();
-    number_ = view().add(runtime.newText(" ", "GoodDog Plain", 50));
+    number_ = view().add(runtime.newText(" ", "GoodDog Plain", kBallNumberSize));
     number_->name = "number";
     number_->fill = platform::kBlack;
     number_->setPosition(kBallX, kBallY);
@@ -98,6 +107,7 @@ void BingoScene::bingo() {
     if (beginsNewGame(record)) beginNewGame();
     card_.redraw(record);
     number_->setText(std::to_string(nextNumber(record)));
+    fitText(*number_, kBallNumberSize, kBallSpotWidth);
     number_->visible = false;
     const int rollMs = game_.app.random().uniform(kShortestRollMs, kLongestRollMs);
     revealTimer_ = game_.app.scheduler().after(rollMs, [this] { reveal(); });
@@ -130,8 +140,14 @@ void BingoScene::reveal() {
 
 void BingoScene::showFinished() {
     home_->visible = true;
+    home_->alpha = 0;
     push_->visible = false;
     pushPressedLook_->visible = false;
+    platform::TweenDef fadeIn;
+    fadeIn.timeMs = kHomeDelayMs;
+    fadeIn.alpha = 1;
+    fadeIn.onComplete = [this] { homeReady_ = true; };
+    untilHide() += game_.app.tweens().to(home_, std::move(fadeIn));
 }
 
 void BingoScene::pushReleased() {
@@ -141,7 +157,7 @@ void BingoScene::pushReleased() {
 }
 
 void BingoScene::homeReleased() {
-    if (game_.myGameSettings.bingoballen >= 1 || drawUnderWay_) return;
+    if (game_.myGameSettings.bingoballen >= 1 || drawUnderWay_ || !homeReady_) return;
     game_.app.scenes().gotoScene("menu");
 }
 

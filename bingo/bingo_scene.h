@@ -47,6 +47,7 @@ private:
     std::shared_ptr<platform::ImageButton> push_, home_;
     std::shared_ptr<platform::Image> pushPressedLook_;
     bool drawUnderWay_ = false;
+    bool homeReady_ = false;
     platform::Subscription revealTimer_;
 };
 

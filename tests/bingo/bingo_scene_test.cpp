@@ -167,7 +167,7 @@ TEST_F(BingoTest, ButtonsIgnoreReleasesAtTheWrongTime) {
     EXPECT_EQ(record().bingoplaats, 4);
 }
 
-TEST_F(BingoTest, HomeButtonShowsOnlyOnceTheLastBallStops) {
+TEST_F(BingoTest, HomeButtonShowsOnlyOnceTheLastBallStopsAndTakesTapsAMomentLater) {
     enter(gameUnderWay({}, 2, 2));
     rollToReveal();
     EXPECT_FALSE(shown(kHomeButtonName));
@@ -178,9 +178,14 @@ TEST_F(BingoTest, HomeButtonShowsOnlyOnceTheLastBallStops) {
         ASSERT_TRUE(shown("pushpressedlook"));
         frames(1);
     }
+    frames(1);
     EXPECT_TRUE(shown(kHomeButtonName));
     EXPECT_FALSE(shown(kPushButtonName));
     EXPECT_FALSE(shown("pushpressedlook"));
+    tap(kButtonX, kButtonY);  // meant for push, where home now is
+    frames(1);
+    EXPECT_EQ(scene(), "bingo") << "the player has not seen his last number yet";
+    ms(1500);
     tap(kButtonX, kButtonY);
     frames(1);
     EXPECT_EQ(scene(), "menu");
