@@ -28,6 +28,7 @@ void AdInterludeScene::create(const platform::SceneParams&) {
     game_.app.scenes().removeScene("bingo");
     auto title = view().add(game_.app.runtime().newText("Bingo", kMainFont, 60));
     title->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
+    title->setOutline(3, kDarkBrown);  // white alone is lost on the light race colours
     auto& scheduler = game_.app.scheduler();
     geenadtimer_ = scheduler.after(kAdvertStepMs, [this] { advertStep(game_); });
     geenadtimer2_ = scheduler.after(kLeaveMs, [this] { leave(); });
