@@ -62,12 +62,14 @@ void draw_splash(cairo_t* cr, const AssetDir& out) {
         cairo_rectangle(cr, x, 600, 60, 8);
         fill_only(cr, kWhite, 0.9);
     }
-    for (int i = 0; i < 4; ++i) {
-        stroke_line(cr, {760.0 + i * 10, 380.0 + i * 40}, {930.0 + i * 6, 380.0 + i * 40}, kWhite, 6);
+    for (int i = 0; i < 3; ++i) {
+        stroke_line(cr, {880.0 + i * 8, 420.0 + i * 40}, {950.0, 420.0 + i * 40}, kWhite, 6);
     }
-    constexpr double kScale = 1.9;
+    // The old man rides on the right, clear of the loading bar that the splash screen lays over
+    // the sky under the title (at 480, 190 of this picture).
+    constexpr double kScale = 1.75;
     Saved keep(cr);
-    cairo_translate(cr, 560 - 250 * kScale, 600 - 250 * kScale);
+    cairo_translate(cr, 720 - 250 * kScale, 600 - 250 * kScale);
     cairo_scale(cr, kScale, kScale);
     cairo_translate(cr, 250, 200);
     cairo_rotate(cr, -22.0 * kPi / 180.0);
