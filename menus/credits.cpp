@@ -11,22 +11,22 @@ namespace {
 // Shown only when the asset folder's credits.json cannot be read: the same facts, shorter.
 const CreditLines kFallbackLines{
     "Disclaimer",
-    "Everything in Quorvane is made by the game",
-    "itself or used under an open licence.",
+    "All of Quorvane is made for this game or",
+    "used under a free licence.",
     "",
     "",
-    "Images",
-    "Made by the game's own generator.",
-    "",
+    "Images and fonts",
+    "Every picture is drawn for Quorvane.",
+    "Fonts under the SIL Open Font License.",
     "",
     "",
     "Music",
-    "Made by the game's own generator.",
+    "Composed for Quorvane.",
     "",
     "",
     "",
     "Sound effects",
-    "Made by the game's own generator.",
+    "Every sound is made for Quorvane.",
 };
 
 bool isLineList(const nlohmann::json& lines) {
