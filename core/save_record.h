@@ -22,8 +22,10 @@ inline std::vector<int> flags(std::size_t setPosition) {
 }
 }  // namespace save_detail
 
+inline constexpr double kNoRecordSeconds = 10000;  // the drag-race record before the first run
+
 struct SaveRecord {
-    double highScore = 10000;  // drag-race record in seconds; 10000 = no record yet
+    double highScore = kNoRecordSeconds;  // drag-race record in seconds
     bool soundOn = true;
     bool musicOn = true;
     std::string playerName = "Grandpa Tolvek";

@@ -15,7 +15,6 @@
 namespace quorvane {
 namespace {
 
-constexpr double kNoRecord = 10000;
 constexpr float kRecordSize = 15;
 constexpr float kRecordLeft = 32;
 constexpr float kPaperRight = 170;  // the notice's right edge: the record line stays on it
@@ -33,7 +32,7 @@ void go(GameContext& game, const char* scene) {
 }  // namespace
 
 std::string recordLine(double highScore) {
-    if (highScore == kNoRecord) return "Vozezoda Record: ---";
+    if (highScore == kNoRecordSeconds) return "Vozezoda Record: ---";
     // A record can be any finite number: up to 309 digits before the point.
     std::string seconds(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.3f", highScore)), '\0');
     std::snprintf(seconds.data(), seconds.size() + 1, "%.3f", highScore);

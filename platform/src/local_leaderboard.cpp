@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 namespace platform {
@@ -25,6 +26,7 @@ public:
     }
     void loadLocalPlayer(std::function<void()> done) override { answer(std::move(done)); }
     bool isConnected() const override { return connected_; }
+    void setNoScoreValue(double value) override { noScore_ = value; }
 
     void submitScore(const std::string& board, double value, std::function<void()> done) override {
         if (connected_ && std::isfinite(value)) {
@@ -78,7 +80,12 @@ private:
         std::vector<std::string> lines;
         for (std::size_t i = 0; i < std::min(values.size(), kShown); ++i) {
             std::ostringstream line;
-            line << i + 1 << ".  Grandpa  " << std::fixed << std::setprecision(3) << values[i] / 1000 << " s";
+            line << i + 1 << ".  Grandpa  ";
+            if (noScore_ && values[i] == *noScore_) {
+                line << "---";
+            } else {
+                line << std::fixed << std::setprecision(3) << values[i] / 1000 << " s";
+            }
             lines.push_back(line.str());
         }
         if (lines.empty()) lines.push_back("No scores yet");
@@ -107,6 +114,7 @@ private:
     Group& layer_;
     JsonStore& store_;
     bool connected_ = false;
+    std::optional<double> noScore_;
     std::string lastBoard_;
     std::shared_ptr<Group> panel_;
     Subscriptions pending_;

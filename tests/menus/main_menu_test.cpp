@@ -6,6 +6,8 @@
 
 #include <limits>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace quorvane_test {
 namespace {
@@ -119,6 +121,22 @@ TEST_F(MainMenuLeaderboard, SignInSwapsTheButtonsAtTheNextPollAndViewSubmitsMill
     ms(400);
     EXPECT_EQ(submitted(), nlohmann::json::array({12500.0}));
     EXPECT_TRUE(app->systemLayer().findByName("leaderboard")) << "the boards open once the service answered";
+}
+
+TEST_F(MenuTest, LocalBoardListsTheNoRecordValueWithoutATime) {
+    bootWith(SaveRecord{});
+    goTo("menu");
+    tap(225, 94);
+    ms(3400);
+    tap(225, 94);
+    ms(400);
+    auto board = std::dynamic_pointer_cast<platform::Group>(app->systemLayer().findByName("leaderboard"));
+    ASSERT_TRUE(board);
+    std::vector<std::string> lines;
+    for (const auto& child : board->children()) {
+        if (auto text = std::dynamic_pointer_cast<platform::Text>(child)) lines.push_back(text->text());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Leaderboard", "1.  Grandpa  ---", "Tap to close"}));
 }
 
 TEST_F(MainMenuLeaderboard, ButtonsLeadToTheirScenes) {

@@ -36,6 +36,9 @@ public:
     virtual bool isConnected() const = 0;
     virtual void submitScore(const std::string& board, double value, std::function<void()> done) = 0;
     virtual void showLeaderboards() = 0;
+    // The value a game submits for a player who has no score yet. A real service ranks it like
+    // any other; the local stand-in lists it without a time.
+    virtual void setNoScoreValue(double /*value*/) {}
 };
 
 // Offline stand-ins: adverts load after a short delay (or never, without a network) and show as
