@@ -11,6 +11,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -205,15 +206,36 @@ void App::addScriptCommand(const std::string& name, ScriptCommand command) {
     scriptCommands_[name] = std::move(command);
 }
 
-void App::setInBackground(bool background) {
-    if (background == background_state_) return;
-    background_state_ = background;
-    if (background) {
+void App::setAway(Away reason, bool away) {
+    const bool wasAway = inBackground();
+    const auto bit = static_cast<unsigned>(reason);
+    awayReasons_ = away ? awayReasons_ | bit : awayReasons_ & ~bit;
+    if (inBackground() == wasAway) return;
+    if (inBackground()) {
         sound_->pause();
     } else {
         sound_->resume();
     }
 }
+
+namespace {
+
+// Window events that send the app away from the player or bring it back.
+struct WindowAway {
+    Uint8 event;
+    App::Away reason;
+    bool away;
+};
+
+constexpr std::array<WindowAway, 5> kWindowAway{{
+    {SDL_WINDOWEVENT_MINIMIZED, App::Away::minimised, true},
+    {SDL_WINDOWEVENT_RESTORED, App::Away::minimised, false},
+    {SDL_WINDOWEVENT_MAXIMIZED, App::Away::minimised, false},
+    {SDL_WINDOWEVENT_FOCUS_LOST, App::Away::unfocused, true},
+    {SDL_WINDOWEVENT_FOCUS_GAINED, App::Away::unfocused, false},
+}};
+
+}  // namespace
 
 void App::handleEvent(const SDL_Event& e) {
     switch (e.type) {
@@ -227,8 +249,9 @@ void App::handleEvent(const SDL_Event& e) {
             setInBackground(false);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED) setInBackground(false);
+            for (const WindowAway& rule : kWindowAway) {
+                if (e.window.event == rule.event) setAway(rule.reason, rule.away);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -283,6 +306,7 @@ void App::pollEvents() {
 
 void App::frame() {
     if (!config_.headless) pollEvents();
+    if (inBackground()) return;  // the clock stands still while the player is away
     clock_.advanceFrame();
     scheduler_.runFrame();
     tweens_.runFrame();

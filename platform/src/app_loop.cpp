@@ -134,7 +134,7 @@ int App::run() {
     auto ticks = [] { return static_cast<double>(SDL_GetTicks64()); };
     double next = ticks();
     while (!quit_) {
-        if (background_state_) {
+        if (inBackground()) {
             // The clock stands still in the background; wake only for events.
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);

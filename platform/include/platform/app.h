@@ -112,8 +112,15 @@ public:
     void advanceMs(double ms);
     void injectTouch(TouchPhase phase, float x, float y, int id = 0);
     void injectKey(const std::string& name, KeyPhase phase);
-    void setInBackground(bool background);
-    bool inBackground() const { return background_state_; }
+    // The app is away from the player while the system sends it to the background, its window
+    // is minimised, or another window has the focus: the clock and the sound stop until it is
+    // back. setInBackground is the system's reason (a phone's app lifecycle).
+    enum class Away : unsigned { background = 1, minimised = 2, unfocused = 4 };
+    void setAway(Away reason, bool away);
+    void setInBackground(bool background) { setAway(Away::background, background); }
+    bool inBackground() const { return awayReasons_ != 0; }
+    // One SDL event, as the window's loop hands it on (tests feed events through it too).
+    void handleEvent(const SDL_Event& event);
 
     // Script commands the game adds (e.g. a bot): the words after the command's name.
     using ScriptCommand = std::function<void(const std::vector<std::string>& words)>;
@@ -122,7 +129,6 @@ public:
 private:
     void openVideo();
     void pollEvents();
-    void handleEvent(const SDL_Event& event);
     void render();
     void deliverKey(const KeyEvent& key);
     bool runScriptStep();
@@ -157,7 +163,7 @@ private:
     bool idleTimer_ = true;
     bool statusBar_ = true;
     bool quit_ = false;
-    bool background_state_ = false;
+    unsigned awayReasons_ = 0;
     bool mouseDown_ = false;
     std::map<std::string, ScriptCommand> scriptCommands_;
     std::vector<std::string> scriptLines_;
