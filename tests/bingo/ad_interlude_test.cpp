@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace quorvane_test {
@@ -42,11 +44,13 @@ protected:
 };
 
 struct AdvertCase {
+    const char* name;
     int gametellerBefore;
     bool loaded;
     bool shown;
     int gametellerAfter;
     bool loadRequested;
+    friend void PrintTo(const AdvertCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AdvertTable : public AdInterludeTest, public ::testing::WithParamInterface<AdvertCase> {};
@@ -67,9 +71,13 @@ TEST_P(AdvertTable, AdvertStepFollowsTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interlude, AdvertTable,
-                         ::testing::Values(AdvertCase{0, true, false, 1, false}, AdvertCase{0, false, false, 1, true},
-                                           AdvertCase{1, true, true, 0, false}, AdvertCase{4, true, true, 0, false},
-                                           AdvertCase{1, false, false, 2, true}, AdvertCase{3, false, false, 4, true}));
+                         ::testing::Values(AdvertCase{"FirstLoaded", 0, true, false, 1, false},
+                                           AdvertCase{"FirstNotLoaded", 0, false, false, 1, true},
+                                           AdvertCase{"SecondLoaded", 1, true, true, 0, false},
+                                           AdvertCase{"LaterLoaded", 4, true, true, 0, false},
+                                           AdvertCase{"SecondNotLoaded", 1, false, false, 2, true},
+                                           AdvertCase{"LaterNotLoaded", 3, false, false, 4, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdInterludeTest, WhileAdvertsLoadEverySecondInterludeShowsOne) {
     bootWithAdvertLoaded();

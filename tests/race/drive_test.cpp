@@ -2,6 +2,8 @@
 
 #include "race/fall_check.h"
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace quorvane_test {
@@ -18,6 +20,7 @@ struct TapCase {
     double bonus;
     int step;
     float motor;  // standard outfit: S = 50
+    friend void PrintTo(const TapCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TapSequence : public RaceTest, public ::testing::WithParamInterface<TapCase> {};
@@ -121,6 +124,7 @@ struct FallCase {
     platform::Vec2 head;
     float rearX;
     bool falls;
+    friend void PrintTo(const FallCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FallRule : public ::testing::TestWithParam<FallCase> {};

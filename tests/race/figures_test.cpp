@@ -18,6 +18,7 @@ struct FigureCase {
     int ballFactor, moneyFactor;
     float rearFriction;
     float balanceDensity;
+    friend void PrintTo(const FigureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 SaveRecord dressed(std::array<int, 5> items) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct RewardCase {
     long long geld;
     int balls;
     const char* rewardLine;
+    friend void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
 };
 
 SaveRecord holding(SaveRecord r, int balls) {
@@ -87,10 +89,12 @@ TEST_F(Finish, SecondPlaceInADuelOfArea2) {
 }
 
 struct UnlockCase {
+    const char* name;
     int levelId;
     int levelsBefore;
     int slot;
     int levelsAfter;
+    friend void PrintTo(const UnlockCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Unlocking : public Finish, public ::testing::WithParamInterface<UnlockCase> {};
@@ -108,8 +112,12 @@ TEST_P(Unlocking, AFirstPlaceMarksTheSlotAndOpensByTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, Unlocking,
-                         ::testing::Values(UnlockCase{1, 1, 1, 2}, UnlockCase{302, 2, 5, 3}, UnlockCase{302, 4, 5, 4},
-                                           UnlockCase{102, 2, 3, 2}, UnlockCase{9, 6, 21, 7}));
+                         ::testing::Values(UnlockCase{"LevelOneOpensAreaTwo", 1, 1, 1, 2},
+                                           UnlockCase{"AreaTwoFinalOpensAreaThree", 302, 2, 5, 3},
+                                           UnlockCase{"LevelsAreNeverLowered", 302, 4, 5, 4},
+                                           UnlockCase{"RegularRaceOpensNothing", 102, 2, 3, 2},
+                                           UnlockCase{"AreaSixFinalOpensTheSpinRace", 9, 6, 21, 7}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UnlockTable, RaisesOnlyAtTheAreaFinals) {
     const std::array<int, 22> opens{0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7};
