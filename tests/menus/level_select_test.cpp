@@ -93,6 +93,33 @@ TEST_P(LevelSelectMap, ShowsTheOpenAreasButtonsBadgesAndPulses) {
 INSTANTIATE_TEST_SUITE_P(Records, LevelSelectMap, ::testing::ValuesIn(mapCases()),
                          [](const auto& param) { return std::string(param.param.label); });
 
+// The strip starts 10 units below the screen's top: its board and maps must be drawn for the
+// part of it on screen, with the wood band above, or the frame is cut and a black band shows.
+TEST_F(MenuTest, LevelSelectBoardAndMapsFitTheScreenUnderTheBand) {
+    bootWith(withAreas(8, {}));
+    goTo("levelselect");
+    ms(2500);
+    auto band = find("levelselect.band");
+    ASSERT_TRUE(band);
+    EXPECT_FLOAT_EQ(band->y, 0);
+    auto strip = find<platform::ScrollView>("strip");
+    int pictures = 0;
+    for (const auto& child : strip->content().children()) {
+        auto picture = std::dynamic_pointer_cast<platform::Image>(child);
+        if (!picture || (picture->name != "levelselect.png" && picture->name.rfind("level", 0) != 0)) continue;
+        const platform::Vec2 top = picture->contentTransform().apply({0, 0});
+        const platform::Vec2 bottom = picture->contentTransform().apply({0, picture->height()});
+        EXPECT_GE(top.y, band->y + band->height() - 0.01f) << picture->name;
+        EXPECT_LE(bottom.y, platform::App::kContentHeight + 0.01f) << picture->name;
+        if (picture->name == "levelselect.png") {
+            EXPECT_NEAR(top.y, band->height(), 0.01f) << "the board meets the band";
+            EXPECT_NEAR(bottom.y, platform::App::kContentHeight, 0.01f) << "the board reaches the bottom";
+        }
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 16) << "eight boards and eight maps";
+}
+
 // A level select on a given record, glided to rest, with the screen points of its buttons.
 class LevelSelectTouch : public MenuTest {
 protected:
