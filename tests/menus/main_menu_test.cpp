@@ -40,7 +40,9 @@ TEST_P(MainMenuTexts, ShowTheRecordMoneyAndTokensOfTheSaveRecordInsideTheirPictu
     stored.geld = c.geld;
     bootWith(stored);
     goTo("menu");
-    if (!c.record.empty()) EXPECT_EQ(textOf("menu.record"), c.record);
+    if (!c.record.empty()) {
+        EXPECT_EQ(textOf("menu.record"), c.record);
+    }
     EXPECT_EQ(textOf("menu.leaderboard"), "  Online Leaderboard:");
     EXPECT_EQ(textOf("purse.money"), std::to_string(c.geld));
     EXPECT_EQ(textOf("purse.tokens"), std::to_string(c.tokens));
