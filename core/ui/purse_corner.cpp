@@ -42,7 +42,7 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
     purse.money->fill = kDarkBrown;
     purse.money->rotation = -14;
     purse.money->setPosition(42, 298);
-    fitText(*purse.money, kTextSize, kMoneyWidth);
+    showMoney(purse, geld);
 
     if (look == CookieLook::sheet) {
         purse.cookieSheet = purse.group->add(runtime.newSprite("cookiesheet.png", 70, 89, 4, {}));
@@ -59,12 +59,18 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
     purse.tokens->setOutline(1.5f, platform::kWhite);  // dark on the grey road
     purse.tokens->rotation = 15;
     purse.tokens->setPosition(152, 296);
-    fitText(*purse.tokens, kTextSize, kTokensWidth, kTokensHeight);
+    showTokens(purse, tokens);
     return purse;
+}
+
+void showMoney(PurseCorner& purse, std::int64_t geld) {
+    purse.money->setText(std::to_string(geld));
+    fitText(*purse.money, kTextSize, kMoneyWidth);
 }
 
 void showTokens(PurseCorner& purse, int tokens) {
     purse.tokens->setText(std::to_string(tokens));
+    fitText(*purse.tokens, kTextSize, kTokensWidth, kTokensHeight);
     if (purse.cookieSheet) purse.cookieSheet->setFrame(cookieFrame(tokens));
 }
 

@@ -32,7 +32,8 @@ int cookieFrame(int tokens);
 PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld, int tokens,
                             CookieLook look = CookieLook::plate);
 
-// A new token count on a purse of the sheet look: the number and the cookie frame.
+// New amounts on a purse, each fitted to its place; showTokens also turns the sheet's frame.
+void showMoney(PurseCorner& purse, std::int64_t geld);
 void showTokens(PurseCorner& purse, int tokens);
 
 }  // namespace quorvane
