@@ -1,6 +1,7 @@
 #include "race/performance.h"
 
 #include "core/outfit_catalogue.h"
+#include "core/part_kinds.h"
 
 #include <numeric>
 
@@ -15,7 +16,7 @@ constexpr int kGlasses = 1, kHearingDevice = 2, kDentures = 3;
 
 int equippedSum(const SaveRecord& record, Stat stat) {
     int sum = 0;
-    for (PartKind kind : kPartKinds) sum += outfitdata::stat(kind, stat, at1(record.outfit, static_cast<int>(kind)));
+    for (PartKind kind : kPartKinds) sum += partKind(kind).stat(stat, equippedItem(record, kind));
     return sum;
 }
 
@@ -60,22 +61,6 @@ namespace quorvane {
 namespace {
 
 constexpr int kHighestDrawn = 30;
-
-std::vector<int>& ownedFlags(SaveRecord& record, PartKind kind) {
-    switch (kind) {
-        case PartKind::velg:
-            return record.vrij1;
-        case PartKind::arm:
-            return record.vrij2;
-        case PartKind::hoofd:
-            return record.vrij3;
-        case PartKind::voorwiel:
-            return record.vrij4;
-        case PartKind::kar:
-            break;
-    }
-    return record.vrij5;
-}
 
 }  // namespace
 

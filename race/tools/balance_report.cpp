@@ -8,6 +8,7 @@
 
 #include "core/level_catalogue.h"
 #include "core/outfit_catalogue.h"
+#include "core/part_kinds.h"
 #include "race/performance.h"
 #include "race/tools/race_harness.h"
 #include "race/tools/rig_probe.h"
@@ -36,32 +37,6 @@ const char* nameOf(BotSkill skill) {
     return "?";
 }
 
-std::vector<int>& ownedList(SaveRecord& r, PartKind kind) {
-    switch (kind) {
-        case PartKind::velg:
-            return r.vrij1;
-        case PartKind::arm:
-            return r.vrij2;
-        case PartKind::hoofd:
-            return r.vrij3;
-        case PartKind::voorwiel:
-            return r.vrij4;
-        case PartKind::kar:
-            break;
-    }
-    return r.vrij5;
-}
-
-void buy(SaveRecord& r, PartKind kind, int item) {
-    const int k = static_cast<int>(kind);
-    at1(ownedList(r, kind), item) = 1;
-    at1(r.outfit, k) = item;
-    r.geld -= outfitdata::stat(kind, Stat::kosten, item);
-    at1(r.Hspeed, k) = std::max(at1(r.Hspeed, k), outfitdata::stat(kind, Stat::speed, item));
-    at1(r.Hbalans, k) = std::max(at1(r.Hbalans, k), outfitdata::stat(kind, Stat::gewicht, item));
-    at1(r.Hgrip, k) = std::max(at1(r.Hgrip, k), outfitdata::stat(kind, Stat::frictie, item));
-}
-
 int fastest(PartKind kind, int minGrip = 0) {
     int best = 1;
     for (int i = 1; i <= outfitdata::itemCount(kind); ++i) {
@@ -71,15 +46,19 @@ int fastest(PartKind kind, int minGrip = 0) {
     return best;
 }
 
-// The fastest item of every kind; on ice a rim with the grip the track asks for.
+// The fastest item of every kind, as if every area were open and money no object; on ice a rim
+// with the grip the track asks for.
 SaveRecord bestOutfit(bool icy) {
     SaveRecord r;
-    for (PartKind kind : kPartKinds) buy(r, kind, fastest(kind));
+    r.levels = kAreaCount;
+    r.geld = 10'000'000;
+    for (PartKind kind : kPartKinds) buyItem(r, kind, fastest(kind));
     if (icy) {
         const int frontGrip = outfitdata::stat(PartKind::voorwiel, Stat::frictie, at1(r.outfit, 4));
-        buy(r, PartKind::velg, fastest(PartKind::velg, 60 - frontGrip));
+        buyItem(r, PartKind::velg, fastest(PartKind::velg, 60 - frontGrip));
     }
-    r.geld = 5000;
+    r.levels = SaveRecord{}.levels;
+    r.geld = SaveRecord{}.geld;
     return r;
 }
 
@@ -162,9 +141,10 @@ void levelsSection() {
     std::cout << "\n";
 }
 
-// Spends the money on the outfit of the highest speed total it can have: owned items cost
-// nothing, and among outfits of equal speed the cheapest wins. For ice only a rim with grip
-// enough for any front wheel will do, and the money waits until one can be had.
+// Spends the money as the shop lets a player, on the rows that carry a knob, on the outfit of
+// the highest speed total it can have: owned items cost nothing, and among outfits of equal
+// speed the cheapest wins. For ice only a rim with grip enough for any front wheel will do,
+// and the money waits until one can be had.
 void shop(SaveRecord& r, bool icy) {
     constexpr int kIceRimGrip = 52;
     constexpr long long kStep = 50;  // every price is a multiple of 50
@@ -183,7 +163,8 @@ void shop(SaveRecord& r, bool icy) {
             if (best[spent].speed < 0) continue;
             for (int i = 1; i <= outfitdata::itemCount(kind); ++i) {
                 if (icy && kind == PartKind::velg && outfitdata::stat(kind, Stat::frictie, i) < kIceRimGrip) continue;
-                const bool owned = at1(ownedList(r, kind), i) == 1;
+                const bool owned = isOwned(r, kind, i);
+                if (i > selectableRows(r, kind)) break;
                 const auto cost = static_cast<std::size_t>(owned ? 0 : outfitdata::stat(kind, Stat::kosten, i) / kStep);
                 if (spent + cost >= next.size()) continue;
                 Choice c = best[spent];
@@ -202,10 +183,10 @@ void shop(SaveRecord& r, bool icy) {
     if (!pick) return;
     for (PartKind kind : kPartKinds) {
         const int item = pick->items.at(static_cast<std::size_t>(kind) - 1);
-        if (at1(ownedList(r, kind), item) == 1) {
+        if (isOwned(r, kind, item)) {
             at1(r.outfit, static_cast<int>(kind)) = item;
         } else {
-            buy(r, kind, item);
+            buyItem(r, kind, item);
         }
     }
 }
@@ -217,17 +198,16 @@ void gripUp(SaveRecord& r) {
     int pick = 0;
     for (int i = 1; i <= outfitdata::itemCount(PartKind::velg); ++i) {
         if (outfitdata::stat(PartKind::velg, Stat::frictie, i) + frontGrip < 60) continue;
-        const bool owned = at1(r.vrij1, i) == 1;
-        if (!owned && outfitdata::stat(PartKind::velg, Stat::kosten, i) > r.geld) continue;
+        if (!isOwned(r, PartKind::velg, i) && !canBuy(r, PartKind::velg, i)) continue;
         if (pick == 0 ||
             outfitdata::stat(PartKind::velg, Stat::speed, i) > outfitdata::stat(PartKind::velg, Stat::speed, pick))
             pick = i;
     }
     if (pick == 0) return;
-    if (at1(r.vrij1, pick) == 1) {
+    if (isOwned(r, PartKind::velg, pick)) {
         at1(r.outfit, 1) = pick;
     } else {
-        buy(r, PartKind::velg, pick);
+        buyItem(r, PartKind::velg, pick);
     }
 }
 

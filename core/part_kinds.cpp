@@ -1,0 +1,78 @@
+#include "core/part_kinds.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quorvane {
+namespace {
+
+// Every kind opens one item with the first area and all of them from the sixth on. Between,
+// each area offers what its prizes can pay for: the icy fifth area the grippy rims 21 to 25
+// and the front wheels up to 16, so that rim and front wheel reach the grip of 60 it asks for.
+constexpr std::array<PartKindInfo, 5> kKinds{{
+    {PartKind::velg, &SaveRecord::vrij1, "sureBuy", "velgfunctie", {1, 7, 12, 20, 25, 30, 30, 30}},
+    {PartKind::arm, &SaveRecord::vrij2, "sureBuy2", "armfunctie", {1, 4, 7, 10, 15, 18, 18, 18}},
+    {PartKind::hoofd, &SaveRecord::vrij3, "sureBuy3", "hoofdfunctie", {1, 6, 10, 16, 20, 24, 24, 24}},
+    {PartKind::voorwiel, &SaveRecord::vrij4, "sureBuy4", "voorwielfunctie", {1, 6, 10, 13, 16, 21, 21, 21}},
+    {PartKind::kar, &SaveRecord::vrij5, "sureBuy5", "karfunctie", {1, 5, 9, 13, 19, 24, 24, 24}},
+}};
+
+void raiseBest(std::vector<int>& best, int k, int value) {
+    at1(best, k) = std::max(at1(best, k), value);
+}
+
+}  // namespace
+
+std::span<const PartKindInfo> partKindTable() {
+    return kKinds;
+}
+
+const PartKindInfo& partKind(PartKind kind) {
+    for (const PartKindInfo& info : kKinds) {
+        if (info.kind == kind) return info;
+    }
+    throw std::invalid_argument("unknown part kind");
+}
+
+std::vector<int>& ownedFlags(SaveRecord& record, PartKind kind) {
+    return record.*partKind(kind).vrij;
+}
+
+const std::vector<int>& ownedFlags(const SaveRecord& record, PartKind kind) {
+    return record.*partKind(kind).vrij;
+}
+
+bool isOwned(const SaveRecord& record, PartKind kind, int item) {
+    const std::vector<int>& flags = ownedFlags(record, kind);
+    return item >= 1 && static_cast<std::size_t>(item) <= flags.size() && at1(flags, item) == 1;
+}
+
+int equippedItem(const SaveRecord& record, PartKind kind) {
+    return at1(record.outfit, partKind(kind).shopnr());
+}
+
+int selectableRows(const SaveRecord& record, PartKind kind) {
+    const int levels = std::clamp(record.levels, 1, kAreaCount);
+    return partKind(kind).hoeveelknoppen.at(static_cast<std::size_t>(levels) - 1);
+}
+
+bool canBuy(const SaveRecord& record, PartKind kind, int item) {
+    const PartKindInfo& info = partKind(kind);
+    return item >= 1 && item <= selectableRows(record, kind) && !isOwned(record, kind, item) &&
+           info.stat(Stat::kosten, item) <= record.geld;
+}
+
+bool buyItem(SaveRecord& record, PartKind kind, int item) {
+    if (!canBuy(record, kind, item)) return false;
+    const PartKindInfo& info = partKind(kind);
+    const int k = info.shopnr();
+    at1(ownedFlags(record, kind), item) = 1;
+    record.geld -= info.stat(Stat::kosten, item);
+    at1(record.outfit, k) = item;
+    raiseBest(record.Hspeed, k, info.stat(Stat::speed, item));
+    raiseBest(record.Hbalans, k, info.stat(Stat::gewicht, item));
+    raiseBest(record.Hgrip, k, info.stat(Stat::frictie, item));
+    return true;
+}
+
+}  // namespace quorvane
