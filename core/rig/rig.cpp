@@ -20,41 +20,47 @@ public:
         : world_(world), runtime_(runtime), def_(def) {}
 
     Rig build() {
-        const RigLook& look = def_.look;
+        Rig rig;
+        if (def_.stand) buildStand(rig, *def_.stand);
         const physics::Filter limbs = def_.limbsTouchGround ? kTrack : kGhost;
-        auto rearImage = runtime_.newImage(look.velg);
-        Part rear = circle(rearImage, {250, 200}, rig_layout::kRearRadius, 0.05f, def_.rearFriction);
-        Part front = circle(runtime_.newImage(look.voorwiel), {170, 200}, rig_layout::kFrontRadius, 0.5f, 0.1f);
-        Part lowerArm = imageBox(look.oarm, {260, 200}, {}, limbs);
-        Part upperArm = imageBox(look.barm, {300, 160}, {}, limbs);
+        auto rearLook = look(RigPart::velg);
+        Part rear = circle(rearLook, {250, 200}, rig_layout::kRearRadius, def_.rearDensity, def_.rearFriction);
+        Part front = circle(look(RigPart::voorwiel), {170, 200}, rig_layout::kFrontRadius, def_.frontDensity,
+                            def_.frontFriction);
+        Part lowerArm = box(look(RigPart::oarm), {260, 200}, {}, limbs);
+        Part upperArm = box(look(RigPart::barm), {300, 160}, {}, limbs);
         Part shoulder =
             block(std::make_shared<platform::Rect>(10, 10), {300, 120}, kTrack, {}, def_.tuning.shoulderMass);
-        Part balance = block(std::make_shared<platform::Rect>(10, 200), {210, 300}, kGhost, def_.balanceDensity, {});
-        Part head = imageBox(look.hoofd, {282.5f, 87.5f}, def_.headFriction, limbs);
-        Part torso = imageBox(look.torso, {275, 157.5f}, def_.torsoFriction, kTrack);
-        Part chair = imageBox(look.kar, {250, 145}, {}, kGhost, 0.0f);
+        std::optional<Part> balance;
+        if (def_.balanceDensity) {
+            balance = block(std::make_shared<platform::Rect>(10, 200), {210, 300}, kGhost, def_.balanceDensity, {});
+        }
+        Part head = box(look(RigPart::hoofd), {282.5f, 87.5f}, def_.headFriction, limbs);
+        Part torso = box(look(RigPart::torso), {275, 157.5f}, def_.torsoFriction, kTrack);
+        Part chair = box(look(RigPart::kar), {250, 145}, {}, kGhost, def_.chairDensity);
         shoulder.look->alpha = 0;
-        balance.look->alpha = 0;
 
-        Rig rig;
         rig.rearWheel = rear.body;
         rig.frontWheel = front.body;
         rig.lowerArm = lowerArm.body;
         rig.upperArm = upperArm.body;
         rig.shoulder = shoulder.body;
-        rig.balance = balance.body;
         rig.head = head.body;
         rig.torso = torso.body;
         rig.chair = chair.body;
-        rig.rearWheelImage = rearImage;
+        rig.rearWheelImage = std::dynamic_pointer_cast<platform::Image>(rearLook);
+        if (balance) rig.balance = balance->body;
         joinUp(rig);
 
-        rig.view = std::make_shared<platform::Group>();
+        if (!rig.view) rig.view = std::make_shared<platform::Group>();
         if (def_.shoulderDrawnFirst) rig.view->insert(shoulder.look);
         for (const Part& part : {front, head, torso, chair, rear, lowerArm}) rig.view->insert(part.look);
         if (!def_.shoulderDrawnFirst) rig.view->insert(shoulder.look);
         rig.view->insert(upperArm.look);
-        rig.view->insert(balance.look);
+        if (balance) {
+            balance->look->alpha = 0;
+            rig.view->insert(balance->look);
+        }
         return rig;
     }
 
@@ -69,8 +75,30 @@ private:
         return made;
     }
 
-    Part circle(const std::shared_ptr<platform::Image>& look, Vec2 centre, float radius, float density,
-                float friction) {
+    std::shared_ptr<platform::DisplayObject> look(RigPart part) const {
+        if (def_.makeLook) return def_.makeLook(part);
+        const RigLook& files = def_.look;
+        switch (part) {
+            case RigPart::velg:
+                return runtime_.newImage(files.velg);
+            case RigPart::voorwiel:
+                return runtime_.newImage(files.voorwiel);
+            case RigPart::oarm:
+                return runtime_.newImage(files.oarm);
+            case RigPart::barm:
+                return runtime_.newImage(files.barm);
+            case RigPart::hoofd:
+                return runtime_.newImage(files.hoofd);
+            case RigPart::torso:
+                return runtime_.newImage(files.torso);
+            case RigPart::kar:
+                break;
+        }
+        return runtime_.newImage(files.kar);
+    }
+
+    Part circle(const std::shared_ptr<platform::DisplayObject>& look, Vec2 centre, float radius,
+                std::optional<float> density, float friction) {
         look->setSize(2 * radius, 2 * radius);
         physics::BodyDef def;
         def.position = centre;
@@ -81,9 +109,9 @@ private:
         return {look, &body(def, look)};
     }
 
-    Part imageBox(const std::string& file, Vec2 centre, std::optional<float> friction, physics::Filter filter,
-                  std::optional<float> density = {}) {
-        auto look = runtime_.newImage(file);
+    // A body the size of its picture.
+    Part box(const std::shared_ptr<platform::DisplayObject>& look, Vec2 centre, std::optional<float> friction,
+             physics::Filter filter, std::optional<float> density = {}) {
         physics::BodyDef def;
         def.position = centre;
         def.shape = physics::Box{look->width(), look->height()};
@@ -113,45 +141,83 @@ private:
     }
 
     void joinUp(Rig& rig) {
-        physics::PivotJointDef motor;
-        motor.bodyA = rig.rearWheel;
-        motor.bodyB = rig.chair;
-        motor.anchor = at({250, 200});
-        motor.enableMotor = true;
-        motor.maxMotorTorque = def_.maxTorque;
-        rig.motor = &world_.createPivot(motor);
-
+        // The rear axle: on the chair in a race, where the race drives it; on a stand it runs.
+        physics::Body* rearHolder = def_.stand ? rig.axle : rig.chair;
+        rig.motor = &motor(rig.rearWheel, rearHolder, {250, 200}, def_.stand ? def_.stand->rearMotorDegPerSec : 0);
         pivot(rig.lowerArm, rig.rearWheel, {225, 200});
         physics::PivotJointDef elbow;
         elbow.bodyA = rig.lowerArm;
         elbow.bodyB = rig.upperArm;
         elbow.anchor = at({300, 200});
-        elbow.enableLimit = true;
+        elbow.enableLimit = def_.elbowLimit;
         elbow.lowerDeg = -180;
         elbow.upperDeg = def_.tuning.elbowUpperDeg;
         world_.createPivot(elbow);
         pivot(rig.shoulder, rig.upperArm, {300, 120});
         pivot(rig.shoulder, rig.torso, {300, 120});
-        pivot(rig.chair, rig.frontWheel, {170, 200});
+        if (def_.stand) {
+            mountFrontOnStand(rig, *def_.stand);
+        } else {
+            pivot(rig.chair, rig.frontWheel, {170, 200});
+        }
         pivot(rig.chair, rig.head, {294, 77});
+        distance(rig.head, rig.torso, {268, 98}, {268, 125});
+        weld(rig.torso, rig.chair, {277, 140});
+        if (rig.balance) weld(rig.balance, rig.chair, {210, 203});
+    }
 
-        physics::DistanceJointDef tie;
-        tie.bodyA = rig.head;
-        tie.bodyB = rig.torso;
-        tie.anchorA = at({268, 98});
-        tie.anchorB = at({268, 125});
-        world_.createDistance(tie);
+    // The axle and the hub, behind every other part: the axle at the very back.
+    void buildStand(Rig& rig, const RigStand& stand) {
+        rig.view = std::make_shared<platform::Group>();
+        Part axle = box(runtime_.newImage(stand.axleLook), {250, 200}, {}, kTrack, stand.axleDensity);
+        auto hubLook = std::make_shared<platform::Circle>(5.0f);
+        physics::BodyDef hub;
+        hub.position = {170, 200};
+        hub.shape = physics::Circle{5};
+        hub.density = stand.hubDensity;
+        hub.friction = stand.hubFriction;
+        hub.filter = kTrack;
+        rig.axle = axle.body;
+        rig.hub = &body(hub, hubLook);
+        rig.view->insert(axle.look);
+        rig.view->insert(hubLook);
+    }
 
-        physics::WeldJointDef seat;
-        seat.bodyA = rig.torso;
-        seat.bodyB = rig.chair;
-        seat.anchor = at({277, 140});
-        world_.createWeld(seat);
-        physics::WeldJointDef ballast;
-        ballast.bodyA = rig.balance;
-        ballast.bodyB = rig.chair;
-        ballast.anchor = at({210, 203});
-        world_.createWeld(ballast);
+    // The front hub hangs on two distance joints, from the rear wheel's centre and from high on
+    // the chair; the chair rides the axle.
+    void mountFrontOnStand(Rig& rig, const RigStand& stand) {
+        distance(rig.rearWheel, rig.hub, {250, 200}, {170, 200});
+        distance(rig.chair, rig.hub, {250, 65}, {170, 200});
+        weld(rig.chair, rig.axle, {253, 184});
+        rig.frontMotor = &motor(rig.hub, rig.frontWheel, {170, 200}, stand.frontMotorDegPerSec);
+    }
+
+    physics::PivotJoint& motor(physics::Body* a, physics::Body* b, Vec2 anchor, float degPerSec) {
+        physics::PivotJointDef def;
+        def.bodyA = a;
+        def.bodyB = b;
+        def.anchor = at(anchor);
+        def.enableMotor = true;
+        def.motorSpeedDegPerSec = degPerSec;
+        def.maxMotorTorque = def_.maxTorque;
+        return world_.createPivot(def);
+    }
+
+    void distance(physics::Body* a, physics::Body* b, Vec2 anchorA, Vec2 anchorB) {
+        physics::DistanceJointDef def;
+        def.bodyA = a;
+        def.bodyB = b;
+        def.anchorA = at(anchorA);
+        def.anchorB = at(anchorB);
+        world_.createDistance(def);
+    }
+
+    void weld(physics::Body* a, physics::Body* b, Vec2 anchor) {
+        physics::WeldJointDef def;
+        def.bodyA = a;
+        def.bodyB = b;
+        def.anchor = at(anchor);
+        world_.createWeld(def);
     }
 
     physics::World& world_;
@@ -164,7 +230,9 @@ private:
 void Rig::freezeIfFallenOff() {
     constexpr float kOutOfTheWorld = 3000;  // units below the track
     if (chair->type() == physics::BodyType::Static || chair->position().y < kOutOfTheWorld) return;
-    for (physics::Body* body : bodies()) body->setType(physics::BodyType::Static);
+    for (physics::Body* body : bodies()) {
+        if (body) body->setType(physics::BodyType::Static);
+    }
 }
 
 Rig buildRig(physics::World& world, const platform::Runtime& runtime, const RigDef& def) {

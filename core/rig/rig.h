@@ -8,6 +8,7 @@
 #include <platform/runtime.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,17 +20,40 @@ struct RigLook {
     std::string velg, voorwiel, oarm, barm, hoofd, torso, kar;
 };
 
+// The parts that show a picture of the equipped items.
+enum class RigPart { velg, voorwiel, oarm, barm, hoofd, torso, kar };
+
+// A rig on show instead of in a race (the garage's): the rear wheel turns on an axle body welded
+// to the chair, the front wheel on a hub that two distance joints hold at the rear wheel's
+// centre and at the chair, and both wheels are driven from the start.
+struct RigStand {
+    std::string axleLook = "as1.png";
+    float axleDensity = 6.5f;
+    float hubDensity = 2;
+    float hubFriction = 1;
+    float rearMotorDegPerSec = 150;
+    float frontMotorDegPerSec = -200;
+};
+
 // What tells one racer from another; everything else is the same for all.
 struct RigDef {
     RigLook look;
-    float offset = 0;  // the whole rig is built this far to the right of the player's place
+    // Makes a part's look instead of the image that `look` names (the garage's sprites).
+    std::function<std::shared_ptr<platform::DisplayObject>(RigPart)> makeLook;
+    float offset = 0;                          // the whole rig is built this far to the right of the player's place
+    std::optional<float> rearDensity = 0.05f;  // unset: the world's default
     float rearFriction = 1;
+    float frontDensity = 0.5f;
+    float frontFriction = 0.1f;
     std::optional<float> headFriction;  // unset: the world's default
     std::optional<float> torsoFriction;
-    float balanceDensity = 0.19f;
+    std::optional<float> chairDensity = 0.0f;     // 0: weighs 1 kg
+    std::optional<float> balanceDensity = 0.19f;  // unset: no balance weight
     float maxTorque = 1000;
+    bool elbowLimit = true;
     bool limbsTouchGround = false;    // arms and head in the track class (the opponents')
     bool shoulderDrawnFirst = false;  // the player's shoulder block lies behind his other parts
+    std::optional<RigStand> stand;
     RigTuning tuning;
 };
 
@@ -49,11 +73,15 @@ struct Rig {
     platform::physics::Body* head = nullptr;
     platform::physics::Body* torso = nullptr;
     platform::physics::Body* chair = nullptr;
-    platform::physics::PivotJoint* motor = nullptr;  // rear wheel to chair
-    std::shared_ptr<platform::Group> view;           // the parts in drawing order
-    std::shared_ptr<platform::Image> rearWheelImage;
+    platform::physics::Body* axle = nullptr;              // on a stand only
+    platform::physics::Body* hub = nullptr;               // on a stand only
+    platform::physics::PivotJoint* motor = nullptr;       // rear wheel to chair, or to the axle
+    platform::physics::PivotJoint* frontMotor = nullptr;  // on a stand only: hub to front wheel
+    std::shared_ptr<platform::Group> view;                // the parts in drawing order
+    std::shared_ptr<platform::Image> rearWheelImage;      // null when makeLook made it
 
     float rearX() const { return rearWheel->position().x; }
+    // The racer's nine; `balance` is null in a rig built without a balance weight.
     std::array<platform::physics::Body*, 9> bodies() const {
         return {rearWheel, frontWheel, lowerArm, upperArm, shoulder, balance, head, torso, chair};
     }
