@@ -1,12 +1,16 @@
 #include "garage/garage_scenes.h"
 
-#include "core/placeholder_scene.h"
 #include "garage/powerups_scene.h"
+#include "garage/purchase_overlay.h"
+#include "garage/shop_scene.h"
+
+#include <memory>
 
 namespace quorvane {
 
 void defineGarageScenes(GameContext& game) {
-    definePlaceholder(game, "shop1");
+    game.app.scenes().define("shop1", [&game] { return std::make_unique<ShopScene>(game); });
+    definePurchaseOverlays(game);
     game.app.scenes().define("powerups", [&game] { return std::make_unique<PowerupsScene>(game); });
 }
 

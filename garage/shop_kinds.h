@@ -1,0 +1,39 @@
+#pragma once
+// The shop's record of each part kind, rebuilt from the catalogue and the save record whenever
+// the shop is built and whenever it shows another kind (`loaddata`).
+
+#include "core/part_kinds.h"
+#include "core/save_record.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+struct KindRecord {
+    const PartKindInfo* info = nullptr;
+    std::vector<std::string> teksten;                  // list row names, then three empty rows
+    int speed = 0, grip = 0, gewicht = 0, kosten = 0;  // of the equipped item
+    std::vector<int>* vrij = nullptr;                  // the record's own owned flags, not a copy
+    int outfit = 1;                                    // the equipped item
+    // The kind's catalogue lists, by item number from 1.
+    std::vector<int> speedtobuy, griptobuy, gewichttobuy, kostentobuy;
+    std::string suretobuy;
+    int shopnr = 1;
+    int hoeveelheid = 0;
+    std::array<int, kAreaCount> hoeveelknoppen{};
+    // The equipped items of the other four kinds, summed.
+    int totaalspeed = 0, totaalfrictie = 0, totaalgewicht = 0;
+
+    PartKind kind() const { return info->kind; }
+    bool owns(int item) const;
+    int knobRows(int levels) const;  // rows from the top that can be chosen
+};
+
+inline constexpr int kEmptyRows = 3;
+
+// The five records, in the order of the part kinds.
+std::array<KindRecord, 5> loaddata(SaveRecord& record);
+
+}  // namespace quorvane

@@ -1,0 +1,288 @@
+#include "garage/shop_scene.h"
+
+#include "core/ui/button_looks.h"
+#include "core/ui/ui_style.h"
+
+#include <platform/app.h>
+
+#include <string>
+
+namespace quorvane {
+namespace {
+
+constexpr const char* kMenu = "menu";
+constexpr platform::Color kRowText = platform::Color::rgb255(120, 84, 20);  // dark yellow-brown
+constexpr platform::Color kListBackground = platform::Color::rgb255(255, 246, 190);
+constexpr platform::ScrollViewDef kListArea{25, 50, 150, 180, 0, 2000, false, true, true, kListBackground, 10};
+constexpr float kRowPitch = 30;
+constexpr float kMarkerShownAt = 100;  // a deeper marker is scrolled up to here
+constexpr double kScrollMs = 500;
+constexpr float kHalf = 0.5f;
+constexpr float kTabShade = 0.6f;
+constexpr float kStatsLeft = 196, kStatsTop = 8, kStatsPitch = 18;
+constexpr double kHubFixMs = 3000;
+constexpr double kOverlayFadeMs = 100;
+constexpr float kBagWhileTouched = 0.3f;
+constexpr double kBagFadeMs = 500;
+
+struct Tab {
+    PartKind kind;
+    const char* image;
+    float x, y, rotation;
+};
+
+constexpr std::array<Tab, 5> kTabs{{
+    {PartKind::velg, "notewiel.png", 212, 108, 0},
+    {PartKind::arm, "notearm.png", 212, 150, 0},
+    {PartKind::hoofd, "notehoofd.png", 212, 192, 0},
+    {PartKind::voorwiel, "notevoorwiel.png", 212, 236, -90},
+    {PartKind::kar, "notekar.png", 212, 280, 0},
+}};
+
+// Name rows sit with their top 18 units above the row's line, knob and marker centred 8 above.
+float rowTop(int row) {
+    return kRowPitch * static_cast<float>(row) - 18;
+}
+float rowCentre(int row) {
+    return kRowPitch * static_cast<float>(row) - 8;
+}
+
+std::string statLine(const char* label, int value, int total) {
+    return std::string(label) + std::to_string(value) + " (" + std::to_string(total) + ")";
+}
+
+std::size_t indexOf(PartKind kind) {
+    return static_cast<std::size_t>(kind) - 1;
+}
+
+}  // namespace
+
+void ShopScene::create(const platform::SceneParams&) {
+    game_.app.scenes().removeScene(kMenu);
+    game_.globals.aankopen = 0;
+    records_ = loaddata(game_.myGameSettings);
+    kind_ = PartKind::velg;
+
+    auto& runtime = game_.app.runtime();
+    auto background = view().add(runtime.newImage("startscherm2.png"));
+    background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
+    preview_ = std::make_unique<PreviewRider>(runtime, game_.myGameSettings.outfit);
+    view().insert(preview_->view());
+    listLayer_ = view().add(std::make_shared<platform::Group>());
+    auto frame = view().add(runtime.newImage("kadershop.png"));
+    frame->setPosition(kListArea.left + kListArea.width / 2, kListArea.top + kListArea.height / 2 - 10);
+    addStatLines();
+    addCart();
+    buildList();
+    purse_ = makePurseCorner(runtime, game_.myGameSettings.geld, game_.myGameSettings.tokens);
+    view().insert(purse_.group);
+    addHome();
+    addTabs();
+    showEquippedValues();
+    addTitle();
+}
+
+void ShopScene::show(platform::Phase phase) {
+    if (phase != platform::Phase::did) return;
+    preview_->run();
+    untilHide() += game_.app.scheduler().onFrame([this] { preview_->stepFrame(); });
+    untilHide() += game_.app.scheduler().after(kHubFixMs, [this] { preview_->fixHub(); });
+}
+
+void ShopScene::addStatLines() {
+    auto line = [this](const char* name, int row) {
+        auto text = view().add(game_.app.runtime().newText("", kMainFont, 15));
+        text->name = name;
+        text->fill = kDarkBrown;
+        text->anchorX = text->anchorY = 0;
+        text->setPosition(kStatsLeft, kStatsTop + kStatsPitch * static_cast<float>(row));
+        return text;
+    };
+    speed_ = line("shop.speed", 0);
+    grip_ = line("shop.grip", 1);
+    balance_ = line("shop.balance", 2);
+    costs_ = line("shop.costs", 3);
+    costs_->visible = false;
+}
+
+void ShopScene::addCart() {
+    cart_ = view().add(std::make_shared<platform::ImageButton>(
+        game_.app.runtime(), buttonLooks("shoppingcart.png", "shoppingcartover.png", 60, 60)));
+    cart_->name = "shop.cart";
+    cart_->placeTopLeft(platform::App::kContentWidth - 65, 5);
+    cart_->alpha = kHalf;
+    cart_->onRelease = [this](const platform::TouchEvent&) { tapCart(); };
+}
+
+void ShopScene::addTabs() {
+    for (const Tab& tab : kTabs) {
+        auto button =
+            view().add(std::make_shared<platform::ImageButton>(game_.app.runtime(), buttonLooks(tab.image, tab.image)));
+        button->name = std::string("shop.tab") + std::to_string(static_cast<int>(tab.kind));
+        button->setPosition(tab.x, tab.y);
+        button->rotation = tab.rotation;
+        button->alpha = tab.kind == kind_ ? 1.0f : kTabShade;
+        const PartKind kind = tab.kind;
+        button->onRelease = [this, kind](const platform::TouchEvent&) { showKind(kind); };
+        tabs_.at(indexOf(tab.kind)) = button;
+    }
+}
+
+void ShopScene::addHome() {
+    auto home = view().add(
+        std::make_shared<platform::ImageButton>(game_.app.runtime(), buttonLooks("home.png", "homeover.png")));
+    home->name = "shop.home";
+    home->placeTopLeft(440, 280);
+    home->onRelease = [this](const platform::TouchEvent&) {
+        if (game_.globals.aankopen == 0) game_.app.scenes().gotoScene(kMenu);
+    };
+}
+
+// Black with the title at first; the controls below already answer.
+void ShopScene::addTitle() {
+    auto& runtime = game_.app.runtime();
+    auto cover =
+        view().add(std::make_shared<platform::Rect>(platform::App::kContentWidth, platform::App::kContentHeight));
+    cover->name = "shop.cover";
+    cover->fill = platform::kBlack;
+    cover->anchorX = cover->anchorY = 0;
+    auto title = view().add(runtime.newText("Zivorezure Tuning", kMainFont, 60));
+    title->name = "shop.title";
+    title->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
+    platform::TweenDef titleFade;
+    titleFade.timeMs = 1000;
+    titleFade.delayMs = 2000;
+    titleFade.alpha = 0;
+    untilHide() += runtime.tweens.to(title, titleFade);
+    platform::TweenDef coverFade;
+    coverFade.timeMs = 500;
+    coverFade.delayMs = 2500;
+    coverFade.alpha = 0;
+    untilHide() += runtime.tweens.to(cover, coverFade);
+}
+
+void ShopScene::buildList() {
+    preview_->wear(game_.myGameSettings.outfit);
+    listLayer_->clear();
+    list_ = listLayer_->add(std::make_shared<platform::ScrollView>(game_.app.runtime(), kListArea));
+    list_->name = "shop.list";
+    auto base = list_->onTouch;
+    list_->onTouch = [this, base](const platform::TouchEvent& e) {
+        listTouched(e.phase);
+        return base(e);
+    };
+    platform::Group& content = list_->content();
+    marker_ = content.add(game_.app.runtime().newImage("outfitaan.png"));
+    marker_->name = "shop.marker";
+    const int rows = static_cast<int>(current().teksten.size());
+    for (int row = 1; row <= rows; ++row) addRow(content, row);
+    placeMarker(current().outfit);
+    const float markerY = rowCentre(current().outfit);
+    if (markerY > kMarkerShownAt) list_->scrollTo(0, kMarkerShownAt - markerY, kScrollMs);
+}
+
+void ShopScene::addRow(platform::Group& content, int row) {
+    const KindRecord& shown = current();
+    if (row <= shown.knobRows(game_.myGameSettings.levels)) {
+        const char* image = shown.owns(row) ? "knop.png" : "knopover.png";
+        auto knob = content.add(
+            std::make_shared<platform::ImageButton>(game_.app.runtime(), buttonLooks(image, image, 20, 20)));
+        knob->name = "shop.knob" + std::to_string(row);
+        knob->setPosition(12, rowCentre(row));
+        knob->onRelease = [this, row](const platform::TouchEvent&) { tapKnob(row); };
+        knob->onEvent = [this](const platform::TouchEvent& e) { listTouched(e.phase); };
+    }
+    auto name = content.add(game_.app.runtime().newText(at1(shown.teksten, row), kMainFont, 19));
+    name->name = "shop.row" + std::to_string(row);
+    name->fill = kRowText;
+    name->anchorX = name->anchorY = 0;
+    name->setPosition(25, rowTop(row));
+}
+
+void ShopScene::placeMarker(int item) {
+    marker_->setPosition(kListArea.width - 12, rowCentre(item));
+}
+
+void ShopScene::listTouched(platform::TouchPhase phase) {
+    if (phase == platform::TouchPhase::moved || phase == platform::TouchPhase::cancelled) return;
+    platform::TweenDef fade;
+    fade.timeMs = kBagFadeMs;
+    fade.alpha = phase == platform::TouchPhase::began ? kBagWhileTouched : 1.0f;
+    bagFade_ = game_.app.tweens().to(purse_.moneyBag, fade);
+}
+
+void ShopScene::tapKnob(int item) {
+    if (game_.globals.aankopen != 0) return;
+    const KindRecord& shown = current();
+    selected_ = item;
+    preview_->tryOn(shown.kind(), item);
+    const int price = at1(shown.kostentobuy, item);
+    if (shown.owns(item)) {
+        equip(item);
+    } else {
+        const bool affordable = price <= game_.myGameSettings.geld;
+        cart_->alpha = affordable ? 1.0f : kHalf;
+        showCosts(affordable ? 1.0f : kHalf);
+    }
+    showValues(at1(shown.speedtobuy, item), at1(shown.griptobuy, item), at1(shown.gewichttobuy, item));
+    costs_->setText("Costs:  " + std::to_string(price));
+}
+
+void ShopScene::equip(int item) {
+    KindRecord& shown = records_.at(indexOf(kind_));
+    at1(game_.myGameSettings.outfit, shown.shopnr) = item;
+    shown.outfit = item;
+    game_.save();
+    cart_->alpha = kHalf;
+    costs_->visible = false;
+    placeMarker(item);
+}
+
+void ShopScene::tapCart() {
+    const KindRecord& shown = current();
+    if (game_.globals.aankopen != 0 || selected_ <= 0 || !canBuy(game_.myGameSettings, shown.kind(), selected_)) return;
+    platform::OverlayOptions options;
+    options.fadeMs = kOverlayFadeMs;
+    options.modal = true;
+    options.params = {{"toBuy2", selected_}};
+    game_.app.scenes().showOverlay(shown.suretobuy, options);
+}
+
+void ShopScene::callMethod(std::string_view method) {
+    for (const PartKindInfo& info : partKindTable()) {
+        if (info.method == method) showKind(info.kind);
+    }
+}
+
+void ShopScene::showKind(PartKind kind) {
+    if (game_.globals.aankopen != 0) return;
+    records_ = loaddata(game_.myGameSettings);
+    kind_ = kind;
+    buildList();
+    for (const Tab& tab : kTabs) tabs_.at(indexOf(tab.kind))->alpha = tab.kind == kind ? 1.0f : kTabShade;
+    purse_.money->setText(std::to_string(game_.myGameSettings.geld));
+    showEquippedValues();
+    selected_ = 0;
+    cart_->alpha = kHalf;
+}
+
+// An item's values of the shown kind, each beside the total the chair has with it.
+void ShopScene::showValues(int speed, int grip, int gewicht) {
+    const KindRecord& shown = current();
+    speed_->setText(statLine("Speed:  ", speed, speed + shown.totaalspeed));
+    grip_->setText(statLine("Grip:  ", grip, grip + shown.totaalfrictie));
+    balance_->setText(statLine("Balance:  ", gewicht, gewicht + shown.totaalgewicht));
+}
+
+void ShopScene::showEquippedValues() {
+    const KindRecord& shown = current();
+    showValues(shown.speed, shown.grip, shown.gewicht);
+    costs_->visible = false;
+}
+
+void ShopScene::showCosts(float strength) {
+    costs_->visible = true;
+    costs_->alpha = strength;
+}
+
+}  // namespace quorvane

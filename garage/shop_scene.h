@@ -1,0 +1,69 @@
+#pragma once
+// The outfit shop `shop1`: the list of one part kind with its knobs, the rider trying the items
+// on, the stat lines, the cart that opens a purchase confirmation, the kind tabs and the purse.
+
+#include "core/game_context.h"
+#include "core/ui/purse_corner.h"
+#include "garage/preview_rider.h"
+#include "garage/shop_kinds.h"
+
+#include <platform/scene.h>
+#include <platform/widgets.h>
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+class ShopScene : public platform::Scene {
+public:
+    explicit ShopScene(GameContext& game) : game_(game) {}
+    void create(const platform::SceneParams& params) override;
+    void show(platform::Phase phase) override;
+
+    // The methods the confirmations call as they close (`velgfunctie` ... `karfunctie`): each
+    // shows its kind afresh. Nothing happens while a confirmation is open.
+    void callMethod(std::string_view method);
+    // A tab's tap, or a confirmation's call: rebuilds the records and shows the kind's list.
+    void showKind(PartKind kind);
+
+    PartKind shownKind() const { return current().kind(); }
+    int selectedItem() const { return selected_; }
+    const PreviewRider& preview() const { return *preview_; }
+
+private:
+    const KindRecord& current() const { return records_.at(static_cast<std::size_t>(kind_) - 1); }
+    void addStatLines();
+    void addCart();
+    void addTabs();
+    void addHome();
+    void addTitle();
+    void buildList();
+    void addRow(platform::Group& content, int row);
+    void placeMarker(int item);
+    void tapKnob(int item);
+    void equip(int item);
+    void tapCart();
+    void showValues(int speed, int grip, int gewicht);
+    void showEquippedValues();
+    void showCosts(float strength);
+    void listTouched(platform::TouchPhase phase);
+
+    GameContext& game_;
+    std::array<KindRecord, 5> records_;
+    PartKind kind_ = PartKind::velg;
+    int selected_ = 0;
+    std::unique_ptr<PreviewRider> preview_;
+    std::shared_ptr<platform::Group> listLayer_;
+    std::shared_ptr<platform::ScrollView> list_;
+    std::shared_ptr<platform::Image> marker_;
+    std::shared_ptr<platform::Text> speed_, grip_, balance_, costs_;
+    std::shared_ptr<platform::ImageButton> cart_;
+    std::array<std::shared_ptr<platform::ImageButton>, 5> tabs_;
+    PurseCorner purse_;
+    platform::Subscription bagFade_;
+};
+
+}  // namespace quorvane
