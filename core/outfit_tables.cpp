@@ -64,7 +64,7 @@ constexpr std::array<ArmRow, 18> kArm{{
 
 constexpr std::array<PartRow, 24> kHoofd{{
     // name, shop list name, speed, grip, weight, cost, race image
-    {"Standard Steve", "Standard Steve", 5, 0, 4, 0, "X0hoofd0.png"},
+    {"Standard Steve", "Stand'rd Steve", 5, 0, 4, 0, "X0hoofd0.png"},
     {"Weeper", "Weeper", 5, 0, 6, 500, "X1hoofd7.png"},
     {"Mouthpiece", "Mouthpiece", 6, 0, 5, 600, "X1hoofd6.png"},
     {"Cobra", "Cobra", 7, 0, 6, 800, "X1hoofd3.png"},
@@ -92,7 +92,7 @@ constexpr std::array<PartRow, 24> kHoofd{{
 
 constexpr std::array<PartRow, 21> kVoorwiel{{
     // name, shop list name, speed, grip, weight, cost, race image
-    {"Standard Steve", "Standard Steve", 5, 11, 1, 0, "X0voorwiel0.png"},
+    {"Standard Steve", "Stand'rd Steve", 5, 11, 1, 0, "X0voorwiel0.png"},
     {"Spinnin' Rim", "Spinnin' Rim", 6, 8, 1, 200, "X1voorwiel4.png"},
     {"Wheels o' Wood", "Wheels o' Wood", 6, 9, 2, 350, "X1voorwiel2.png"},
     {"Spurs", "Spurs", 7, 13, 1, 500, "X1voorwiel1.png"},
@@ -112,32 +112,32 @@ constexpr std::array<PartRow, 21> kVoorwiel{{
     {"Black Beam", "Black Beam", 13, 19, 9, 15000, "X5voorwiel2.png"},
     {"Flash", "Flash", 13, 20, 9, 17000, "X5voorwiel1.png"},
     {"Goldrush", "Goldrush", 14, 21, 10, 18000, "X5voorwiel4.png"},
-    {"Diamonds Forever", "Diamonds Forever", 14, 19, 10, 20000, "X5voorwiel3.png"},
+    {"Diamonds Forever", "Diamonds 4Ever", 14, 19, 10, 20000, "X5voorwiel3.png"},
 }};
 
 constexpr std::array<PartRow, 24> kKar{{
     // name, shop list name, speed, grip, weight, cost, race image
-    {"Standard Steve", "Standard Steve", 15, 0, 2, 0, "X0kar0.png"},
+    {"Standard Steve", "Stand'rd Steve", 15, 0, 2, 0, "X0kar0.png"},
     {"Rich Rider", "Rich Rider", 19, 0, 3, 12000, "X1kar4.png"},
     {"Safety Car", "Safety Car", 19, 0, 3, 11000, "X1kar3.png"},
     {"Quarry", "Quarry", 17, 0, 7, 9000, "X1kar5.png"},
     {"Go-Cart", "Go-Cart", 21, 0, 3, 19000, "X1kar1.png"},
-    {"Tomahawk Trolley", "Tomahawk Trolley", 20, 0, 4, 15000, "kar6.png"},
+    {"Tomahawk Trolley", "Tomahawk", 20, 0, 4, 15000, "kar6.png"},
     {"Rodeo Ride", "Rodeo Ride", 21, 0, 4, 18000, "X1kar2.png"},
     {"Barren Buggy", "Barren Buggy", 23, 0, 4, 28000, "Q2kar2.png"},
-    {"Horseshoe Hitch", "Horseshoe Hitch", 25, 0, 5, 45000, "X2kar1.png"},
+    {"Horseshoe Hitch", "Horseshoe", 25, 0, 5, 45000, "X2kar1.png"},
     {"Chariot", "Chariot", 27, 0, 8, 52000, "X2kar2.png"},
-    {"Chaising Stallion", "Chaising Stallion", 28, 0, 9, 60000, "Q6kar3.png"},
-    {"Emperor's Express", "Emperor's Express", 30, 0, 9, 70000, "X3kar1.png"},
+    {"Chaising Stallion", "Stallion", 28, 0, 9, 60000, "Q6kar3.png"},
+    {"Emperor's Express", "Emperor's Exp.", 30, 0, 9, 70000, "X3kar1.png"},
     {"Katana Cart", "Katana Cart", 32, 0, 12, 96000, "X3kar3.png"},
     {"The Last Ride", "The Last Ride", 28, 0, 19, 69000, "X3kar4.png"},
     {"Black Dragon", "Black Dragon", 33, 0, 12, 100000, "X3kar2.png"},
     {"Cold Clunker", "Cold Clunker", 34, 0, 13, 120000, "X4kar4.png"},
     {"Bumpy Boat", "Bumpy Boat", 34, 0, 14, 130000, "X4kar3.png"},
-    {"Santa's Sports Car", "Santa's Sports Car", 33, 0, 15, 165000, "X4kar1.png"},
+    {"Santa's Sports Car", "Santa's Car", 33, 0, 15, 165000, "X4kar1.png"},
     {"The Aeronaut", "The Aeronaut", 35, 0, 16, 175000, "X4kar2.png"},
     {"Red Rider", "Red Rider", 38, 0, 16, 190000, "X5kar4.png"},
-    {"Mangled Mustang", "Mangled Mustang", 38, 0, 18, 195000, "X5kar3.png"},
+    {"Mangled Mustang", "Mustang", 38, 0, 18, 195000, "X5kar3.png"},
     {"Bonfire Blue", "Bonfire Blue", 40, 0, 19, 250000, "X5kar1.png"},
     {"The Flodder", "The Flodder", 41, 0, 18, 280000, "X5kar2.png"},
     {"Flying Fury", "Flying Fury", 45, 0, 20, 500000, "X6kar1.png"},

@@ -86,7 +86,8 @@ TEST(OutfitCatalogue, NamesKeepTheirShopForms) {
     EXPECT_EQ(shopListName(PartKind::arm, 1), "Stand'rd Steve");
     EXPECT_EQ(shopListName(PartKind::arm, 2), "Blue Suit");
     EXPECT_EQ(itemName(PartKind::hoofd, 16), "Fleshless ");
-    EXPECT_EQ(shopListName(PartKind::kar, 18), "Santa's Sports Car");
+    EXPECT_EQ(itemName(PartKind::kar, 18), "Santa's Sports Car");
+    EXPECT_EQ(shopListName(PartKind::kar, 18), "Santa's Car");
 }
 
 TEST(OutfitCatalogue, BoostsFireOnlyWhereTheyDrive) {
