@@ -1,0 +1,104 @@
+#include "core/part_kinds.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+TEST(PartKinds, KnobRowsOpenOneItemFirstAndTheWholeKindFromTheSixthArea) {
+    for (const PartKindInfo& info : partKindTable()) {
+        SCOPED_TRACE(info.suretobuy);
+        SaveRecord record;
+        int before = 0;
+        for (int levels = 1; levels <= kAreaCount; ++levels) {
+            record.levels = levels;
+            const int rows = selectableRows(record, info.kind);
+            EXPECT_GE(rows, before) << levels;
+            before = rows;
+            if (levels == 1) EXPECT_EQ(rows, 1);
+            if (levels >= 6) EXPECT_EQ(rows, info.hoeveelheid()) << levels;
+        }
+    }
+    SaveRecord record;
+    for (auto [levels, rows] : {std::pair{1, 1}, {2, 7}, {3, 12}, {4, 20}, {5, 25}, {6, 30}, {8, 30}}) {
+        record.levels = levels;
+        EXPECT_EQ(selectableRows(record, PartKind::velg), rows) << levels;
+    }
+}
+
+TEST(PartKinds, OnlyAKnobRowNotOwnedAndAffordableCanBeBought) {
+    struct Case {
+        const char* name;
+        int levels;
+        std::int64_t geld;
+        int item;
+        bool owned;
+        bool buyable;
+    };
+    // Rim 7 costs 10000; with two areas open rows 1 to 7 carry knobs.
+    const Case cases[] = {
+        {"price equal to the money", 2, 10000, 7, false, true},
+        {"one short", 2, 9999, 7, false, false},
+        {"row without a knob", 2, 1'000'000, 8, false, false},
+        {"owned already", 2, 1'000'000, 7, true, false},
+        {"no item", 2, 1'000'000, 0, false, false},
+        {"debt", 2, -5, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveRecord record;
+        record.levels = c.levels;
+        record.geld = c.geld;
+        if (c.owned) at1(record.vrij1, c.item) = 1;
+        EXPECT_EQ(canBuy(record, PartKind::velg, c.item), c.buyable);
+        const SaveRecord before = record;
+        EXPECT_EQ(buyItem(record, PartKind::velg, c.item), c.buyable);
+        if (!c.buyable) EXPECT_EQ(record, before);
+    }
+}
+
+TEST(PartKinds, BuyingPaysOwnsEquipsAndKeepsOnlyBetterBests) {
+    struct Case {
+        const char* name;
+        PartKind kind;
+        int item;
+        int bestBefore;  // in all three H lists
+        int speed, balans, grip;
+    };
+    const Case cases[] = {
+        // Rim 3: speed 16, grip 21, weight 3.
+        {"better values are kept", PartKind::velg, 3, 0, 16, 3, 21},
+        {"equal values stay", PartKind::velg, 3, 16, 16, 16, 21},
+        {"lower values stay", PartKind::velg, 3, 30, 30, 30, 30},
+        // Head 2: speed 5, weight 6, no grip.
+        {"a head never raises grip", PartKind::hoofd, 2, 0, 5, 6, 0},
+        {"an arm outfit never raises grip", PartKind::arm, 2, 0, 11, 1, 0},
+        {"a chair never raises grip", PartKind::kar, 2, 0, 19, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveRecord record;
+        record.levels = kAreaCount;
+        record.geld = 20000;
+        const int k = partKind(c.kind).shopnr();
+        at1(record.Hspeed, k) = at1(record.Hbalans, k) = at1(record.Hgrip, k) = c.bestBefore;
+        ASSERT_TRUE(buyItem(record, c.kind, c.item));
+        EXPECT_TRUE(isOwned(record, c.kind, c.item));
+        EXPECT_EQ(equippedItem(record, c.kind), c.item);
+        EXPECT_EQ(record.geld, 20000 - partKind(c.kind).stat(Stat::kosten, c.item));
+        EXPECT_EQ(at1(record.Hspeed, k), c.speed);
+        EXPECT_EQ(at1(record.Hbalans, k), c.balans);
+        EXPECT_EQ(at1(record.Hgrip, k), c.grip);
+    }
+}
+
+TEST(PartKinds, BuyingWithAllTheMoneyLeavesNothing) {
+    SaveRecord record;
+    record.levels = 2;
+    record.geld = 10000;
+    ASSERT_TRUE(buyItem(record, PartKind::velg, 7));
+    EXPECT_EQ(record.geld, 0);
+}
+
+}  // namespace
+}  // namespace quorvane
