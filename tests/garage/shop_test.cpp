@@ -227,6 +227,33 @@ TEST_F(ShopTest, NoLeavesTheRecordUntouchedAndClearsTheSelection) {
     EXPECT_FLOAT_EQ(alphaOf("shop.cart"), 0.5f);
 }
 
+TEST_F(ShopTest, ADragFromAKnobScrollsTheListAndDimsTheMoneyBagMeanwhile) {
+    SaveRecord stored;
+    stored.levels = 6;
+    openShop(stored);
+    auto list = find<platform::ScrollView>("shop.list");
+    auto purse = find<platform::Group>("purse");
+    ASSERT_TRUE(purse);
+    auto bag = purse->children().front();  // the money bag
+    const platform::Vec2 knob = find("shop.knob4")->contentTransform().apply({0, 0});
+    down(knob.x, knob.y);
+    frames(1);
+    move(knob.x, knob.y - 8);  // within the knob's reach
+    frames(1);
+    EXPECT_FLOAT_EQ(list->offset().y, 0);
+    move(knob.x, knob.y - 40);  // the list takes the touch over here
+    frames(1);
+    move(knob.x, knob.y - 60);
+    frames(1);
+    EXPECT_FLOAT_EQ(list->offset().y, -20);
+    ms(600);
+    EXPECT_FLOAT_EQ(bag->alpha, 0.3f);
+    up(knob.x, knob.y - 60);
+    ms(600);
+    EXPECT_EQ(shop().selectedItem(), 0);
+    EXPECT_FLOAT_EQ(bag->alpha, 1.0f);
+}
+
 TEST_F(ShopTest, SwitchingKindsClearsTheSelectionAndDressesThePreviewAsEquipped) {
     SaveRecord stored;
     stored.levels = 2;
