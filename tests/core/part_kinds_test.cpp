@@ -15,8 +15,12 @@ TEST(PartKinds, KnobRowsOpenOneItemFirstAndTheWholeKindFromTheSixthArea) {
             const int rows = selectableRows(record, info.kind);
             EXPECT_GE(rows, before) << levels;
             before = rows;
-            if (levels == 1) EXPECT_EQ(rows, 1);
-            if (levels >= 6) EXPECT_EQ(rows, info.hoeveelheid()) << levels;
+            if (levels == 1) {
+                EXPECT_EQ(rows, 1);
+            }
+            if (levels >= 6) {
+                EXPECT_EQ(rows, info.hoeveelheid()) << levels;
+            }
         }
     }
     SaveRecord record;
@@ -53,7 +57,9 @@ TEST(PartKinds, OnlyAKnobRowNotOwnedAndAffordableCanBeBought) {
         EXPECT_EQ(canBuy(record, PartKind::velg, c.item), c.buyable);
         const SaveRecord before = record;
         EXPECT_EQ(buyItem(record, PartKind::velg, c.item), c.buyable);
-        if (!c.buyable) EXPECT_EQ(record, before);
+        if (!c.buyable) {
+            EXPECT_EQ(record, before);
+        }
     }
 }
 

@@ -132,10 +132,14 @@ TEST_F(ShopTest, TheCartAnswersOnlyForAnAffordableUnownedSelection) {
         openShop(stored);
         if (c.select) tapKnob(2);
         EXPECT_FLOAT_EQ(alphaOf("shop.cart"), c.strength);
-        if (c.select && !c.owned) EXPECT_FLOAT_EQ(alphaOf("shop.costs"), c.strength);
+        if (c.select && !c.owned) {
+            EXPECT_FLOAT_EQ(alphaOf("shop.costs"), c.strength);
+        }
         tapNamed("shop.cart");
         EXPECT_EQ(overlay() != nullptr, c.opens);
-        if (c.opens) EXPECT_EQ(overlay()->sceneName(), "sureBuy");
+        if (c.opens) {
+            EXPECT_EQ(overlay()->sceneName(), "sureBuy");
+        }
         TearDown();
         SetUp();
     }
