@@ -63,10 +63,11 @@ PreviewRider::PreviewRider(const platform::Runtime& runtime, const std::vector<i
     def.offset = kOffset;
     def.rearDensity.reset();
     def.rearFriction = 0;
-    // The front wheel keeps the race's density. At 10 it would weigh 14 kg against the 4 kg of
-    // the rest of the rig; falling the 70 units from where it is built to the ground, it swings
-    // the chair over onto the rider's face, 136 units from its place. At 0.5 the rig lands and
-    // stands nose-down by 22 degrees, as the race's does.
+    // The race's density, not 10: at 10 the front wheel would weigh 14 kg against the 4 kg of
+    // the rest of the rig, and falling the 70 units from where it is built to the ground it
+    // swings the chair over onto the rider's face, 136 units from its place. At 0.5 the rig
+    // lands and stands nose-down by 22 degrees, as the race's does.
+    def.frontDensity = 0.5f;
     def.frontFriction = 1;
     def.chairDensity.reset();
     def.balanceDensity.reset();
@@ -77,7 +78,7 @@ PreviewRider::PreviewRider(const platform::Runtime& runtime, const std::vector<i
     rig_ = buildRig(*world_, runtime, def);
     view_ = rig_.view;
     view_->name = "preview";
-    // Between the axle and the hub, where the wheel first stands; they stay there.
+    // Two shadows under the rear wheel, drawn between the axle and the hub; they stay put.
     for (int i = 0; i < 2; ++i) {
         auto shadow = runtime.newImage("schaduw.png");
         shadow->setPosition(rig_layout::kRearAxle.x + kOffset, kShadowY);

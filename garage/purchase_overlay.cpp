@@ -7,6 +7,8 @@
 #include <platform/app.h>
 #include <platform/widgets.h>
 
+#include <array>
+#include <functional>
 #include <iostream>
 #include <string>
 
