@@ -39,7 +39,7 @@ constexpr std::array<Tab, 5> kTabs{{
     {PartKind::kar, "notekar.png", 212, 280, 0},
 }};
 
-// Name rows sit with their top 18 units above the row's line, knob and marker centred 8 above.
+// Row i's name has its top at 30 i - 18; its knob and the marker are centred level with it.
 float rowTop(int row) {
     return kRowPitch * static_cast<float>(row) - 18;
 }
