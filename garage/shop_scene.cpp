@@ -260,7 +260,7 @@ void ShopScene::showKind(PartKind kind) {
     kind_ = kind;
     buildList();
     for (const Tab& tab : kTabs) tabs_.at(indexOf(tab.kind))->alpha = tab.kind == kind ? 1.0f : kTabShade;
-    purse_.money->setText(std::to_string(game_.myGameSettings.geld));
+    showMoney(purse_, game_.myGameSettings.geld);
     showEquippedValues();
     selected_ = 0;
     cart_->alpha = kHalf;
