@@ -1,6 +1,8 @@
 #include "race/race_config.h"
 
 #include "race/performance.h"
+#include "race/place_rules.h"
+#include "race/wheelchair_racer.h"
 
 #include <platform/random.h>
 
@@ -69,20 +71,21 @@ RaceConfig careerConfig(const LevelRecord& level, int slot, platform::Random& ra
     c.icyTrack = isIcySlot(slot);
     int q = 1;
     for (const OpponentFields& fields : opponentsOf(level)) {
-        OpponentDef opponent;
-        opponent.rig.look = fields.look;
-        opponent.rig.offset = static_cast<float>(fields.acterstand);
-        opponent.rig.balanceDensity = static_cast<float>(level.levelbalans + 0.01 * random.uniform(1, 5));
-        opponent.rig.maxTorque = q == 3 ? kStrongOpponentTorque : kOpponentTorque;
-        opponent.rig.limbsTouchGround = true;
-        opponent.profile = fields.speed;
-        c.opponents.push_back(opponent);
+        RigDef rig;
+        rig.look = fields.look;
+        rig.offset = static_cast<float>(fields.acterstand);
+        rig.balanceDensity = static_cast<float>(level.levelbalans + 0.01 * random.uniform(1, 5));
+        rig.maxTorque = q == 3 ? kStrongOpponentTorque : kOpponentTorque;
+        rig.limbsTouchGround = true;
+        const RacerMaker make = [rig](platform::physics::World& world, const platform::Runtime& runtime) {
+            return std::make_unique<WheelchairRacer>(buildRig(world, runtime, rig));
+        };
+        c.opponents.push_back({make, fields.speed});
         ++q;
     }
-    c.onWin = [slot](SaveRecord& record) {
-        at1(record.levelsgehaald, slot) = 1;
-        record.levels = levelsAfterWin(slot, record.levels);
-    };
+    c.rules = std::make_shared<PlaceRules>();
+    c.winSteps = {[slot](SaveRecord& record) { at1(record.levelsgehaald, slot) = 1; },
+                  [slot](SaveRecord& record) { record.levels = levelsAfterWin(slot, record.levels); }};
     return c;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
-// The computer opponents: rigs driven by nothing but their timed speed profiles.
+// The computer opponents: racers driven by nothing but their timed speed profiles.
 
-#include "race/race_config.h"
-#include "core/rig/rig.h"
+#include "race/racer.h"
 
 #include <platform/random.h>
 #include <platform/scheduler.h>
 #include <platform/subscription.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace quorvane {
+
+using SpeedProfile = std::array<int, 9>;  // entry 1 at the start, then 2 to 9 once a second, repeating
 
 // The profile index shared by all opponents: entry 1 at the start, then 2 to 9, repeating.
 class ProfileClock {
@@ -31,28 +33,30 @@ private:
 
 class Opponents {
 public:
-    struct Racer {
-        Rig rig;
-        std::array<int, 9> profile{};
+    struct Entry {
+        std::unique_ptr<Racer> racer;
+        SpeedProfile profile{};
+        bool racing() const;  // a parked opponent's profile is all zeros
     };
 
-    void add(Rig rig, const std::array<int, 9>& profile) { racers_.push_back({std::move(rig), profile}); }
-    const std::vector<Racer>& racers() const { return racers_; }
+    void add(std::unique_ptr<Racer> racer, const SpeedProfile& profile) {
+        racers_.push_back({std::move(racer), profile});
+    }
+    const std::vector<Entry>& racers() const { return racers_; }
 
-    // The start signal: each opponent takes entry 1 after its own 1 to 600 ms, and every second
-    // all of them take the next entry.
+    // The start signal: every opponent takes entry 1 its own way, and every second all of them
+    // take the next entry (`tegenstandertimer`).
     void start(platform::Scheduler& scheduler, platform::Random& random);
     void stop();
     void freezeFallenOff() {
-        for (Racer& racer : racers_) racer.rig.freezeIfFallenOff();
+        for (Entry& entry : racers_) entry.racer->freezeIfFallenOff();
     }
 
 private:
     void setSpeeds(int entry);
 
-    std::vector<Racer> racers_;
+    std::vector<Entry> racers_;
     ProfileClock clock_;
-    std::array<platform::Subscription, 3> startTimers_;  // Q1timer, Q2timer, Q3timer
     platform::Subscription tegenstandertimer_;
 };
 

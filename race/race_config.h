@@ -1,15 +1,18 @@
 #pragma once
-// What makes one race: the career race, and later the spin race and the drag race, are one
-// race scene run with different configurations.
+// What makes one race: the career race, the spin race and the drag race are one race scene run
+// with different configurations.
 
 #include "core/level_record.h"
 #include "core/save_record.h"
 #include "core/rig/rig.h"
+#include "race/opponents.h"
+#include "race/race_rules.h"
 
 #include <platform/color.h>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,12 @@ class Random;
 
 namespace quorvane {
 
+// Builds an opponent into the race's world.
+using RacerMaker = std::function<std::unique_ptr<Racer>(platform::physics::World&, const platform::Runtime&)>;
+
 struct OpponentDef {
-    RigDef rig;
-    std::array<int, 9> profile{};  // entry 1 at the start, then 2 to 9 once a second, repeating
+    RacerMaker make;
+    SpeedProfile profile{};
 };
 
 struct Scenery {
@@ -41,6 +47,8 @@ struct RaceConfig {
     std::string winText, loseText;
     std::string startSound;  // empty: none
     std::vector<OpponentDef> opponents;
+    std::shared_ptr<RaceRules> rules;
+    bool shadows = true;  // one under every racer's rear wheel
     bool icyTrack = false;
     std::optional<float> headFriction = 1.0f;
     std::optional<float> torsoFriction = 0.3f;
@@ -48,8 +56,8 @@ struct RaceConfig {
     std::string afterFinish = "ads2";
     std::string afterFall = "levelselect";
     std::vector<std::string> discardOnBuild = {"levelselect"};
-    // What a first place opens, written into the record before it is saved.
-    std::function<void(SaveRecord&)> onWin;
+    // What a first place opens: steps on the record, each followed by a write.
+    std::vector<std::function<void(SaveRecord&)>> winSteps;
 };
 
 // The career race of a level; draws each opponent's balance weight.

@@ -1,7 +1,6 @@
 #include "race/race_scene.h"
 
 #include "core/rig/race_world.h"
-#include "core/ui/ui_style.h"
 #include "race/fall_check.h"
 
 #include <platform/random.h>
@@ -21,6 +20,7 @@ constexpr float kTrackY = 300;
 constexpr float kFarLayerSlowdown = 1.25f;
 constexpr int kStartSoundChannel = 2;
 constexpr double kFinishPhotoDelayMs = 1000;
+constexpr double kSplitShownMs = 2000;
 constexpr double kFadeMs = 400;
 
 platform::TweenDef over(double timeMs, double delayMs = 0) {
@@ -153,10 +153,11 @@ void RaceScene::buildRacers() {
     player_.view->name = "player";
     int q = 1;
     for (const OpponentDef& opponent : config_.opponents) {
-        Rig rig = buildRig(*world_, runtime, opponent.rig);
-        rig.view->name = "opponent" + std::to_string(q++);
-        opponents_.add(std::move(rig), opponent.profile);
+        auto racer = opponent.make(*world_, runtime);
+        racer->view()->name = "opponent" + std::to_string(q++);
+        opponents_.add(std::move(racer), opponent.profile);
     }
+    if (!config_.shadows) return;
     for (std::size_t i = 0; i <= opponents_.racers().size(); ++i) {
         auto shadow = runtime.newImage("schaduw.png");
         shadow->alpha = 0.7f;
@@ -174,12 +175,12 @@ void RaceScene::buildScreen() {
     sign_ = makeDistanceSign(runtime);
     opening_ = makeOpeningCover(runtime, config_.title);
     placeText_ = makePlaceText(runtime, config_.placeTextStart);
-    raceTimeText_ = runtime.newText("0", kMainFont, 15);
-    raceTimeText_->name = "racetime";
-    raceTimeText_->visible = false;
+    placeText_->visible = config_.rules->keepsStandings();
+    modeHud_ = config_.rules->hud(runtime);
     driveZone_ = makeDriveZone(runtime, [this] { onDriveTap(); });
     sheet_ = makeResultSheet(runtime, config_.winText, config_.loseText, [this] { onArrow(); });
     photo_.emplace(runtime);
+    stage_.emplace(RaceStage{game_, config_, performance_, sheet_, view(), [this] { revealSheet(); }});
     if (!config_.startSound.empty()) {
         startSound_ = game_.app.sound().load(runtime.textures.assetDir() / config_.startSound);
     }
@@ -191,9 +192,12 @@ void RaceScene::arrangeWorld() {
          std::initializer_list<platform::DisplayPtr>{farLayer_, nearLayer_, starterLegs_, starterBody_, finishLine_}) {
         camera_->insert(object);
     }
-    for (std::size_t q = shadows_.size() - 1; q-- > 0;) camera_->insert(shadows_.at(q));  // opponent 3 first
-    camera_->insert(shadows_.back());
-    for (const auto& racer : opponents_.racers()) camera_->insert(racer.rig.view);
+    if (!shadows_.empty()) {
+        for (std::size_t q = shadows_.size() - 1; q-- > 0;)
+            camera_->insert(shadows_.at(q));  // the last opponent's first
+        camera_->insert(shadows_.back());
+    }
+    for (const auto& entry : opponents_.racers()) camera_->insert(entry.racer->view());
     camera_->insert(player_.view);
     camera_->insert(wheel_.group);
     camera_->insert(groundLook_);
@@ -201,10 +205,14 @@ void RaceScene::arrangeWorld() {
 
     view().insert(camera_);
     for (const auto& object : sheet_.objects()) view().insert(object);
+    for (const platform::DisplayPtr& object :
+         std::initializer_list<platform::DisplayPtr>{boostButton_.touchSquare, boostButton_.frame, boostButton_.bar,
+                                                     boostButton_.icon, boostButton_.left, placeText_}) {
+        view().insert(object);
+    }
+    for (const auto& object : modeHud_) view().insert(object);
     for (const platform::DisplayPtr& object : std::initializer_list<platform::DisplayPtr>{
-             boostButton_.touchSquare, boostButton_.frame, boostButton_.bar, boostButton_.icon, boostButton_.left,
-             placeText_, raceTimeText_, sign_.group, driveZone_, opening_.cover, opening_.title,
-             opening_.explanation}) {
+             sign_.group, driveZone_, opening_.cover, opening_.title, opening_.explanation}) {
         view().insert(object);
     }
 }
@@ -213,9 +221,9 @@ void RaceScene::startCallbacks() {
     auto& scheduler = game_.app.scheduler();
     physicsStep_ = scheduler.onFrame([this] { stepWorld(); });
     movecamera_ = scheduler.onFrame([this] { moveCamera(); });
-    schaduwfunctie_ = scheduler.onFrame([this] { moveShadows(); });
+    if (!shadows_.empty()) schaduwfunctie_ = scheduler.onFrame([this] { moveShadows(); });
     dood_ = scheduler.onFrame([this] { checkFall(); });
-    stand_ = scheduler.onFrame([this] { keepStandings(); });
+    if (config_.rules->keepsStandings()) stand_ = scheduler.onFrame([this] { keepStandings(); });
     starttimer_ = scheduler.after(game_.app.random().uniform(5000, 8000), [this] { startSignal(); });
 }
 
@@ -344,7 +352,7 @@ void RaceScene::showSceneryOnScreen() {
 
 void RaceScene::moveShadows() {
     const auto& racers = opponents_.racers();
-    for (std::size_t i = 0; i < racers.size(); ++i) shadows_.at(i)->x = racers[i].rig.rearX();
+    for (std::size_t i = 0; i < racers.size(); ++i) shadows_.at(i)->x = racers[i].racer->x();
     shadows_.back()->x = rearX();
 }
 
@@ -354,7 +362,7 @@ void RaceScene::checkFall() {
     wheel_.group->visible = false;
     driveZone_->visible = false;
     boostButton_.hide();
-    raceTimeText_->visible = false;
+    config_.rules->fell();
     sign_.group->visible = false;
     placeText_->visible = false;
     sheet_.show();
@@ -363,24 +371,25 @@ void RaceScene::checkFall() {
     dood_.cancel();
 }
 
+// Places count the opponents ahead; one level with the player is not ahead.
 void RaceScene::keepStandings() {
     Globals& g = game_.globals;
     if (g.eindplekteller == 0) {
         const float mine = rearX();
         const auto& racers = opponents_.racers();
         g.plek = 1 + static_cast<int>(std::count_if(racers.begin(), racers.end(),
-                                                    [mine](const auto& racer) { return racer.rig.rearX() < mine; }));
+                                                    [mine](const auto& entry) { return entry.racer->x() < mine; }));
         placeText_->setText(std::to_string(g.plek));
     } else if (g.eindplekteller == 1) {
-        sheet_.show();
-        boostButton_.hide();
+        revealSheet();
         stand_.cancel();
-        if (g.plek == 1 && config_.onWin) {
-            config_.onWin(game_.myGameSettings);
-            game_.save();
-            game_.save();
-        }
+        config_.rules->afterFinish(*stage_, g.plek);
     }
+}
+
+void RaceScene::revealSheet() {
+    sheet_.show();
+    boostButton_.hide();
 }
 
 void RaceScene::runRaceClock() {
@@ -391,9 +400,11 @@ void RaceScene::runRaceClock() {
         const double before = raceTimeMs_;
         raceTimeMs_ += lastClockMs_ < 0 ? 0 : now - lastClockMs_;
         lastClockMs_ = now;
+        config_.rules->raceClock(raceTimeMs_);
         while (splitsPassed_ < 4 && x < -0.2f * static_cast<float>(splitsPassed_ + 1) * length) {
             splitTimesMs_.at(static_cast<std::size_t>(splitsPassed_)) = before;
             passSplit(++splitsPassed_);
+            config_.rules->splitPassed(splitsPassed_, before);
         }
         return;
     }
@@ -407,28 +418,19 @@ void RaceScene::passSplit(int point) {
     auto& tweens = game_.app.tweens();
     untilHide() += tweens.to(sign_.group, withY(over(500), 0));
     untilHide() += tweens.to(sign_.group, withY(over(500, 2000), DistanceSign::kRestingOffset));
+    untilHide() += game_.app.scheduler().after(kSplitShownMs, [this] { config_.rules->splitOver(); });
 }
 
 void RaceScene::finish() {
     Globals& g = game_.globals;
-    const auto& runtime = game_.app.runtime();
-    const int place = std::clamp(g.plek, 1, 4);
-    auto score = makeLevelScore(runtime, place);
+    g.plek = std::clamp(g.plek, 1, 4);
     g.eindplekteller = 1;
-    const long long money =
-        static_cast<long long>(config_.prizeMoney.at(static_cast<std::size_t>(place - 1))) * performance_.moneyFactor;
-    const int balls = config_.prizeBalls.at(static_cast<std::size_t>(place - 1)) * performance_.ballFactor;
-    sheet_.showRewards(money, balls);
-    SaveRecord& record = game_.myGameSettings;
-    record.bingoballen = balls;
-    record.geld += money;
+    const std::string caption = config_.rules->finish(*stage_, g.plek, {raceTimeMs_, splitTimesMs_});
     wheel_.group->visible = false;
     driveZone_->visible = false;
-    photo_->take(game_.app, *camera_, view(), placeCaption(place, config_.title));
+    photo_->take(game_.app, *camera_, view(), caption);
     photoTimer_ = game_.app.scheduler().after(kFinishPhotoDelayMs, [this] { showPhoto(); });
     placeText_->visible = false;
-    (place == 1 ? sheet_.winText : sheet_.loseText)->visible = true;
-    view().insert(score);
     game_.save();
 }
 

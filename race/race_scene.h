@@ -8,6 +8,7 @@
 #include "race/race_boost.h"
 #include "race/race_config.h"
 #include "race/race_hud.h"
+#include "race/race_rules.h"
 #include "race/result_sheet.h"
 #include "core/rig/rig.h"
 #include "race/timing_drive.h"
@@ -71,6 +72,7 @@ private:
     void keepStandings();
     void runRaceClock();
     void passSplit(int point);
+    void revealSheet();
     void finish();
     void showPhoto();
     void onArrow();
@@ -92,15 +94,17 @@ private:
     std::shared_ptr<platform::Group> farLayer_, nearLayer_;
     std::shared_ptr<platform::Image> starterLegs_, starterBody_, finishLine_;
     std::shared_ptr<platform::Rect> groundLook_;
-    std::vector<std::shared_ptr<platform::Image>> shadows_;  // opponents 1 to 3, then the player
+    std::vector<std::shared_ptr<platform::Image>> shadows_;  // the opponents', then the player's
     TimingWheel wheel_;
     BoostButton boostButton_;
     DistanceSign sign_;
     OpeningCover opening_;
-    std::shared_ptr<platform::Text> placeText_, raceTimeText_;
+    std::shared_ptr<platform::Text> placeText_;
+    std::vector<platform::DisplayPtr> modeHud_;
     std::shared_ptr<platform::ImageButton> driveZone_;
     ResultSheet sheet_;
     std::optional<PhotoFinish> photo_;
+    std::optional<RaceStage> stage_;
 
     double raceTimeMs_ = 0;
     double lastClockMs_ = -1;

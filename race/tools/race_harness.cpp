@@ -25,10 +25,6 @@ std::filesystem::path scratchFolder() {
                                                      std::to_string(entropy()) + std::to_string(entropy()));
 }
 
-bool racing(const Opponents::Racer& racer) {
-    return std::any_of(racer.profile.begin(), racer.profile.end(), [](int speed) { return speed != 0; });
-}
-
 }  // namespace
 
 RaceRun runRace(const RaceSetup& setup) {
@@ -66,8 +62,8 @@ RaceRun runRace(const RaceSetup& setup) {
             if (!race) continue;
             const auto& racers = race->opponents().racers();
             if (run.opponentSeconds.empty()) {
-                for (const auto& racer : racers) {
-                    if (racing(racer)) run.opponentSeconds.emplace_back();
+                for (const auto& entry : racers) {
+                    if (entry.racing()) run.opponentSeconds.emplace_back();
                 }
             }
             if (startFrame < 0 && race->drive().state() != DriveState::waiting) startFrame = app.clock().frame();
@@ -75,10 +71,10 @@ RaceRun runRace(const RaceSetup& setup) {
                 const double since =
                     static_cast<double>(app.clock().frame() - startFrame) / platform::Clock::kFramesPerSecond;
                 std::size_t i = 0;
-                for (const auto& racer : racers) {
-                    if (!racing(racer)) continue;
+                for (const auto& entry : racers) {
+                    if (!entry.racing()) continue;
                     auto& time = run.opponentSeconds.at(i++);
-                    if (!time && racer.rig.rearX() <= -static_cast<float>(race->config().length)) time = since;
+                    if (!time && entry.racer->x() <= -static_cast<float>(race->config().length)) time = since;
                 }
             }
             if (game.globals.eindplekteller == 5) {

@@ -150,9 +150,9 @@ TEST_F(RaceTest, FallFreezesTheRaceAndTheArrowLeadsToLevelSelect) {
     for (int i = 0; i < 90 && globals().eindplekteller == 0; ++i) frames(1);
     ASSERT_EQ(globals().eindplekteller, 5);
     EXPECT_FALSE(race().world().isRunning());
-    const float opponentX = race().opponents().racers().front().rig.rearX();
+    const float opponentX = opponentRig(0).rearX();
     frames(10);
-    EXPECT_EQ(race().opponents().racers().front().rig.rearX(), opponentX);
+    EXPECT_EQ(opponentRig(0).rearX(), opponentX);
     EXPECT_TRUE(find("paper.png")->visible);
     const std::string sentence = find<platform::Text>("losetext")->text();
     EXPECT_TRUE(sentence == quorvane::kFallSentences[0] || sentence == quorvane::kFallSentences[1]) << sentence;

@@ -27,7 +27,7 @@ protected:
         const float line = -static_cast<float>(race().config().length);
         const auto& me = race().player();
         shiftRig(me, line - 1 - me.rearX());
-        const auto& opponent = race().opponents().racers().front().rig;
+        const auto& opponent = opponentRig(0);
         shiftRig(opponent, line - 1 - lead - opponent.rearX());
         frames(1);
     }

@@ -12,8 +12,8 @@ protected:
     // Motor speeds to the nearest degree per second: Box2D keeps them in radians.
     std::vector<int> speeds() {
         std::vector<int> out;
-        for (const auto& racer : race().opponents().racers())
-            out.push_back(static_cast<int>(std::lround(racer.rig.motor->motorSpeed())));
+        for (std::size_t i = 0; i < race().opponents().racers().size(); ++i)
+            out.push_back(static_cast<int>(std::lround(opponentRig(i).motor->motorSpeed())));
         return out;
     }
 };
@@ -37,8 +37,8 @@ TEST_F(Opponents, FollowTheirProfilesOnTheSharedSecondClock) {
 TEST_F(Opponents, ThirdDrivesWithTenTimesTheTorque) {
     enterRace({}, 18);
     std::vector<float> torques;
-    for (const auto& racer : race().opponents().racers()) {
-        torques.push_back(static_cast<b2RevoluteJoint*>(racer.rig.motor->raw())->GetMaxMotorTorque());
+    for (std::size_t i = 0; i < race().opponents().racers().size(); ++i) {
+        torques.push_back(static_cast<b2RevoluteJoint*>(opponentRig(i).motor->raw())->GetMaxMotorTorque());
     }
     EXPECT_EQ(torques, (std::vector<float>{1000, 1000, 10000}));
 }

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "race/race_bot.h"
 #include "race/race_scene.h"
+#include "race/wheelchair_racer.h"
 
 namespace quorvane_test {
 
@@ -25,6 +26,9 @@ protected:
     quorvane::RaceScene& race() { return dynamic_cast<quorvane::RaceScene&>(*current()); }
     const quorvane::TimingDrive& drive() { return race().drive(); }
     float motorSpeed() { return race().player().motor->motorSpeed(); }
+    const quorvane::Rig& opponentRig(std::size_t i) {
+        return dynamic_cast<const quorvane::WheelchairRacer&>(*race().opponents().racers().at(i).racer).rig();
+    }
 
     // Runs the frames until the start signal has been given.
     void untilStartSignal() {
