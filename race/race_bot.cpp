@@ -1,5 +1,6 @@
 #include "race/race_bot.h"
 
+#include "core/level_catalogue.h"
 #include "race/race_scene.h"
 
 #include <charconv>
@@ -104,7 +105,7 @@ void addRaceScriptCommands(GameContext& game) {
             return;
         }
         game.globals.levelselected = id;
-        game.app.scenes().gotoScene("level1");
+        game.app.scenes().gotoScene(id == kSpinRaceId ? "level1metspin" : "level1");
     });
     auto bot = std::make_shared<std::unique_ptr<RaceBot>>();
     game.app.addScriptCommand("bot", [&game, bot](const std::vector<std::string>& words) {

@@ -63,6 +63,13 @@ struct RaceConfig {
 // The career race of a level; draws each opponent's balance weight.
 RaceConfig careerConfig(const LevelRecord& level, int slot, platform::Random& random);
 
+// The final race against Death, `level1metspin`: its values are fixed.
+RaceConfig spinConfig();
+
+// The drag race, `dragrace`, in a theme drawn from the open areas; reads the record it chases and
+// puts the theme's start sound into `startmuziek`.
+RaceConfig dragConfig(GameContext& game);
+
 // `levels` after a first place at `slot`: only ever raised.
 int levelsAfterWin(int slot, int levels);
 

@@ -2,7 +2,6 @@
 
 #include "core/level_catalogue.h"
 #include "core/level_file.h"
-#include "core/placeholder_scene.h"
 #include "race/race_bot.h"
 #include "race/race_scene.h"
 
@@ -26,8 +25,11 @@ RaceConfig careerRace(GameContext& game) {
 }  // namespace
 
 void defineRaceScenes(GameContext& game) {
-    game.app.scenes().define("level1", [&game] { return std::make_unique<RaceScene>(game, careerRace); });
-    for (const char* name : {"level1metspin", "dragrace"}) definePlaceholder(game, name);
+    auto& scenes = game.app.scenes();
+    scenes.define("level1", [&game] { return std::make_unique<RaceScene>(game, careerRace); });
+    scenes.define("level1metspin",
+                  [&game] { return std::make_unique<RaceScene>(game, [](GameContext&) { return spinConfig(); }); });
+    scenes.define("dragrace", [&game] { return std::make_unique<RaceScene>(game, dragConfig); });
     addRaceScriptCommands(game);
 }
 

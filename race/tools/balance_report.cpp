@@ -2,7 +2,7 @@
 // with the standard outfit and with the best outfit money can buy, beside the opponents' times;
 // then a whole career played by the perfect bot, buying what its prizes pay for.
 //
-//   build-<you>/race/tools/race_balance [rig|levels|career]   (no argument: all three)
+//   build-<you>/race/tools/race_balance [rig|spider|levels [SLOT]|career]   (no argument: all four)
 //
 // Markdown on standard output. It takes a few minutes: every race runs in the real scene.
 
@@ -12,10 +12,12 @@
 #include "race/performance.h"
 #include "race/tools/race_harness.h"
 #include "race/tools/rig_probe.h"
+#include "race/tools/spider_probe.h"
 
 #include <platform/app.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -24,6 +26,7 @@ namespace {
 
 constexpr std::array kSkills{BotSkill::perfect, BotSkill::good, BotSkill::sloppy};
 constexpr std::array<std::uint32_t, 3> kSeeds{1, 2, 3};
+constexpr int kDeathSlot = 22;
 
 const char* nameOf(BotSkill skill) {
     switch (skill) {
@@ -105,13 +108,37 @@ void rigSection() {
     std::cout << "\n";
 }
 
-void levelsSection() {
+void spiderSection() {
+    platform::AppConfig config;
+    config.headless = true;
+    config.assetDir = QUORVANE_ASSET_DIR;
+    config.dataDir = std::filesystem::temp_directory_path();
+    platform::App app(config);
+    std::cout << "## Death on a flat track, its profile over the 75000 units of its race\n\n"
+                 "| case | widest joint gap | fastest body spin | steepest tilt | farthest leg part | speed reached | "
+                 "time | turns of the stiffest leg | widest stride |\n"
+                 "|---|---|---|---|---|---|---|---|---|\n";
+    const std::vector<SpiderProbeCase> cases{
+        {"as raced: knees turn freely", {}},
+        {"with the knee limits of the design", {true}},
+    };
+    for (const auto& probe : cases) {
+        const SpiderProbeResult r = probeSpider(app.runtime(), probe);
+        std::printf("| %s | %.2f | %.0f°/s | %.1f° | %.0f | %.0f %% | %.1f s | %.0f %% | %.0f |\n", probe.name.c_str(),
+                    r.widestJointGap, r.fastestBodySpin, r.steepestTilt, r.farthestPart, 100 * r.speedShare, r.seconds,
+                    100 * r.legTurnShare, r.widestStride);
+    }
+    std::cout << "\n";
+}
+
+void levelsSection(int onlySlot) {
     std::cout << "## Every level, three bots, three seeds each\n\n"
                  "Place per seed (F = fell), mean race time of the finished runs, falls out of 3, "
                  "opponents' times (seed 1) by their start signal.\n\n"
                  "| slot | id | outfit | S | bot | places | time | falls | opponents "
                  "|\n|---|---|---|---|---|---|---|---|---|\n";
-    for (int slot = 1; slot <= 21; ++slot) {
+    for (int slot = 1; slot <= kDeathSlot; ++slot) {
+        if (onlySlot != 0 && slot != onlySlot) continue;
         const int id = *idOfSlot(slot);
         for (const bool best : {false, true}) {
             const SaveRecord record = best ? bestOutfit(isIcySlot(slot)) : SaveRecord{};
@@ -269,7 +296,8 @@ void careerSection() {
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
     if (only.empty() || only == "rig") quorvane::balance::rigSection();
-    if (only.empty() || only == "levels") quorvane::balance::levelsSection();
+    if (only.empty() || only == "spider") quorvane::balance::spiderSection();
+    if (only.empty() || only == "levels") quorvane::balance::levelsSection(argc > 2 ? std::atoi(argv[2]) : 0);
     if (only.empty() || only == "career") quorvane::balance::careerSection();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "race/tools/race_harness.h"
 
 #include "app/game.h"
+#include "core/level_catalogue.h"
 #include "core/startup.h"
 #include "race/race_scene.h"
 
@@ -48,7 +49,8 @@ RaceRun runRace(const RaceSetup& setup) {
         game.myGameSettings = setup.record;
         game.save();
         game.globals.levelselected = setup.levelId;
-        app.scenes().gotoScene("level1");
+        const bool death = setup.levelId == kSpinRaceId;
+        app.scenes().gotoScene(!setup.scene.empty() ? setup.scene : death ? "level1metspin" : "level1");
         RaceBot bot(app, setup.skill, setup.seed);
 
         const auto framesOf = [](double seconds) {

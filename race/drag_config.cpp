@@ -1,0 +1,31 @@
+#include "race/race_config.h"
+#include "race/race_themes.h"
+#include "race/time_trial_rules.h"
+
+#include <platform/random.h>
+
+namespace quorvane {
+
+RaceConfig dragConfig(GameContext& game) {
+    const SaveRecord& record = game.myGameSettings;
+    const Theme& look = theme(game.app.random().uniform(1, record.levels));
+    RaceConfig c;
+    c.length = 25000;
+    c.distanceShown = 1000;
+    c.scenery = {look.background, look.finish, look.far, look.near, look.starterLegs, look.starterBody, 14, 28};
+    c.title = "Vozezoda";
+    c.winText =
+        "Congratulations! You managed to beat your own record. Try to race even faster to reach the top of the online "
+        "leaderboard!";
+    c.loseText = "Keep practising and you will break that record!";
+    c.startSound = look.startSound;
+    game.globals.startmuziek = c.startSound;
+    c.rules = std::make_shared<TimeTrialRules>(record.highScore, record.tussenTijden);
+    c.headFriction = 0.8f;
+    c.torsoFriction = 0.1f;
+    c.afterFall = "menu";
+    c.discardOnBuild = {"levelselect", "menu"};
+    return c;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,151 @@
+#include "race/time_trial_rules.h"
+
+#include "core/ui/ui_style.h"
+#include "race/race_config.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quorvane {
+namespace {
+
+constexpr int kFullPrizeMs = 50000;
+constexpr int kLastPrizeFromMs = 49000;
+constexpr int kLastPrize = 500;
+constexpr long long kNoDifferenceBelowMs = -200000;  // only a time against no record is that far ahead
+constexpr int kBallsPerFinish = 2;
+
+constexpr platform::Color kAhead{0, 1, 0, 1};
+constexpr platform::Color kBehind{1, 0, 0, 1};
+
+std::shared_ptr<platform::Text> hudText(const platform::Runtime& runtime, const char* name, float x, float y,
+                                        platform::Color colour) {
+    auto text = runtime.newText("", kMainFont, 15);
+    text->name = name;
+    text->fill = colour;
+    text->setAlign(platform::TextAlign::left);
+    text->anchorX = 0;
+    text->anchorY = 0;
+    text->setPosition(x, y);
+    return text;
+}
+
+long long wholeMs(double ms) {
+    return static_cast<long long>(std::floor(ms));
+}
+
+}  // namespace
+
+int dragPrize(double raceMs) {
+    if (raceMs >= kLastPrizeFromMs) return kLastPrize;
+    return static_cast<int>((kFullPrizeMs - wholeMs(raceMs)) / 2);
+}
+
+std::string secondsText(long long ms) {
+    const long long whole = std::llabs(ms) / 1000;
+    std::string text = (ms < 0 ? "-" : "") + std::to_string(whole);
+    std::string fraction = std::to_string(std::llabs(ms) % 1000 + 1000).substr(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return fraction.empty() ? text : text + "." + fraction;
+}
+
+long long TimeTrialRules::toMs(double seconds) {
+    return std::llround(seconds * 1000);
+}
+
+TimeTrialRules::TimeTrialRules(double highScore, const std::vector<double>& tussenTijden)
+    : recordMs_(toMs(highScore)), recordSplits_(tussenTijden) {}
+
+std::vector<platform::DisplayPtr> TimeTrialRules::hud(const platform::Runtime& runtime) {
+    prizeCounter_ = hudText(runtime, "prizecounter", 70, 15, platform::kWhite);
+    prizeCounter_->setText(std::to_string(dragPrize(0)));
+    raceTime_ = hudText(runtime, "racetime", 70, 45, platform::kWhite);
+    raceTime_->setText("0");
+    splitDifference_ = hudText(runtime, "splitdifference", 70, 75, platform::kWhite);
+    splitDifference_->visible = false;
+    timeLine_ = hudText(runtime, "time", 120, 190, platform::kBlack);
+    timeLine_->visible = false;
+    differenceLine_ = hudText(runtime, "difference", 210, 190, kAhead);
+    differenceLine_->visible = false;
+    return {prizeCounter_, raceTime_, splitDifference_, timeLine_, differenceLine_};
+}
+
+void TimeTrialRules::raceClock(double raceMs) {
+    raceTime_->setText(secondsText(wholeMs(raceMs)));
+    prizeCounter_->setText(std::to_string(dragPrize(raceMs)));
+}
+
+void TimeTrialRules::splitPassed(int point, double splitMs) {
+    if (!hasRecord()) return;
+    const long long difference = wholeMs(splitMs) - toMs(recordSplits_.at(static_cast<std::size_t>(point - 1)));
+    splitDifference_->setText(secondsText(difference));
+    splitDifference_->fill = difference < 0 ? kAhead : kBehind;
+    splitDifference_->visible = true;
+}
+
+void TimeTrialRules::splitOver() {
+    splitDifference_->visible = false;
+}
+
+void TimeTrialRules::fell() {
+    for (const auto& text : {prizeCounter_, raceTime_, splitDifference_}) text->visible = false;
+}
+
+void TimeTrialRules::showDifference(RaceStage& stage, long long timeMs) {
+    const long long difference = timeMs - recordMs_;
+    differenceLine_->setText(secondsText(difference));
+    differenceLine_->fill = kAhead;
+    differenceLine_->visible = true;
+    if (difference < kNoDifferenceBelowMs) {
+        differenceLine_->visible = false;
+        stage.sheet.winText->setText("Great, now try to improve this record!");
+    }
+    if (difference > 0) {
+        differenceLine_->setText("+ " + secondsText(difference));
+        differenceLine_->fill = kBehind;
+    }
+}
+
+std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times) {
+    const auto& runtime = stage.game.app.runtime();
+    const long long timeMs = wholeMs(times.raceMs);
+    const std::string t = secondsText(timeMs);
+    raceTime_->visible = false;
+    auto score = runtime.newText("Try Again!", kMainFont, 28);
+    score->name = "levelscore";
+    score->fill = platform::kBlack;
+    score->setAlign(platform::TextAlign::right);
+    score->anchorX = 1;
+    score->setPosition(238, 75);
+    stage.screen.insert(score);
+
+    timeLine_->setText("Time: " + t);
+    timeLine_->visible = true;
+    showDifference(stage, timeMs);
+
+    const long long reward = static_cast<long long>(dragPrize(times.raceMs)) * stage.performance.moneyFactor;
+    const int balls = kBallsPerFinish * stage.performance.ballFactor;
+    stage.sheet.showRewards(reward, balls);
+    stage.sheet.rewardLine->setText("Reward:  + " + std::to_string(reward));
+    stage.sheet.rewardLine->setPosition(120, 215);
+    stage.sheet.ballsLine->setPosition(120, 240);
+    SaveRecord& record = stage.game.myGameSettings;
+    record.bingoballen = balls;
+    record.geld += reward;
+    stage.revealSheet();
+
+    stage.sheet.loseText->visible = true;
+    prizeCounter_->visible = false;
+    if (recordMs_ > timeMs) {
+        score->setText("New Record!");
+        stage.sheet.winText->visible = true;
+        stage.sheet.loseText->visible = false;
+        record.highScore = static_cast<double>(timeMs) / 1000;
+        for (std::size_t i = 0; i < times.splitsMs.size(); ++i)
+            record.tussenTijden.at(i) = static_cast<double>(wholeMs(times.splitsMs.at(i))) / 1000;
+        stage.game.save();
+    }
+    return "Time: " + t + " seconds";
+}
+
+}  // namespace quorvane

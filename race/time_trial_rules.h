@@ -1,0 +1,41 @@
+#pragma once
+// The rules of the drag race: a race against the clock and the player's own record. The prize
+// counts down while he is on the track; a faster time than the record becomes the record.
+
+#include "race/race_rules.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorvane {
+
+// What a finish after `raceMs` pays, before the money factor.
+int dragPrize(double raceMs);
+// Whole milliseconds as seconds with up to three decimals: 30500 is "30.5", -1234 is "-1.234".
+std::string secondsText(long long ms);
+
+class TimeTrialRules : public RaceRules {
+public:
+    // The record chased, as the scene reads it when it is built.
+    TimeTrialRules(double highScore, const std::vector<double>& tussenTijden);
+
+    std::vector<platform::DisplayPtr> hud(const platform::Runtime& runtime) override;
+    bool keepsStandings() const override { return false; }
+    void raceClock(double raceMs) override;
+    void splitPassed(int point, double splitMs) override;
+    void splitOver() override;
+    void fell() override;
+    std::string finish(RaceStage& stage, int place, const RaceTimes& times) override;
+
+private:
+    bool hasRecord() const { return recordMs_ != toMs(kNoRecordSeconds); }
+    static long long toMs(double seconds);
+    void showDifference(RaceStage& stage, long long timeMs);
+
+    long long recordMs_;
+    std::vector<double> recordSplits_;
+    std::shared_ptr<platform::Text> prizeCounter_, raceTime_, splitDifference_, timeLine_, differenceLine_;
+};
+
+}  // namespace quorvane
