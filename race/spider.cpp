@@ -137,6 +137,18 @@ Spider::Spider(physics::World& world, const platform::Runtime& runtime, const Sp
     for (const auto& look : upperLooks) view_->insert(look);
 }
 
+std::vector<physics::Body*> Spider::bodies() const {
+    std::vector<physics::Body*> all{body_, frontWheel_, rearWheel_};
+    for (const auto& parts : {cranks_, lowerLegs_, upperLegs_}) all.insert(all.end(), parts.begin(), parts.end());
+    return all;
+}
+
+void Spider::freezeIfFallenOff() {
+    constexpr float kOutOfTheWorld = 3000;  // units below the track, as for the wheelchairs
+    if (body_->type() == physics::BodyType::Static || body_->position().y < kOutOfTheWorld) return;
+    for (physics::Body* part : bodies()) part->setType(physics::BodyType::Static);
+}
+
 float Spider::x() const {
     return frontWheel_->position().x;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace quorvane {
 
@@ -39,7 +40,8 @@ public:
     // Rolls toward the finish: with the body first in the axles, the wheels turn at minus the speed.
     void drive(int speed) override;
     void stop() override { spinpoottimer_.cancel(); }
-    void freezeIfFallenOff() override {}  // it never leaves the ground: it races toward it
+    // Past the finish the spider runs on off the end of the ground.
+    void freezeIfFallenOff() override;
     std::shared_ptr<platform::Group> view() const override { return view_; }
 
     // For probes and tests.
@@ -52,6 +54,8 @@ public:
     std::array<platform::physics::PivotJoint*, 2> driveAxles() const { return {frontAxle_, rearAxle_}; }
 
 private:
+    std::vector<platform::physics::Body*> bodies() const;
+
     platform::physics::Body* body_ = nullptr;
     platform::physics::Body* frontWheel_ = nullptr;
     platform::physics::Body* rearWheel_ = nullptr;

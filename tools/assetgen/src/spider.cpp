@@ -1,6 +1,8 @@
 // Death, the spider of the final race: a skull-faced body and legs that span their joints.
 // Every leg image is centred on its body's centre, so its two joint points sit exactly where
-// the race hangs that leg (the pin at the crank, the knee, the hip).
+// the race hangs that leg (the foot on the crank pin, the knee, the hip), and each leg turns
+// about the knuckles drawn there.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -13,32 +15,52 @@ namespace {
 constexpr Rgb kShell = rgb(0x2a1838);
 constexpr Rgb kBone = rgb(0xf1ead6);
 
-void leg_segment(cairo_t* cr, Pt a, Pt b, double width, double arch) {
-    const Pt mid{(a.x + b.x) / 2, (a.y + b.y) / 2 - arch};
-    for (int pass = 0; pass < 3; ++pass) {
-        cairo_move_to(cr, a.x, a.y);
-        cairo_curve_to(cr, mid.x, mid.y, mid.x, mid.y, b.x, b.y);
-        const Rgb c = pass == 0 ? kInk : (pass == 1 ? kShell : rgb(0x6a4a86));
-        set_colour(cr, c);
-        cairo_set_line_width(cr, pass == 0 ? width + 4 : (pass == 1 ? width : width * 0.25));
+constexpr Rgb kLegShell = rgb(0x4b2d66);  // a shade lighter than the body, so legs show over it
+constexpr Rgb kSheen = rgb(0x8a67a8);
+
+// One limb from joint a to joint b, `wa` and `wb` thick at its ends: a shell with a sheen along
+// its top, bristles on its back and a bone knuckle at each joint, so that the joints show where
+// it turns.
+void limb(cairo_t* cr, Pt a, Pt b, double wa, double wb) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len = std::hypot(dx, dy);
+    const Pt n{-dy / len, dx / len};
+    const auto at = [&](double t, double side) {
+        const double w = (wa + (wb - wa) * t) / 2 * side;
+        return Pt{a.x + dx * t + n.x * w, a.y + dy * t + n.y * w};
+    };
+    polygon(cr, {at(0, 1), at(0.5, 1.15), at(1, 1), at(1, -1), at(0.5, -1.15), at(0, -1)});
+    fill_ink(cr, kLegShell, 3);
+    stroke_ink_line(cr, at(0.08, 0.45), at(0.92, 0.45), kSheen, std::min(wa, wb) * 0.22);
+    for (double t = 0.2; t < 0.85; t += 0.16) {
+        const Pt root = at(t, -1);
+        const double w = (wa + (wb - wa) * t) / 2;
+        cairo_move_to(cr, root.x, root.y);
+        cairo_line_to(cr, root.x - n.x * 6 + dx / len * 4, root.y - n.y * 6 + dy / len * 4);
+        set_colour(cr, kInk);
+        cairo_set_line_width(cr, std::max(1.5, w * 0.25));
         cairo_stroke(cr);
-    }
-    for (const Pt& p : {a, b}) {
-        circle(cr, p.x, p.y, width * 0.55);
-        fill_ink(cr, kBone, 2);
     }
 }
 
+void knuckle(cairo_t* cr, Pt p, double r) {
+    circle(cr, p.x, p.y, r);
+    fill_ink(cr, kBone, 2);
+}
+
+// The foot: a hooked bone claw pointing the way the spider runs (to the left).
 void claw(cairo_t* cr, Pt foot) {
-    polygon(cr, {{foot.x - 6, foot.y - 2}, {foot.x - 16, foot.y + 6}, {foot.x + 2, foot.y + 4}});
+    polygon(cr, {{foot.x + 3, foot.y - 4}, {foot.x - 6, foot.y + 6}, {foot.x - 2, foot.y - 2}, {foot.x - 16, foot.y + 4},
+                 {foot.x + 4, foot.y + 5}});
     fill_ink(cr, kBone, 1.8);
 }
 
 struct Leg {
     std::string_view file;
     int w, h;
-    Pt a, b;  // joint points in image pixels
+    Pt a, b;  // joint points in image pixels: foot and knee, or knee and hip
     bool lower;
+    double hipAlso = 0;  // upper legs 1 and 2 share an image but hang from hips 20 apart
 };
 
 // Centres and joints from the race's spider table, shifted into each image.
@@ -46,18 +68,23 @@ constexpr std::array<Leg, 6> kLegs{{
     {"opoot1.png", 64, 110, {7, 103}, {52, 30}, true},
     {"opoot2.png", 30, 210, {15, 203}, {15, 100}, true},
     {"opoot3.png", 40, 210, {20, 203}, {30, 80}, true},
-    {"bpoot1.png", 164, 44, {7, 22}, {120, 22}, false},
+    {"bpoot1.png", 164, 44, {7, 22}, {120, 22}, false, 100},
     {"bpoot2.png", 90, 50, {85, 45}, {28, 15}, false},
     {"bpoot3.png", 136, 90, {48, 45}, {131, 85}, false},
 }};
 
+// A lower leg thins to its foot, an upper leg thickens to its hip.
 void draw_leg(cairo_t* cr, const Leg& l) {
     if (l.lower) {
-        leg_segment(cr, l.a, l.b, 10, 0);
+        limb(cr, l.a, l.b, 6, 12);
         claw(cr, l.a);
-    } else {
-        leg_segment(cr, l.a, l.b, 12, l.h > 60 ? 6 : 14);
+        knuckle(cr, l.b, 6.5);
+        return;
     }
+    limb(cr, l.a, l.b, 11, 16);
+    knuckle(cr, l.a, 6.5);
+    knuckle(cr, l.b, 7.5);
+    if (l.hipAlso > 0) knuckle(cr, {l.hipAlso, l.b.y}, 7.5);
 }
 
 // 360 x 120, centred (240, 175): thorax and abdomen from world x 60 to 420, the skull in front.
