@@ -1,6 +1,7 @@
-// One frame of a career race with four rigs (level 1, the perfect bot at the wheel): the whole
-// update (physics, race logic, display sync, timers, tweens), the bare Box2D steps inside it, and
-// the update with drawing; then a whole race, headless, against the clock.
+// One frame of a race with the perfect bot at the wheel: the whole update (physics, race logic,
+// display sync, timers, tweens), the bare Box2D steps inside it, and the update with drawing; then
+// a whole race, headless, against the clock. Each for the career's level 1 (four rigs), the race
+// against Death (the player and the spider) and, whole, the drag race (the player alone).
 //
 //   build-<you>/bench/race_bench
 //
@@ -27,6 +28,14 @@ namespace {
 using namespace quorvane;
 
 constexpr double kFrameBudgetSeconds = 1.0 / 30.0;
+
+struct Race {
+    const char* scene;
+    int levelId;
+};
+constexpr Race kLevel1{"level1", 1};
+constexpr Race kDeath{"level1metspin", 22};
+constexpr Race kDrag{"dragrace", 0};
 
 class RaceUnderTest {
 public:
@@ -55,11 +64,11 @@ public:
     }
 
     // A race under way: started, pushed, rolling.
-    void enter() {
-        game_->globals.levelselected = 1;
+    void enter(const Race& which) {
+        game_->globals.levelselected = which.levelId;
         app_->scenes().gotoScene("levelselect");
         app_->advanceFrames(1);
-        app_->scenes().gotoScene("level1");
+        app_->scenes().gotoScene(which.scene);
         app_->advanceFrames(1);
         while (race().drive().state() != DriveState::driving) app_->advanceFrames(1);
         app_->advanceFrames(60);
@@ -75,31 +84,31 @@ private:
     std::unique_ptr<RaceBot> bot_;
 };
 
-void frameBenchmark(benchmark::State& state, bool draw) {
+void frameBenchmark(benchmark::State& state, const Race& which, bool draw) {
     RaceUnderTest race(draw);
-    race.enter();
+    race.enter(which);
     for (auto _ : state) {
         race.app().frame();
         if (race.over()) {
             state.PauseTiming();
-            race.enter();
+            race.enter(which);
             state.ResumeTiming();
         }
     }
 }
 
-void BM_RaceFrameUpdate(benchmark::State& state) {
-    frameBenchmark(state, false);
+void BM_RaceFrameUpdate(benchmark::State& state, Race which) {
+    frameBenchmark(state, which, false);
 }
-void BM_RaceFrameUpdateAndDraw(benchmark::State& state) {
-    frameBenchmark(state, true);
+void BM_RaceFrameUpdateAndDraw(benchmark::State& state, Race which) {
+    frameBenchmark(state, which, true);
 }
 
 // The Box2D steps of one frame of the same world, without anything around them: 20 s of the race
 // after the first push, short of the finish.
-void BM_RaceFrameBareSteps(benchmark::State& state) {
+void BM_RaceFrameBareSteps(benchmark::State& state, Race which) {
     RaceUnderTest race(false);
-    race.enter();
+    race.enter(which);
     b2World* world = race.race().world().raw();
     const auto& def = race.race().world().def();
     const float step = def.frameSeconds / static_cast<float>(def.subStepsPerFrame);
@@ -110,7 +119,7 @@ void BM_RaceFrameBareSteps(benchmark::State& state) {
 }
 
 // A whole race from the scene's build to the finish, by the wall clock.
-void BM_WholeRaceHeadless(benchmark::State& state) {
+void BM_WholeRaceHeadless(benchmark::State& state, Race which) {
     RaceUnderTest race(false);
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
@@ -118,7 +127,7 @@ void BM_WholeRaceHeadless(benchmark::State& state) {
         race.app().advanceFrames(1);
         const auto start = std::chrono::steady_clock::now();
         const std::int64_t firstFrame = race.app().clock().frame();
-        race.app().scenes().gotoScene("level1");
+        race.app().scenes().gotoScene(which.scene);
         while (!race.over() || race.app().clock().frame() == firstFrame) race.app().frame();
         gameSeconds += static_cast<double>(race.app().clock().frame() - firstFrame) / platform::Clock::kFramesPerSecond;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -126,10 +135,14 @@ void BM_WholeRaceHeadless(benchmark::State& state) {
     state.counters["x_real_time"] = gameSeconds / wallSeconds;
 }
 
-BENCHMARK(BM_RaceFrameUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK(BM_RaceFrameBareSteps)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK(BM_RaceFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond)->Iterations(300);
-BENCHMARK(BM_WholeRaceHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_RaceFrameUpdate, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_RaceFrameBareSteps, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_RaceFrameUpdateAndDraw, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_RaceFrameBareSteps, death, kDeath)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_WholeRaceHeadless, level1, kLevel1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WholeRaceHeadless, death, kDeath)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_WholeRaceHeadless, drag, kDrag)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -53,9 +53,9 @@ public:
     const std::array<platform::physics::PivotJoint*, kLegs>& crankPins() const { return crankPins_; }
     std::array<platform::physics::PivotJoint*, 2> driveAxles() const { return {frontAxle_, rearAxle_}; }
 
-private:
     std::vector<platform::physics::Body*> bodies() const;
 
+private:
     platform::physics::Body* body_ = nullptr;
     platform::physics::Body* frontWheel_ = nullptr;
     platform::physics::Body* rearWheel_ = nullptr;

@@ -30,11 +30,12 @@ std::shared_ptr<platform::Text> hudText(const platform::Runtime& runtime, const 
     return text;
 }
 
-long long wholeMs(double ms) {
-    return static_cast<long long>(std::floor(ms));
-}
-
 }  // namespace
+
+long long wholeMs(double ms) {
+    constexpr double kSumSlack = 1e-6;
+    return static_cast<long long>(std::floor(ms + kSumSlack));
+}
 
 int dragPrize(double raceMs) {
     if (raceMs >= kLastPrizeFromMs) return kLastPrize;

@@ -10,6 +10,9 @@
 
 namespace quorvane {
 
+// A race time in whole milliseconds, rounded down; a sum of frame intervals that should be whole
+// may land a hair below it.
+long long wholeMs(double ms);
 // What a finish after `raceMs` pays, before the money factor.
 int dragPrize(double raceMs);
 // Whole milliseconds as seconds with up to three decimals: 30500 is "30.5", -1234 is "-1.234".

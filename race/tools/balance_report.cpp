@@ -252,13 +252,13 @@ int richestWonId(const SaveRecord& r) {
 void careerSection() {
     constexpr int kMostRaces = 40;  // per level, replays included
     std::cout
-        << "## A career played by the perfect bot\n\n"
+        << "## A career played by the perfect bot, to the end against Death\n\n"
            "After every race it spends its money on the fastest outfit it can have; on ice it first makes sure of "
            "grip. After a lost race it wins the best-paying race it has won before once more, then tries again.\n\n"
            "| slot | id | S | tries | replays | time | opponents | geld after |\n|---|---|---|---|---|---|---|---|\n";
     SaveRecord record;
     std::uint32_t seed = 1;
-    for (int slot = 1; slot <= 21; ++slot) {
+    for (int slot = 1; slot <= kDeathSlot; ++slot) {
         const int id = *idOfSlot(slot);
         int tries = 0, replays = 0;
         for (;;) {

@@ -17,11 +17,13 @@ protected:
         app = std::make_unique<platform::App>(config);
     }
 
-    void enterRace(const quorvane::SaveRecord& record = {}, int levelId = 1) {
+    void enterRace(const quorvane::SaveRecord& record = {}, int levelId = 1) { enterScene(record, "level1", levelId); }
+    // The game booted with `record` saved, then the race scene `name` entered.
+    void enterScene(const quorvane::SaveRecord& record, const std::string& name, int levelId = 0) {
         writeSettings(record);
         boot(quorvane::defineAllScenes);
         globals().levelselected = levelId;
-        goTo("level1");
+        goTo(name);
     }
     quorvane::RaceScene& race() { return dynamic_cast<quorvane::RaceScene&>(*current()); }
     const quorvane::TimingDrive& drive() { return race().drive(); }
@@ -72,13 +74,19 @@ protected:
         untilStartSignal();
         pushDriveZone();
     }
-    // Moves a whole rig along the track, keeping its shape.
-    static void shiftRig(const quorvane::Rig& rig, float dx) {
-        for (auto* body : {rig.rearWheel, rig.frontWheel, rig.lowerArm, rig.upperArm, rig.shoulder, rig.balance,
-                           rig.head, rig.torso, rig.chair}) {
+    // Moves bodies along the track, keeping their shape.
+    template <typename Bodies>
+    static void shiftBodies(const Bodies& bodies, float dx) {
+        for (auto* body : bodies) {
             const platform::Vec2 at = body->position();
             body->setTransform({at.x + dx, at.y}, body->angleDegrees());
         }
+    }
+    static void shiftRig(const quorvane::Rig& rig, float dx) { shiftBodies(rig.bodies(), dx); }
+    // Holds the world still and puts the player's rear wheel at `x`.
+    void putPlayerAt(float x) {
+        race().world().pause();
+        shiftRig(race().player(), x - race().player().rearX());
     }
 };
 

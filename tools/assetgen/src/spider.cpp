@@ -50,7 +50,10 @@ void knuckle(cairo_t* cr, Pt p, double r) {
 
 // The foot: a hooked bone claw pointing the way the spider runs (to the left).
 void claw(cairo_t* cr, Pt foot) {
-    polygon(cr, {{foot.x + 3, foot.y - 4}, {foot.x - 6, foot.y + 6}, {foot.x - 2, foot.y - 2}, {foot.x - 16, foot.y + 4},
+    polygon(cr, {{foot.x + 3, foot.y - 4},
+                 {foot.x - 6, foot.y + 6},
+                 {foot.x - 2, foot.y - 2},
+                 {foot.x - 16, foot.y + 4},
                  {foot.x + 4, foot.y + 5}});
     fill_ink(cr, kBone, 1.8);
 }
