@@ -2,7 +2,7 @@
 // with the standard outfit and with the best outfit money can buy, beside the opponents' times;
 // then a whole career played by the perfect bot, buying what its prizes pay for.
 //
-//   build-<you>/race/tools/race_balance [rig|spider|levels [SLOT]|career]   (no argument: all four)
+//   build-<you>/race/tools/race_balance [rig|spider|levels [SLOT]|drag|career]   (no argument: all five)
 //
 // Markdown on standard output. It takes a few minutes: every race runs in the real scene.
 
@@ -10,6 +10,7 @@
 #include "core/outfit_catalogue.h"
 #include "core/part_kinds.h"
 #include "race/performance.h"
+#include "race/time_trial_rules.h"
 #include "race/tools/race_harness.h"
 #include "race/tools/rig_probe.h"
 #include "race/tools/spider_probe.h"
@@ -168,6 +169,38 @@ void levelsSection(int onlySlot) {
     std::cout << "\n";
 }
 
+// The drag race with the standard outfit and the best: the times of three bots, three seeds each.
+void dragSection() {
+    std::cout << "## The drag race, three bots, three seeds each\n\n"
+                 "Time per seed (F = fell), with the prize the mean time pays.\n\n"
+                 "| outfit | S | bot | times | mean | prize |\n|---|---|---|---|---|---|\n";
+    for (const bool best : {false, true}) {
+        const SaveRecord record = best ? bestOutfit(false) : SaveRecord{};
+        for (BotSkill skill : kSkills) {
+            std::string times;
+            double total = 0;
+            int finished = 0;
+            for (std::uint32_t seed : kSeeds) {
+                RaceSetup setup{0, record, skill, seed};
+                setup.scene = "dragrace";
+                const RaceRun run = runRace(setup);
+                times += (times.empty() ? "" : " / ") + (run.finished ? seconds(run.raceSeconds) : "F");
+                if (run.finished) {
+                    total += run.raceSeconds;
+                    ++finished;
+                }
+            }
+            const double mean = finished ? total / finished : 0;
+            std::printf("| %s | %d | %s | %s | %s | %s |\n", best ? "best" : "standard",
+                        performanceOf(record, false).speedTotal, nameOf(skill), times.c_str(),
+                        finished ? seconds(mean).c_str() : "-",
+                        finished ? std::to_string(dragPrize(mean * 1000)).c_str() : "-");
+            std::fflush(stdout);
+        }
+    }
+    std::cout << "\n";
+}
+
 // Spends the money as the shop lets a player, on the rows that carry a knob, on the outfit of
 // the highest speed total it can have: owned items cost nothing, and among outfits of equal
 // speed the cheapest wins. For ice only a rim with grip enough for any front wheel will do,
@@ -298,6 +331,7 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "rig") quorvane::balance::rigSection();
     if (only.empty() || only == "spider") quorvane::balance::spiderSection();
     if (only.empty() || only == "levels") quorvane::balance::levelsSection(argc > 2 ? std::atoi(argv[2]) : 0);
+    if (only.empty() || only == "drag") quorvane::balance::dragSection();
     if (only.empty() || only == "career") quorvane::balance::careerSection();
     return 0;
 }
