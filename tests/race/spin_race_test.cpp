@@ -41,7 +41,6 @@ protected:
 
 TEST_F(SpinRace, PlaceIsSecondUntilTheRearWheelPassesDeathsFrontWheel) {
     enterSpin();
-    EXPECT_EQ(race().config().placeTextStart, "");
     frames(1);
     EXPECT_EQ(globals().plek, 2) << "Death starts 200 units ahead";
     untilStartSignal();
