@@ -59,10 +59,13 @@ TimeTrialRules::TimeTrialRules(double highScore, const std::vector<double>& tuss
 
 std::vector<platform::DisplayPtr> TimeTrialRules::hud(const platform::Runtime& runtime) {
     prizeCounter_ = hudText(runtime, "prizecounter", 70, 15, platform::kWhite);
+    prizeCounter_->setOutline(2, platform::kBlack);  // white on white clouds would vanish
     prizeCounter_->setText(std::to_string(dragPrize(0)));
     raceTime_ = hudText(runtime, "racetime", 70, 45, platform::kWhite);
+    raceTime_->setOutline(2, platform::kBlack);
     raceTime_->setText("0");
     splitDifference_ = hudText(runtime, "splitdifference", 70, 75, platform::kWhite);
+    splitDifference_->setOutline(2, platform::kBlack);
     splitDifference_->visible = false;
     timeLine_ = hudText(runtime, "time", 120, 190, platform::kBlack);
     timeLine_->visible = false;
