@@ -1,5 +1,7 @@
 #include "race/spider.h"
 
+#include "core/rig/race_world.h"
+
 #include <optional>
 
 namespace quorvane {
@@ -8,8 +10,8 @@ namespace {
 namespace physics = platform::physics;
 using platform::Vec2;
 
-constexpr physics::Filter kTrack{-1, 0x0001, 0xFFFF};
-constexpr physics::Filter kGhost{0, 0x0001, 0x0006};
+constexpr physics::Filter kTrack = kTrackFilter;
+constexpr physics::Filter kGhost = kGhostFilter;
 
 constexpr Vec2 kBodyCentre{240, 175};
 constexpr float kBodyDensity = 0.02f;
@@ -144,7 +146,6 @@ std::vector<physics::Body*> Spider::bodies() const {
 }
 
 void Spider::freezeIfFallenOff() {
-    constexpr float kOutOfTheWorld = 3000;  // units below the track, as for the wheelchairs
     if (body_->type() == physics::BodyType::Static || body_->position().y < kOutOfTheWorld) return;
     for (physics::Body* part : bodies()) part->setType(physics::BodyType::Static);
 }

@@ -16,6 +16,14 @@ struct RigTuning {
     float elbowUpperDeg = 13.0f;
 };
 
+// The collision classes of every racer's bodies.
+inline constexpr platform::physics::Filter kTrackFilter{-1, 0x0001, 0xFFFF};  // the ground, never another racer
+inline constexpr platform::physics::Filter kGhostFilter{0, 0x0001, 0x0006};   // nothing
+
+// A racer this far below the track has run off the end of the ground; Box2D loses its footing at
+// the distances it then falls, so the race holds it where it is.
+inline constexpr float kOutOfTheWorld = 3000;
+
 // The world of a race. The values, measured on the rig by the balance report:
 // - 30 units per metre puts the parts (10 to 240 units) at 0.3 to 8 m, where Box2D is at home.
 // - One and a half times the earth's gravity, down the screen. At that scale a rear wheel is

@@ -6,8 +6,8 @@ namespace {
 namespace physics = platform::physics;
 using platform::Vec2;
 
-constexpr physics::Filter kTrack{-1, 0x0001, 0xFFFF};  // touches the ground, never another racer
-constexpr physics::Filter kGhost{0, 0x0001, 0x0006};   // touches nothing
+constexpr physics::Filter kTrack = kTrackFilter;
+constexpr physics::Filter kGhost = kGhostFilter;
 
 struct Part {
     std::shared_ptr<platform::DisplayObject> look;
@@ -228,7 +228,6 @@ private:
 }  // namespace
 
 void Rig::freezeIfFallenOff() {
-    constexpr float kOutOfTheWorld = 3000;  // units below the track
     if (chair->type() == physics::BodyType::Static || chair->position().y < kOutOfTheWorld) return;
     for (physics::Body* body : bodies()) {
         if (body) body->setType(physics::BodyType::Static);
