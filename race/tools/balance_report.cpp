@@ -78,12 +78,17 @@ std::string opponentTimes(const RaceRun& run) {
     return out;
 }
 
-void rigSection() {
+// The app whose asset catalogue the probes build their parts from.
+platform::AppConfig probeConfig() {
     platform::AppConfig config;
     config.headless = true;
     config.assetDir = QUORVANE_ASSET_DIR;
     config.dataDir = std::filesystem::temp_directory_path();
-    platform::App app(config);
+    return config;
+}
+
+void rigSection() {
+    platform::App app(probeConfig());
     std::cout << "## The rig on a flat track (standard parts)\n\n"
                  "| case | rest angle | settles after | speed reached | steepest wheelie | pitched forward on a stop | "
                  "widest joint gap |\n"
@@ -110,11 +115,7 @@ void rigSection() {
 }
 
 void spiderSection() {
-    platform::AppConfig config;
-    config.headless = true;
-    config.assetDir = QUORVANE_ASSET_DIR;
-    config.dataDir = std::filesystem::temp_directory_path();
-    platform::App app(config);
+    platform::App app(probeConfig());
     std::cout << "## Death on a flat track, its profile over the 75000 units of its race\n\n"
                  "| case | widest joint gap | fastest body spin | steepest tilt | farthest leg part | speed reached | "
                  "time | turns of the stiffest leg | widest stride |\n"
