@@ -17,7 +17,7 @@ struct RaceSetup {
     BotSkill skill = BotSkill::perfect;
     std::uint32_t seed = 1;
     double patienceSeconds = 240;  // a race not over by then counts as given up
-    std::string scene;             // empty: the race of `levelId`
+    std::string scene = {};        // empty: the race of `levelId`
 };
 
 struct RaceRun {

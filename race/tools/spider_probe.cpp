@@ -96,8 +96,8 @@ SpiderProbeResult probeSpider(const platform::Runtime& runtime, const SpiderProb
     r.speedShare = rim > 0 ? rolled / rim : 0;
     r.legTurnShare = 1;
     for (std::size_t n = 0; n < commanded.size(); ++n) {
-        const double made = spider.crankPins().at(n)->angleDegrees() - pinAtStart.at(n);
-        r.legTurnShare = std::min(r.legTurnShare, static_cast<float>(made / commanded.at(n)));
+        const double turned = spider.crankPins().at(n)->angleDegrees() - pinAtStart.at(n);
+        r.legTurnShare = std::min(r.legTurnShare, static_cast<float>(turned / commanded.at(n)));
     }
     opponents.stop();
     return r;

@@ -90,7 +90,9 @@ TEST_F(DragRace, ASlowerRunLeavesTheRecordAndShowsEachSplitForTwoSeconds) {
     for (float x : {-10001.0f, -15001.0f, -20001.0f, kLine - 1}) {
         putPlayerAt(x);
         frames(1);
-        if (x == -10001.0f) EXPECT_EQ(find("splitdifference")->fill, (platform::Color{0, 1, 0, 1}));
+        if (x == -10001.0f) {
+            EXPECT_EQ(find("splitdifference")->fill, (platform::Color{0, 1, 0, 1}));
+        }
     }
 
     EXPECT_EQ(text("levelscore"), "Try Again!");
