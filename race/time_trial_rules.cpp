@@ -43,11 +43,12 @@ int dragPrize(double raceMs) {
 }
 
 std::string secondsText(long long ms) {
-    const long long whole = std::llabs(ms) / 1000;
-    std::string text = (ms < 0 ? "-" : "") + std::to_string(whole);
+    std::string text = ms < 0 ? "-" : "";
+    text += std::to_string(std::llabs(ms) / 1000);
     std::string fraction = std::to_string(std::llabs(ms) % 1000 + 1000).substr(1);
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    return fraction.empty() ? text : text + "." + fraction;
+    if (!fraction.empty()) text += "." + fraction;
+    return text;
 }
 
 long long TimeTrialRules::toMs(double seconds) {
