@@ -136,8 +136,8 @@ TEST_F(SpinRace, LeavingCancelsEveryTimerOfDeath) {
     EXPECT_EQ(app->scheduler().pendingTimers(), timers);
 }
 
-// About what the career's prizes have bought by its end (speed total 110; the balance report's
-// career beats Death at 106).
+// A little more than the career's prizes have bought by its end (speed total 110; the balance
+// report's career beats Death with 103, by a tenth of a second).
 SaveRecord strongOutfit() {
     SaveRecord r;
     r.levels = 7;
