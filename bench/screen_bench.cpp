@@ -3,50 +3,27 @@
 //   build-release/bench/screen_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // "Cold" starts from an app whose texture cache holds only what start-up and the splash loaded;
 // "Warm" visits again, its pictures already loaded.
-#include "app/game.h"
-#include "core/startup.h"
+#include "booted_game.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-platform::AppConfig config() {
-    platform::AppConfig c;
-    c.headless = true;
-    c.drawEveryFrame = true;
-    c.assetDir = QUORVANE_ASSET_DIR;
-    c.dataDir = std::filesystem::temp_directory_path() / "quorvane-screen-bench";
-    std::filesystem::create_directories(c.dataDir);
-    c.seed = 1;
-    return c;
-}
-
-struct Game {
-    Game() : app(config()), game(app) {
-        quorvane::defineAllScenes(game);
-        startUp.emplace(game);
-        startUp->run();
-        app.advanceFrames(1);
-    }
+struct Game : bench::BootedGame {
+    Game() : BootedGame("quorvane-screen-bench") {}
     // Leaves `scene` for the options, and drops it so that the next visit builds it anew.
     void leave(const char* scene) {
-        app.scenes().gotoScene("opties");
-        app.advanceFrames(1);
-        app.scenes().removeScene(scene);
-        app.advanceFrames(1);
+        go("opties");
+        app->scenes().removeScene(scene);
+        app->advanceFrames(1);
     }
-    platform::App app;
-    quorvane::GameContext game;
-    std::optional<quorvane::StartUp> startUp;
 };
 
 void visit(Game& g, const char* scene) {
-    g.app.scenes().gotoScene(scene);
-    g.app.advanceFrames(1);  // builds the scene, then draws it
-    benchmark::DoNotOptimize(g.app.scenes().current());
+    g.go(scene);
+    benchmark::DoNotOptimize(g.app->scenes().current());
 }
 
 void BM_Cold(benchmark::State& state, const char* scene) {

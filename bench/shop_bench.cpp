@@ -3,45 +3,19 @@
 // kind (list, knobs and preview sprites rebuilt) with the frame it is drawn in, and a steady
 // frame of the shop for comparison. Every frame is drawn, as in a window.
 //   build-release/bench/shop_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "app/game.h"
-#include "core/startup.h"
+#include "booted_game.h"
 #include "garage/shop_scene.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-platform::AppConfig config() {
-    platform::AppConfig c;
-    c.headless = true;
-    c.drawEveryFrame = true;
-    c.assetDir = QUORVANE_ASSET_DIR;
-    c.dataDir = std::filesystem::temp_directory_path() / "quorvane-shop-bench";
-    std::filesystem::create_directories(c.dataDir);
-    c.seed = 1;
-    return c;
-}
-
 // The game booted and standing in the main menu.
-struct Game {
-    Game() : app(std::make_unique<platform::App>(config())), game(std::make_unique<quorvane::GameContext>(*app)) {
-        quorvane::defineAllScenes(*game);
-        startUp = std::make_unique<quorvane::StartUp>(*game);
-        startUp->run();
-        go("menu");
-    }
-    void go(const char* scene) {
-        app->scenes().gotoScene(scene);
-        app->advanceFrames(1);
-    }
+struct Game : bench::BootedGame {
+    Game() : BootedGame("quorvane-shop-bench") { go("menu"); }
     quorvane::ShopScene& shop() { return dynamic_cast<quorvane::ShopScene&>(*app->scenes().current()); }
-
-    std::unique_ptr<platform::App> app;
-    std::unique_ptr<quorvane::GameContext> game;
-    std::unique_ptr<quorvane::StartUp> startUp;
 };
 
 void BM_ShopBuildAndFirstFrame(benchmark::State& state) {

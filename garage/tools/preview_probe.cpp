@@ -21,21 +21,6 @@ namespace {
 
 namespace physics = platform::physics;
 
-float widestJointGap(const physics::World& world) {
-    const float unitsPerMetre = world.def().unitsPerMetre;
-    float widest = 0;
-    for (const b2Joint* joint = world.raw()->GetJointList(); joint; joint = joint->GetNext()) {
-        if (joint->GetType() == e_weldJoint) continue;
-        b2Vec2 gap = joint->GetAnchorA() - joint->GetAnchorB();
-        float length = gap.Length() * unitsPerMetre;
-        if (joint->GetType() == e_distanceJoint) {
-            length = std::abs(length - static_cast<const b2DistanceJoint*>(joint)->GetLength() * unitsPerMetre);
-        }
-        widest = std::max(widest, length);
-    }
-    return widest;
-}
-
 struct Pose {
     platform::Vec2 at;
     float angle;
@@ -61,7 +46,7 @@ int main() {
     Pose fixedAt{};
     for (int frame = 1; frame <= 60 * kFps; ++frame) {
         rider.stepFrame();
-        const float gap = widestJointGap(rider.world());
+        const float gap = rider.world().widestJointGap();
         widest = std::max(widest, gap);
         if (frame == 3 * kFps) {
             rider.fixHub();

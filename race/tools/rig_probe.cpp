@@ -15,21 +15,6 @@ namespace physics = platform::physics;
 
 constexpr float kTrackLength = 200000;
 
-float widestJointGap(const physics::World& world) {
-    const float unitsPerMetre = world.def().unitsPerMetre;
-    float widest = 0;
-    for (const b2Joint* joint = world.raw()->GetJointList(); joint; joint = joint->GetNext()) {
-        if (joint->GetType() == e_weldJoint) continue;
-        b2Vec2 gap = joint->GetAnchorA() - joint->GetAnchorB();
-        float length = gap.Length() * unitsPerMetre;
-        if (joint->GetType() == e_distanceJoint) {
-            length = std::abs(length - static_cast<const b2DistanceJoint*>(joint)->GetLength() * unitsPerMetre);
-        }
-        widest = std::max(widest, length);
-    }
-    return widest;
-}
-
 void buildGround(physics::World& world) {
     physics::BodyDef ground;
     ground.position = {-kTrackLength / 2, 305};
@@ -60,7 +45,7 @@ RigProbeResult probeRig(const platform::Runtime& runtime, const RigProbeCase& pr
     int calmSince = -1;
     for (; frame < 8 * kFps; ++frame) {
         world.stepFrame();
-        result.maxStretch = std::max(result.maxStretch, widestJointGap(world));
+        result.maxStretch = std::max(result.maxStretch, world.widestJointGap());
         const bool calm = std::abs(rig.chair->angularVelocityDegPerSec()) < 5 && frame > kFps;
         if (calm && calmSince < 0) calmSince = frame;
         if (!calm) calmSince = -1;
@@ -74,7 +59,7 @@ RigProbeResult probeRig(const platform::Runtime& runtime, const RigProbeCase& pr
     for (int f = 0; f < 8 * kFps; ++f) {
         const float before = rig.rearX();
         world.stepFrame();
-        result.maxStretch = std::max(result.maxStretch, widestJointGap(world));
+        result.maxStretch = std::max(result.maxStretch, world.widestJointGap());
         result.wheelieDeg = std::max(result.wheelieDeg, rig.chair->angleDegrees());
         if (f >= 6 * kFps) travelled += before - rig.rearX();
     }
@@ -83,7 +68,7 @@ RigProbeResult probeRig(const platform::Runtime& runtime, const RigProbeCase& pr
     rig.motor->setMotorSpeed(0);
     for (int f = 0; f < 4 * kFps && !result.pitchedOnBrake; ++f) {
         world.stepFrame();
-        result.maxStretch = std::max(result.maxStretch, widestJointGap(world));
+        result.maxStretch = std::max(result.maxStretch, world.widestJointGap());
         result.pitchedOnBrake = hasFallen(rig.head->position(), rig.rearX(), kTrackLength);
     }
     return result;

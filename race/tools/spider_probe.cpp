@@ -18,14 +18,6 @@ namespace physics = platform::physics;
 
 constexpr float kLength = 75000;
 
-float widestPivotGap(const physics::World& world) {
-    float widest = 0;
-    for (const b2Joint* joint = world.raw()->GetJointList(); joint; joint = joint->GetNext()) {
-        widest = std::max(widest, (joint->GetAnchorA() - joint->GetAnchorB()).Length());
-    }
-    return widest * world.def().unitsPerMetre;
-}
-
 }  // namespace
 
 SpiderProbeResult probeSpider(const platform::Runtime& runtime, const SpiderProbeCase& probe) {
@@ -54,7 +46,7 @@ SpiderProbeResult probeSpider(const platform::Runtime& runtime, const SpiderProb
         world.stepFrame();
         if (!measure) return;
         const float dt = 1.0f / platform::Clock::kFramesPerSecond;
-        r.widestJointGap = std::max(r.widestJointGap, widestPivotGap(world));
+        r.widestJointGap = std::max(r.widestJointGap, world.widestJointGap());
         r.fastestBodySpin = std::max(r.fastestBodySpin, std::abs(spider.body().angularVelocityDegPerSec()));
         r.steepestTilt = std::max(r.steepestTilt, std::abs(std::remainder(spider.body().angleDegrees(), 360.0f)));
         const platform::Vec2 centre = spider.body().position();

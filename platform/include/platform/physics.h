@@ -49,6 +49,10 @@ public:
 
     const WorldDef& def() const { return def_; }
     StepStats stats() const { return stats_; }
+    // How far the two ends of any joint have drifted apart, in units: pivots by the distance of
+    // their anchors, distance joints by how far they are off their length; welds are left out.
+    // What probes of a rig watch to see it hold together.
+    float widestJointGap() const;
     // For tests and benchmarks; the game goes through the methods above.
     b2World* raw() const { return world_.get(); }
 
