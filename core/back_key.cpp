@@ -1,5 +1,7 @@
 #include "core/back_key.h"
 
+#include "core/input_actions.h"
+
 #include <array>
 #include <functional>
 
@@ -47,7 +49,9 @@ BackDecision decideBack(const std::string& scene, const Globals& globals) {
 }
 
 bool handleBackKey(GameContext& game, const platform::KeyEvent& key) {
-    if (key.phase != platform::KeyPhase::up || (key.name != "back" && key.name != "menu")) return false;
+    const InputAction action = screenAction(key.name);
+    if (key.phase != platform::KeyPhase::up || (action != InputAction::back && action != InputAction::menu))
+        return false;
     const BackDecision decision = decideBack(game.app.scenes().currentName(), game.globals);
     if (decision.stopColourCycling) game.globals.veranderkleur.cancel();
     switch (decision.action) {

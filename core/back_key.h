@@ -1,5 +1,5 @@
 #pragma once
-// The Android back and menu keys: where each screen leads back to.
+// The Android back and menu keys (Escape and the pad's back button too): where each screen leads back to.
 
 #include "core/game_context.h"
 

@@ -3,6 +3,7 @@
 #include "core/back_key.h"
 #include "core/level_catalogue.h"
 #include "core/outfit_catalogue.h"
+#include "core/screen_keys.h"
 
 #include <platform/json_store.h>
 
@@ -31,6 +32,11 @@ void StartUp::run() {
         keyHandler_ =
             game_.app.addKeyListener([this](const platform::KeyEvent& key) { return handleBackKey(game_, key); });
     }
+    screenKeys_ =
+        game_.app.addKeyListener([this](const platform::KeyEvent& key) { return handleScreenKey(game_, key); });
+    backgroundSave_ = game_.app.addBackgroundListener([this](bool inBackground) {
+        if (inBackground) game_.save();  // a phone may end the app without a word once it is away
+    });
     writeCatalogues();
     game_.app.scenes().gotoScene("splash");
 }

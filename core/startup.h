@@ -1,6 +1,7 @@
 #pragma once
 // The start-up that runs once at launch, before any screen: it loads or creates the save
-// record, prepares the advert, installs the back key, writes the catalogues and shows the splash.
+// record, prepares the advert, installs the back key and the screen keys, saves whenever the game
+// goes to the background, writes the catalogues and shows the splash.
 
 #include "core/game_context.h"
 
@@ -24,7 +25,7 @@ private:
     void writeCatalogues();
 
     GameContext& game_;
-    platform::Subscription keyHandler_;
+    platform::Subscription keyHandler_, screenKeys_, backgroundSave_;
 };
 
 }  // namespace quorvane

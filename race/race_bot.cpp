@@ -12,6 +12,7 @@ namespace {
 
 constexpr platform::Vec2 kDriveZonePoint{300, 160};
 constexpr int kTouchId = 17;  // apart from a test's or a mouse's touches
+constexpr const char* kDriveKey = "Space";
 
 int nextAngle(int angle, int step) {
     return (angle >= 351 ? 0 : angle) + step;
@@ -26,7 +27,8 @@ std::optional<BotSkill> botSkillNamed(const std::string& name) {
     return std::nullopt;
 }
 
-RaceBot::RaceBot(platform::App& app, BotSkill skill, std::uint32_t seed) : app_(app), skill_(skill), random_(seed) {
+RaceBot::RaceBot(platform::App& app, BotSkill skill, std::uint32_t seed, BotHands hands)
+    : app_(app), skill_(skill), hands_(hands), random_(seed) {
     tick_ = app_.scheduler().onFrame([this] { frame(); });
 }
 
@@ -64,19 +66,31 @@ bool RaceBot::wantsTap(int angle, int step) {
 }
 
 void RaceBot::press() {
-    app_.injectTouch(platform::TouchPhase::began, kDriveZonePoint.x, kDriveZonePoint.y, kTouchId);
+    if (hands_ == BotHands::keys) {
+        app_.injectKey(kDriveKey, platform::KeyPhase::down);
+    } else {
+        app_.injectTouch(platform::TouchPhase::began, kDriveZonePoint.x, kDriveZonePoint.y, kTouchId);
+    }
     touching_ = true;
     ++taps_;
 }
 
+void RaceBot::letGo() {
+    if (hands_ == BotHands::keys) {
+        app_.injectKey(kDriveKey, platform::KeyPhase::up);
+    } else {
+        app_.injectTouch(platform::TouchPhase::ended, kDriveZonePoint.x, kDriveZonePoint.y, kTouchId);
+    }
+    touching_ = false;
+}
+
 void RaceBot::frame() {
     if (touching_) {
-        app_.injectTouch(platform::TouchPhase::ended, kDriveZonePoint.x, kDriveZonePoint.y, kTouchId);
-        touching_ = false;
+        letGo();
         return;
     }
     auto* race = dynamic_cast<RaceScene*>(app_.scenes().current());
-    if (!race || app_.scenes().inTransition()) return;
+    if (!race || app_.scenes().inTransition() || !race->controls().canDrive()) return;
     const TimingDrive& drive = race->drive();
     switch (drive.state()) {
         case DriveState::waiting:
@@ -109,12 +123,14 @@ void addRaceScriptCommands(GameContext& game) {
     });
     auto bot = std::make_shared<std::unique_ptr<RaceBot>>();
     game.app.addScriptCommand("bot", [&game, bot](const std::vector<std::string>& words) {
-        const auto skill = words.size() == 1 ? botSkillNamed(words[0]) : std::nullopt;
+        const bool keys = words.size() == 2 && words[1] == "keys";
+        const auto skill = words.size() == 1 || keys ? botSkillNamed(words[0]) : std::nullopt;
         if (!skill) {
-            std::cerr << "script: bot takes perfect, good or sloppy\n";
+            std::cerr << "script: bot takes perfect, good or sloppy, and then keys or nothing\n";
             return;
         }
-        *bot = std::make_unique<RaceBot>(game.app, *skill, game.app.config().seed.value_or(1));
+        *bot = std::make_unique<RaceBot>(game.app, *skill, game.app.config().seed.value_or(1),
+                                         keys ? BotHands::keys : BotHands::touch);
     });
 }
 

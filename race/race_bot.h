@@ -1,6 +1,6 @@
 #pragma once
 // A player made of code: it watches the timing wheel of the running race and taps the drive
-// zone as a player of some skill would. It only injects touches.
+// zone as a player of some skill would. It only injects touches, or presses Space.
 
 #include "core/game_context.h"
 
@@ -22,9 +22,11 @@ enum class BotSkill {
 
 std::optional<BotSkill> botSkillNamed(const std::string& name);
 
+enum class BotHands { touch, keys };
+
 class RaceBot {
 public:
-    RaceBot(platform::App& app, BotSkill skill, std::uint32_t seed);
+    RaceBot(platform::App& app, BotSkill skill, std::uint32_t seed, BotHands hands = BotHands::touch);
     BotSkill skill() const { return skill_; }
     int taps() const { return taps_; }
 
@@ -34,9 +36,11 @@ private:
     bool wantsTap(int angle, int step);
     Plan planTurn();
     void press();
+    void letGo();
 
     platform::App& app_;
     BotSkill skill_;
+    BotHands hands_;
     std::mt19937 random_;
     platform::Subscription tick_;
     bool touching_ = false;
@@ -46,7 +50,8 @@ private:
     int taps_ = 0;
 };
 
-// The script commands "race ID" (sets `levelselected` and switches to the race) and "bot SKILL".
+// The script commands "race ID" (sets `levelselected` and switches to the race) and
+// "bot SKILL [keys]" (keys: the bot presses Space instead of touching).
 void addRaceScriptCommands(GameContext& game);
 
 }  // namespace quorvane

@@ -71,6 +71,7 @@ void RaceScene::create(const platform::SceneParams&) {
     camera_->x = kBuildOffset;
     startCallbacks();
     playOpening();
+    controls_.emplace(game_, view(), RaceControlsDef{driveZone_, boostButton_.touchSquare});
 }
 
 // Globals, record and device first; then the figures, worn before the dice draw a new outfit.
@@ -260,6 +261,7 @@ void RaceScene::tearDown() {
     if (game_.globals.camera == camera_) game_.globals.camera = std::make_shared<platform::Group>();
     game_.app.setMultitouch(false);
     world_->pause();
+    controls_.reset();
 }
 
 void RaceScene::startSignal() {

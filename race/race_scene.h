@@ -5,6 +5,7 @@
 #include "race/opponents.h"
 #include "race/performance.h"
 #include "race/photo_finish.h"
+#include "race/race_controls.h"
 #include "race/race_boost.h"
 #include "race/race_config.h"
 #include "race/race_hud.h"
@@ -46,6 +47,7 @@ public:
     double raceTimeMs() const { return raceTimeMs_; }
     const std::array<double, 4>& splitTimesMs() const { return splitTimesMs_; }  // for the drag race
     const PhotoFinish& photo() const { return *photo_; }
+    const RaceControls& controls() const { return *controls_; }
 
 private:
     void tearDown();
@@ -105,6 +107,7 @@ private:
     ResultSheet sheet_;
     std::optional<PhotoFinish> photo_;
     std::optional<RaceStage> stage_;
+    std::optional<RaceControls> controls_;
 
     double raceTimeMs_ = 0;
     double lastClockMs_ = -1;

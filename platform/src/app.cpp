@@ -53,10 +53,12 @@ App::App(AppConfig config) : config_(std::move(config)) {
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");  // south is south on every pad
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "app: SDL_Init: " << SDL_GetError() << "; trying without audio\n";
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) std::cerr << "app: no pads: " << SDL_GetError() << "\n";
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     if (config_.assetDir.empty()) config_.assetDir = defaultAssetDir();
@@ -67,6 +69,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     overlayLayer_ = layer(*stage_, "overlays");
     coverLayer_ = layer(*stage_, "cover");
     systemLayer_ = layer(*stage_, "system");
+    focus_ = std::make_unique<FocusNavigator>(*stage_, *systemLayer_);
     textures_ = std::make_unique<TextureLibrary>(renderer_, config_.assetDir);
     fonts_ = std::make_unique<FontLibrary>(renderer_, config_.assetDir);
     runtime_ = std::make_unique<Runtime>(Runtime{clock_, scheduler_, tweens_, touches_, *textures_, *fonts_});
@@ -92,6 +95,8 @@ App::~App() {
     leaderboard_.reset();
     ads_.reset();
     keyListeners_.clear();
+    backgroundListeners_.clear();
+    focus_.reset();
     stage_->clear();
     fonts_.reset();
     textures_.reset();
@@ -100,6 +105,7 @@ App::~App() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
     if (window_) SDL_DestroyWindow(window_);
+    closePads();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
@@ -194,6 +200,7 @@ void App::deliverKey(const KeyEvent& key) {
 }
 
 void App::injectTouch(TouchPhase phase, float x, float y, int id) {
+    if (phase == TouchPhase::began) focus_->hide();
     if (scenes_->inTransition()) return;  // nothing answers touches while the screen changes
     touches_.dispatch({id, phase, x, y, x, y});
 }
@@ -211,11 +218,8 @@ void App::setAway(Away reason, bool away) {
     const auto bit = static_cast<unsigned>(reason);
     awayReasons_ = away ? awayReasons_ | bit : awayReasons_ & ~bit;
     if (inBackground() == wasAway) return;
-    if (inBackground()) {
-        sound_->pause();
-    } else {
-        sound_->resume();
-    }
+    pauseSoundWhileStopped();
+    tellBackgroundListeners();
 }
 
 namespace {
@@ -252,6 +256,12 @@ void App::handleEvent(const SDL_Event& e) {
             for (const WindowAway& rule : kWindowAway) {
                 if (e.window.event == rule.event) setAway(rule.reason, rule.away);
             }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            handlePadEvent(e);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -305,12 +315,16 @@ void App::pollEvents() {
 }
 
 void App::frame() {
-    if (!config_.headless) pollEvents();
-    if (inBackground()) return;  // the clock stands still while the player is away
-    clock_.advanceFrame();
-    scheduler_.runFrame();
-    tweens_.runFrame();
-    scenes_->runFrame();
+    pollEvents();  // headless too: a test may post events to SDL's queue
+    ++loopFrames_;
+    if (!inBackground() && !clockHeld()) {
+        clock_.advanceFrame();
+        scheduler_.runFrame();
+        tweens_.runFrame();
+        scenes_->runFrame();
+    }
+    focus_->refresh();
+    pauseSoundWhileStopped();  // a hold ends by its subscription, unseen
     if (!config_.headless || config_.drawEveryFrame) render();
 }
 

@@ -84,7 +84,7 @@ bool App::runScriptStep() {
         injectKey(*pendingRelease_.key, KeyPhase::up);
         pendingRelease_.key.reset();
     }
-    while (clock_.frame() >= scriptWaitUntilFrame_ && scriptLine_ < scriptLines_.size()) {
+    while (loopFrames_ >= scriptWaitUntilFrame_ && scriptLine_ < scriptLines_.size()) {
         const std::string line = scriptLines_[scriptLine_++];
         const auto w = words(line);
         if (w.empty() || w[0].starts_with('#')) continue;
@@ -92,23 +92,25 @@ bool App::runScriptStep() {
         float a = 0, b = 0;
         const bool point = w.size() == 3 && toFloat(w[1], a) && toFloat(w[2], b);
         if (command == "wait" && w.size() == 2 && toFloat(w[1], a)) {
-            scriptWaitUntilFrame_ = clock_.frame() + static_cast<std::int64_t>(std::ceil(a / Clock::kFrameMs - 1e-9));
+            scriptWaitUntilFrame_ = loopFrames_ + static_cast<std::int64_t>(std::ceil(a / Clock::kFrameMs - 1e-9));
         } else if (command == "tap" && point) {
             injectTouch(TouchPhase::began, a, b);
             pendingRelease_.touch = Vec2{a, b};
-            scriptWaitUntilFrame_ = clock_.frame() + 1;
+            scriptWaitUntilFrame_ = loopFrames_ + 1;
         } else if ((command == "down" || command == "move" || command == "up") && point) {
             injectTouch(command == "down"   ? TouchPhase::began
                         : command == "move" ? TouchPhase::moved
                                             : TouchPhase::ended,
                         a, b);
-            scriptWaitUntilFrame_ = clock_.frame() + 1;
+            scriptWaitUntilFrame_ = loopFrames_ + 1;
         } else if (command == "key" && w.size() == 2) {
             injectKey(w[1], KeyPhase::down);
             pendingRelease_.key = w[1];
-            scriptWaitUntilFrame_ = clock_.frame() + 1;
+            scriptWaitUntilFrame_ = loopFrames_ + 1;
         } else if (command == "shot" && w.size() == 2) {
             std::cout << (screenshot(w[1]) ? "shot: " : "shot failed: ") << w[1] << std::endl;
+        } else if ((command == "background" || command == "foreground") && w.size() == 1) {
+            setInBackground(command == "background");
         } else if (command == "quit") {
             quit_ = true;
             return false;
@@ -118,7 +120,7 @@ bool App::runScriptStep() {
             std::cerr << "script: line " << scriptLine_ << " not understood: " << line << "\n";
         }
     }
-    return scriptLine_ < scriptLines_.size() || clock_.frame() < scriptWaitUntilFrame_;
+    return scriptLine_ < scriptLines_.size() || loopFrames_ < scriptWaitUntilFrame_;
 }
 
 int App::run() {
@@ -126,7 +128,7 @@ int App::run() {
         // Virtual time: frames follow each other as fast as the processor allows.
         while (!quit_) {
             if (config_.script && !runScriptStep()) break;
-            if (config_.maxFrames && clock_.frame() >= *config_.maxFrames) break;
+            if (config_.maxFrames && loopFrames_ >= *config_.maxFrames) break;
             frame();
         }
         return 0;

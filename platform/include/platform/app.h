@@ -4,6 +4,7 @@
 #include <platform/clock.h>
 #include <platform/color.h>
 #include <platform/display.h>
+#include <platform/focus.h>
 #include <platform/input.h>
 #include <platform/runtime.h>
 #include <platform/scene.h>
@@ -22,6 +23,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace platform {
@@ -91,8 +93,18 @@ public:
     const std::string& platformName() const { return config_.platformName; }
     void toggleFullscreen();
 
-    // Key listeners are asked newest first; one that returns true handles the key.
+    // Key listeners are asked newest first; one that returns true handles the key. Pad buttons
+    // arrive as keys too, named "pad south", "pad east", "pad up", "pad back" and so on.
     Subscription addKeyListener(std::function<bool(const KeyEvent&)> listener);
+    FocusNavigator& focus() { return *focus_; }
+
+    // Told true when the app goes to the background (window unfocused or minimised, or the
+    // phone app leaving the foreground) and false when it comes back.
+    Subscription addBackgroundListener(std::function<void(bool inBackground)> listener);
+    // While any hold is active the clock, timers, tweens and scenes stand still; input and
+    // drawing go on. The hold ends with the subscription.
+    Subscription holdClock();
+    bool clockHeld() const;
 
     // The picture of what an object shows on screen, at twice the content resolution, on a
     // background (clear by default).
@@ -121,6 +133,8 @@ public:
     bool inBackground() const { return awayReasons_ != 0; }
     // One SDL event, as the window's loop hands it on (tests feed events through it too).
     void handleEvent(const SDL_Event& event);
+    // Frames the loop has run, the clock's or not: what a script waits by.
+    std::int64_t loopFrames() const { return loopFrames_; }
 
     // Script commands the game adds (e.g. a bot): the words after the command's name.
     using ScriptCommand = std::function<void(const std::vector<std::string>& words)>;
@@ -129,6 +143,10 @@ public:
 private:
     void openVideo();
     void pollEvents();
+    void handlePadEvent(const SDL_Event& event);
+    void closePads();
+    void pauseSoundWhileStopped();
+    void tellBackgroundListeners();
     void render();
     void deliverKey(const KeyEvent& key);
     bool runScriptStep();
@@ -159,6 +177,16 @@ private:
         std::function<bool(const KeyEvent&)> fn;
     };
     std::vector<KeyListener> keyListeners_;
+    struct BackgroundListener {
+        std::shared_ptr<detail::Slot> slot;
+        std::function<void(bool)> fn;
+    };
+    std::vector<BackgroundListener> backgroundListeners_;
+    std::vector<std::shared_ptr<detail::Slot>> clockHolds_;
+    std::unique_ptr<FocusNavigator> focus_;
+    std::map<std::int32_t, _SDL_GameController*> pads_;  // by joystick instance id
+    bool soundPaused_ = false;
+    std::int64_t loopFrames_ = 0;
     Color background_ = kBlack;
     bool idleTimer_ = true;
     bool statusBar_ = true;

@@ -36,6 +36,8 @@ public:
     bool pressed() const { return pressed_; }
     // Press, move and end the touch outside any scroll view's takeover.
     TouchHandler onPress, onRelease, onEvent;
+    // False keeps the key focus off the button (one that keys work by other means).
+    bool focusable = true;
 
 protected:
     bool handleTouch(const TouchEvent& e);

@@ -1,0 +1,232 @@
+#include <platform/focus.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+constexpr int kKeyTouchId = -7;  // apart from fingers (0 and up) and the mouse (-1)
+constexpr float kScreenWidth = 480, kScreenHeight = 320;
+constexpr float kRingPadding = 3;
+constexpr float kScrollMargin = 8;
+constexpr double kScrollMs = 250;
+constexpr float kRowHeight = 24;  // tops this close read as one row
+// Sideways distance counts this many times the distance ahead: the focus keeps to its line.
+constexpr float kAcrossWeight = 2;
+
+struct Box {
+    float left, top, right, bottom;
+    Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+};
+
+Box boundsOf(const ImageButton& button) {
+    const Affine t = button.contentTransform();
+    const float w = button.width() / 2, h = button.height() / 2;
+    Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+            std::numeric_limits<float>::lowest()};
+    for (const Vec2 corner : {Vec2{-w, -h}, Vec2{w, -h}, Vec2{-w, h}, Vec2{w, h}}) {
+        const Vec2 p = t.apply(corner);
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    }
+    return box;
+}
+
+// The part of a scroll view that is on screen, in content units.
+Box windowOf(const ScrollView& view) {
+    const Affine t = view.contentTransform();
+    const Vec2 a = t.apply({0, 0}), b = t.apply({view.width(), view.height()});
+    return {std::max(0.0f, std::min(a.x, b.x)), std::max(0.0f, std::min(a.y, b.y)),
+            std::min(kScreenWidth, std::max(a.x, b.x)), std::min(kScreenHeight, std::max(a.y, b.y))};
+}
+
+bool isWithin(const DisplayObject& object, const DisplayObject& ancestor) {
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (o == &ancestor) return true;
+    }
+    return false;
+}
+
+void collectButtons(const Group& group, std::vector<std::shared_ptr<ImageButton>>& out) {
+    for (const auto& child : group.children()) {
+        if (!child->visible || child->alpha <= 0) continue;
+        if (auto button = std::dynamic_pointer_cast<ImageButton>(child)) {
+            if (button->focusable) out.push_back(button);
+        } else if (auto inner = std::dynamic_pointer_cast<Group>(child)) {
+            collectButtons(*inner, out);
+        }
+    }
+}
+
+Vec2 unitOf(FocusDirection direction) {
+    switch (direction) {
+        case FocusDirection::up:
+            return {0, -1};
+        case FocusDirection::down:
+            return {0, 1};
+        case FocusDirection::left:
+            return {-1, 0};
+        case FocusDirection::right:
+            return {1, 0};
+    }
+    return {};
+}
+
+// Scrolls the least that brings the button inside the part of its view that is on screen.
+void scrollIntoView(const ImageButton& button) {
+    ScrollView* view = enclosingScrollView(button);
+    if (!view) return;
+    const Box window = windowOf(*view);
+    const Box box = boundsOf(button);
+    auto shift = [](float low, float high, float windowLow, float windowHigh) {
+        if (low < windowLow + kScrollMargin) return windowLow + kScrollMargin - low;
+        if (high > windowHigh - kScrollMargin) return windowHigh - kScrollMargin - high;
+        return 0.0f;
+    };
+    const float dx = view->def().horizontal ? shift(box.left, box.right, window.left, window.right) : 0;
+    const float dy = view->def().vertical ? shift(box.top, box.bottom, window.top, window.bottom) : 0;
+    if (dx == 0 && dy == 0) return;
+    view->scrollTo(view->offset().x + dx, view->offset().y + dy, kScrollMs);
+}
+
+std::shared_ptr<Rect> ringLine(Color colour, float width) {
+    auto line = std::make_shared<Rect>(0, 0);
+    line->anchorX = line->anchorY = 0;
+    line->fill = kClear;
+    line->stroke = colour;
+    line->strokeWidth = width;
+    return line;
+}
+
+}  // namespace
+
+void touchAtCentre(ImageButton& button, TouchPhase phase) {
+    if (!button.onTouch) return;
+    const Vec2 c = boundsOf(button).centre();
+    button.onTouch({kKeyTouchId, phase, c.x, c.y, c.x, c.y});
+}
+
+FocusNavigator::FocusNavigator(Group& stage, Group& ringLayer) : stage_(stage), ring_(std::make_shared<Group>()) {
+    ring_->name = "focusring";
+    ring_->visible = false;
+    ring_->insert(ringLine(Color::rgb255(40, 24, 8), 6));
+    ring_->insert(ringLine(Color::rgb255(255, 214, 64), 3));
+    ringLayer.insert(ring_);
+}
+
+void FocusNavigator::hide() {
+    shown_ = false;
+    ring_->visible = false;
+}
+
+bool FocusNavigator::show() {
+    if (shown_) return false;
+    shown_ = true;
+    refresh();
+    return true;
+}
+
+std::shared_ptr<ImageButton> FocusNavigator::focused() const {
+    return focused_.lock();
+}
+
+// A button counts when a touch at its centre would reach it; in a scroll view, when a touch on
+// the view's visible part would reach the view, which scrolls the button into sight.
+bool FocusNavigator::canReach(const ImageButton& button) const {
+    if (!button.focusable || !button.onTouch || !button.isShown() || !isWithin(button, stage_)) return false;
+    Vec2 point = boundsOf(button).centre();
+    const ScrollView* view = enclosingScrollView(button);
+    if (view) {
+        const Box window = windowOf(*view);
+        if (window.left >= window.right || window.top >= window.bottom) return false;
+        point = {std::clamp(point.x, window.left, window.right), std::clamp(point.y, window.top, window.bottom)};
+    } else if (point.x < 0 || point.y < 0 || point.x > kScreenWidth || point.y > kScreenHeight) {
+        return false;
+    }
+    std::vector<std::shared_ptr<DisplayObject>> hits;
+    stage_.collectHits(point, hits);
+    const auto first = std::ranges::find_if(hits, [](const auto& hit) { return hit->isShown() && hit->onTouch; });
+    if (first == hits.end()) return false;
+    return first->get() == &button || (view && isWithin(**first, *view));
+}
+
+std::vector<std::shared_ptr<ImageButton>> FocusNavigator::reachable() const {
+    std::vector<std::shared_ptr<ImageButton>> buttons;
+    collectButtons(stage_, buttons);
+    std::erase_if(buttons, [this](const auto& button) { return !canReach(*button); });
+    auto readingKey = [](const auto& button) {
+        const Box box = boundsOf(*button);
+        return std::pair{std::floor(box.top / kRowHeight), box.left};
+    };
+    std::ranges::stable_sort(buttons, {}, readingKey);
+    return buttons;
+}
+
+void FocusNavigator::move(FocusDirection direction) {
+    if (show()) return;
+    const auto from = focused();
+    if (!from) return;
+    const Vec2 start = boundsOf(*from).centre(), unit = unitOf(direction);
+    std::shared_ptr<ImageButton> best;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const auto& candidate : reachable()) {
+        if (candidate == from) continue;
+        const Vec2 c = boundsOf(*candidate).centre();
+        const float dx = c.x - start.x, dy = c.y - start.y;
+        const float ahead = dx * unit.x + dy * unit.y;
+        const float across = std::abs(dx * unit.y - dy * unit.x);
+        if (ahead < 1) continue;
+        const float score = ahead + kAcrossWeight * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    if (best) focusOn(best);
+}
+
+void FocusNavigator::press(KeyPhase phase) {
+    if (phase == KeyPhase::down) {
+        if (show()) return;
+        auto target = focused();
+        if (!target) return;
+        pressed_ = target;
+        touchAtCentre(*target, TouchPhase::began);
+        return;
+    }
+    if (auto target = pressed_.lock()) {
+        pressed_.reset();
+        touchAtCentre(*target, TouchPhase::ended);
+    }
+}
+
+void FocusNavigator::focusOn(const std::shared_ptr<ImageButton>& button) {
+    focused_ = button;
+    scrollIntoView(*button);
+    placeRing();
+}
+
+void FocusNavigator::refresh() {
+    if (!shown_) return;
+    const auto current = focused();
+    if (!current || !canReach(*current)) {
+        const auto buttons = reachable();
+        focused_.reset();
+        if (!buttons.empty()) focusOn(buttons.front());
+    }
+    placeRing();
+}
+
+void FocusNavigator::placeRing() {
+    const auto button = focused();
+    ring_->visible = shown_ && button;
+    if (!ring_->visible) return;
+    const Box box = boundsOf(*button);
+    for (const auto& line : ring_->children()) {
+        line->setPosition(box.left - kRingPadding, box.top - kRingPadding);
+        line->setSize(box.right - box.left + 2 * kRingPadding, box.bottom - box.top + 2 * kRingPadding);
+    }
+}
+
+}  // namespace platform

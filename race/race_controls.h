@@ -1,0 +1,50 @@
+#pragma once
+// Keys and pads in a race, and the pause card that holds the race while the game is away.
+
+#include "core/game_context.h"
+
+#include <platform/display.h>
+#include <platform/subscription.h>
+#include <platform/widgets.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace quorvane {
+
+struct RaceControlsDef {
+    std::shared_ptr<platform::ImageButton> driveZone;
+    std::shared_ptr<platform::ImageButton> boostButton;
+};
+
+// Drive and boost keys press the race's own buttons while they are on screen; other keys go on
+// to the screen keys (the arrow after the finish). When the game goes to the background during
+// the race, the clock stops at once and a card shows; it goes only when the player taps it or
+// presses and releases a key or pad button.
+class RaceControls {
+public:
+    RaceControls(GameContext& game, platform::Group& view, RaceControlsDef def);
+    bool paused() const { return card_ != nullptr; }
+    // True while the drive keys reach the drive zone (not once the race is run).
+    bool canDrive() const { return def_.driveZone->isShown(); }
+
+private:
+    bool onKey(const platform::KeyEvent& key);
+    bool onPausedKey(const platform::KeyEvent& key);
+    void onBackground(bool inBackground);
+    void pause();
+    void resume();
+    std::shared_ptr<platform::Group> makeCard();
+
+    GameContext& game_;
+    platform::Group& view_;
+    RaceControlsDef def_;
+    std::map<std::string, std::weak_ptr<platform::ImageButton>> keyHolds_;  // key name -> button it holds
+    std::set<std::string> downWhilePaused_;
+    std::shared_ptr<platform::Group> card_;
+    platform::Subscription keys_, background_, clockHold_;
+};
+
+}  // namespace quorvane
