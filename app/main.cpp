@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest;
     std::string error;
     platform::AppConfig config = platform::parseAppOptions(argc, argv, rest, error);
+    config.installedAssetDir = QUORVANE_ASSETS_FROM_BIN;
     std::optional<quorvane::BotSkill> botSkill;
     if (auto bot = std::find(rest.begin(), rest.end(), "--bot"); bot != rest.end()) {
         botSkill = bot + 1 != rest.end() ? quorvane::botSkillNamed(*(bot + 1)) : std::nullopt;

@@ -19,13 +19,19 @@
 namespace platform {
 namespace {
 
-std::filesystem::path defaultAssetDir() {
-    std::filesystem::path dir = "assets";
-    if (char* base = SDL_GetBasePath()) {
-        dir = std::filesystem::path(base) / "assets";
-        SDL_free(base);
+// Beside the executable in a build, under the prefix once installed.
+std::filesystem::path defaultAssetDir(const std::filesystem::path& installed) {
+    std::filesystem::path base = ".";
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
     }
-    return dir;
+    std::error_code ec;
+    if (!installed.empty() && !std::filesystem::is_directory(base / "assets", ec) &&
+        std::filesystem::is_directory(base / installed, ec)) {
+        return (base / installed).lexically_normal();
+    }
+    return base / "assets";
 }
 
 std::filesystem::path defaultDataDir(const std::string& title) {
@@ -61,7 +67,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) std::cerr << "app: no pads: " << SDL_GetError() << "\n";
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    if (config_.assetDir.empty()) config_.assetDir = defaultAssetDir();
+    if (config_.assetDir.empty()) config_.assetDir = defaultAssetDir(config_.installedAssetDir);
     if (config_.dataDir.empty()) config_.dataDir = defaultDataDir(config_.title);
     openVideo();
 

@@ -39,8 +39,10 @@ struct AppConfig {
     bool headless = false;  // no window and no audio device; a virtual clock that runs flat out
     bool fullscreen = false;
     int windowWidth = 960, windowHeight = 640;
-    std::filesystem::path assetDir;  // empty = "assets" beside the executable
-    std::filesystem::path dataDir;   // empty = the user's preference folder
+    std::filesystem::path assetDir;  // empty = "assets" beside the executable, else the installed ones
+    // Where an install puts the assets, relative to the executable's folder (e.g. ../share/game/assets).
+    std::filesystem::path installedAssetDir;
+    std::filesystem::path dataDir;  // empty = the user's preference folder
     std::optional<std::uint32_t> seed;
     std::string platformName = "Android";  // what the game is told it runs on
     std::optional<std::filesystem::path> script;

@@ -1,0 +1,17 @@
+# `cpack` in the build folder makes a Debian package from the install rules.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorvane)
+set(CPACK_PACKAGE_VENDOR "Quorvane")
+set(CPACK_PACKAGE_CONTACT "Quorvane developers <games@quorvane.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Race an old man's wheelchair by tapping in rhythm")
+set(CPACK_PACKAGE_DESCRIPTION
+  "An old man in a wheelchair races side-scrolling sprints: tap in rhythm with the turning timing
+wheel to push, win prize money, buy parts in the garage and play bingo with the balls you win.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The runtime halves of the libraries the game links (Debian 12 names).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libsdl2-2.0-0 (>= 2.26), libsdl2-image-2.0-0 (>= 2.6), libsdl2-ttf-2.0-0 (>= 2.20), libsdl2-mixer-2.0-0 (>= 2.6), libbox2d2 (>= 2.4)")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

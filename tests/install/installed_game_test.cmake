@@ -1,0 +1,35 @@
+# cmake -DBUILD_DIR=... -DPREFIX=... -P installed_game_test.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${installed}")
+endif()
+
+foreach(file
+    bin/quorvane
+    share/quorvane/assets/fonts.json
+    share/applications/org.quorvane.Quorvane.desktop
+    share/metainfo/org.quorvane.Quorvane.metainfo.xml
+    share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png)
+  if(NOT EXISTS ${PREFIX}/${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+# Nothing beside the installed executable: it must find the assets under the prefix. The
+# script waits out the splash, so the menu's pictures and fonts are loaded too.
+file(WRITE ${PREFIX}/start.script "wait 7000\nshot ${PREFIX}/menu.png\nquit\n")
+execute_process(
+  COMMAND ${PREFIX}/bin/quorvane --headless --offline --seed 1 --data-dir ${PREFIX}/data --script ${PREFIX}/start.script
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the installed game ended with ${status}:\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "scene: menu" OR NOT EXISTS ${PREFIX}/menu.png)
+  message(FATAL_ERROR "the installed game did not reach the menu:\n${out}\n${err}")
+endif()
+if(err MATCHES "cannot load|cannot open|no readable fonts")
+  message(FATAL_ERROR "the installed game misses assets:\n${err}")
+endif()
+message(STATUS "the installed game reached the menu with its assets from ${PREFIX}/share/quorvane/assets")
