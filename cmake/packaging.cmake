@@ -10,8 +10,14 @@ wheel to push, win prize money, buy parts in the garage and play bingo with the 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The runtime halves of the libraries the game links (Debian 12 names).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libsdl2-2.0-0 (>= 2.26), libsdl2-image-2.0-0 (>= 2.6), libsdl2-ttf-2.0-0 (>= 2.20), libsdl2-mixer-2.0-0 (>= 2.6), libbox2d2 (>= 2.4)")
+# dpkg-shlibdeps (dpkg-dev) reads the dependencies off the executable; without it, the runtime
+# halves of the libraries the game links, by their Debian 12 names.
+find_program(QUORVANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(QUORVANE_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6, libstdc++6, libsdl2-2.0-0 (>= 2.26), libsdl2-image-2.0-0 (>= 2.6), libsdl2-ttf-2.0-0 (>= 2.20), libsdl2-mixer-2.0-0 (>= 2.6), libbox2d2 (>= 2.4)")
+endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)
