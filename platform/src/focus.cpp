@@ -11,10 +11,9 @@ constexpr int kKeyTouchId = -7;  // apart from fingers (0 and up) and the mouse 
 constexpr float kScreenWidth = 480, kScreenHeight = 320;
 constexpr float kRingPadding = 3;
 constexpr float kScrollMargin = 8;
-constexpr double kScrollMs = 250;
 constexpr float kRowHeight = 24;  // tops this close read as one row
-// Sideways distance counts this many times the distance ahead: the focus keeps to its line.
-constexpr float kAcrossWeight = 2;
+// The sideways gap counts this many times the gap ahead: the focus keeps to its line.
+constexpr float kAcrossWeight = 3;
 
 struct Box {
     float left, top, right, bottom;
@@ -59,6 +58,19 @@ void collectButtons(const Group& group, std::vector<std::shared_ptr<ImageButton>
     }
 }
 
+// From the edge of `from` that faces the direction to the near edge of `to`.
+float gapAlong(const Box& from, const Box& to, Vec2 unit) {
+    if (unit.x > 0) return to.left - from.right;
+    if (unit.x < 0) return from.left - to.right;
+    if (unit.y > 0) return to.top - from.bottom;
+    return from.top - to.bottom;
+}
+
+// 0 where the two ranges overlap.
+float gapBetween(float lowA, float highA, float lowB, float highB) {
+    return std::max({0.0f, lowB - highA, lowA - highB});
+}
+
 Vec2 unitOf(FocusDirection direction) {
     switch (direction) {
         case FocusDirection::up:
@@ -87,7 +99,7 @@ void scrollIntoView(const ImageButton& button) {
     const float dx = view->def().horizontal ? shift(box.left, box.right, window.left, window.right) : 0;
     const float dy = view->def().vertical ? shift(box.top, box.bottom, window.top, window.bottom) : 0;
     if (dx == 0 && dy == 0) return;
-    view->scrollTo(view->offset().x + dx, view->offset().y + dy, kScrollMs);
+    view->scrollTo(view->offset().x + dx, view->offset().y + dy, 0);  // at once: the ring stays on it
 }
 
 std::shared_ptr<Rect> ringLine(Color colour, float width) {
@@ -97,6 +109,14 @@ std::shared_ptr<Rect> ringLine(Color colour, float width) {
     line->stroke = colour;
     line->strokeWidth = width;
     return line;
+}
+
+// Its centre on screen, and in the visible part of its scroll view if it is in one.
+bool inSight(const ImageButton& button) {
+    const Vec2 c = boundsOf(button).centre();
+    Box window{0, 0, kScreenWidth, kScreenHeight};
+    if (const ScrollView* view = enclosingScrollView(button)) window = windowOf(*view);
+    return c.x >= window.left && c.x <= window.right && c.y >= window.top && c.y <= window.bottom;
 }
 
 }  // namespace
@@ -167,17 +187,25 @@ void FocusNavigator::move(FocusDirection direction) {
     if (show()) return;
     const auto from = focused();
     if (!from) return;
-    const Vec2 start = boundsOf(*from).centre(), unit = unitOf(direction);
+    const Box start = boundsOf(*from);
+    const Vec2 unit = unitOf(direction);
+    // Buttons in line come first: their centre within 45 degrees of the direction, or their
+    // sideways gap no larger than their gap ahead. The rest of that side only when there are
+    // none. Distances are gaps between edges, so that a large button beside a small one is near.
     std::shared_ptr<ImageButton> best;
-    float bestScore = std::numeric_limits<float>::max();
+    std::pair bestScore{true, std::numeric_limits<float>::max()};
     for (const auto& candidate : reachable()) {
         if (candidate == from) continue;
-        const Vec2 c = boundsOf(*candidate).centre();
-        const float dx = c.x - start.x, dy = c.y - start.y;
-        const float ahead = dx * unit.x + dy * unit.y;
-        const float across = std::abs(dx * unit.y - dy * unit.x);
-        if (ahead < 1) continue;
-        const float score = ahead + kAcrossWeight * across;
+        const Box box = boundsOf(*candidate);
+        const Vec2 d{box.centre().x - start.centre().x, box.centre().y - start.centre().y};
+        const float centreAhead = d.x * unit.x + d.y * unit.y;
+        const float centreAcross = std::abs(d.x * unit.y - d.y * unit.x);
+        if (centreAhead < 1) continue;  // not that way at all
+        const float ahead = std::max(0.0f, gapAlong(start, box, unit));
+        const float across = unit.x != 0 ? gapBetween(start.top, start.bottom, box.top, box.bottom)
+                                         : gapBetween(start.left, start.right, box.left, box.right);
+        const bool inLine = centreAcross <= centreAhead || across <= ahead;
+        const std::pair score{!inLine, ahead + kAcrossWeight * across};
         if (score < bestScore) {
             bestScore = score;
             best = candidate;
@@ -207,13 +235,20 @@ void FocusNavigator::focusOn(const std::shared_ptr<ImageButton>& button) {
     placeRing();
 }
 
+// A focus that left the screen, or whose button a touch can no longer reach, goes to the first
+// button in reading order that is on screen (or failing that, to the first one at all).
 void FocusNavigator::refresh() {
     if (!shown_) return;
     const auto current = focused();
-    if (!current || !canReach(*current)) {
+    if (!current || !canReach(*current) || !inSight(*current)) {
         const auto buttons = reachable();
+        const auto seen = std::ranges::find_if(buttons, [](const auto& button) { return inSight(*button); });
         focused_.reset();
-        if (!buttons.empty()) focusOn(buttons.front());
+        if (seen != buttons.end()) {
+            focusOn(*seen);
+        } else if (!buttons.empty()) {
+            focusOn(buttons.front());
+        }
     }
     placeRing();
 }

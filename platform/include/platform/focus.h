@@ -32,6 +32,8 @@ public:
     void press(KeyPhase phase);
 
     std::shared_ptr<ImageButton> focused() const;
+    // Puts the focus on a button (shown or not) and scrolls it into view.
+    void focusOn(const std::shared_ptr<ImageButton>& button);
     // The buttons the focus can go to now, in reading order.
     std::vector<std::shared_ptr<ImageButton>> reachable() const;
     // Once a frame: lets go of a button that left the screen and places the ring.
@@ -39,7 +41,6 @@ public:
 
 private:
     bool canReach(const ImageButton& button) const;
-    void focusOn(const std::shared_ptr<ImageButton>& button);
     void placeRing();
 
     Group& stage_;

@@ -1,0 +1,121 @@
+#include "menu_fixture.h"
+
+#include <platform/focus.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvane_test {
+namespace {
+
+using platform::FocusDirection;
+using quorvane::SaveRecord;
+
+SaveRecord everyAreaOpen() {
+    SaveRecord record;
+    record.levels = 8;
+    for (int slot = 1; slot <= 22; ++slot) quorvane::at1(record.levelsgehaald, slot) = 1;
+    return record;
+}
+
+class MenuKeys : public MenuTest {
+protected:
+    platform::FocusNavigator& focus() { return app->focus(); }
+    std::string focusedName() {
+        auto button = focus().focused();
+        return focus().shown() && button ? button->name : "<none>";
+    }
+    void press(const std::string& key) {
+        app->injectKey(key, platform::KeyPhase::down);
+        frames(1);
+        app->injectKey(key, platform::KeyPhase::up);
+        frames(1);
+    }
+    bool inSight(const platform::ImageButton& button) {
+        const float x = button.contentTransform().apply({0, 0}).x;
+        return x >= 0 && x <= 480;
+    }
+};
+
+TEST_F(MenuKeys, MainMenuFocusFollowsThePlacesOfItsButtons) {
+    bootWith({});
+    goTo("menu");
+    std::vector<std::string> order;
+    for (const auto& button : focus().reachable()) order.push_back(button->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"worldtour.png", "buttonlogin.png", "boosts1.png", "tuning.png",
+                                               "dragracebutton.png", "options.png"}));
+
+    struct Step {
+        const char* key;
+        const char* focused;
+    };
+    const Step steps[] = {
+        {"Down", "worldtour.png"},  // the first key shows the focus on the first button
+        {"Down", "dragracebutton.png"},
+        {"Left", "tuning.png"},
+        {"Left", "boosts1.png"},
+        {"Left", "boosts1.png"},
+        {"Up", "buttonlogin.png"},
+        {"Right", "worldtour.png"},
+        {"pad down", "dragracebutton.png"},
+        {"pad down", "options.png"},
+        {"Up", "dragracebutton.png"},
+    };
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_EQ(focusedName(), step.focused) << "after " << step.key;
+    }
+}
+
+class PressKey : public MenuKeys, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PressKey, PressesTheFocusedButton) {
+    bootWith({});
+    goTo("menu");
+    press(GetParam());  // shows the focus on World Tour
+    EXPECT_EQ(app->scenes().currentName(), "menu");
+    press(GetParam());
+    ms(1000);
+    EXPECT_EQ(app->scenes().currentName(), "levelselect");
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterSpaceAndSouth, PressKey, ::testing::Values("Return", "Space", "pad south"),
+                         [](const auto& info) {
+                             return std::string(info.param == std::string("pad south") ? "PadSouth" : info.param);
+                         });
+
+TEST_F(MenuKeys, TouchHidesTheFocusAndTheMouseWorksAsBefore) {
+    bootWith({});
+    goTo("menu");
+    press("Down");
+    EXPECT_TRUE(focus().shown());
+    tap(60, 160);  // Boosts
+    EXPECT_FALSE(focus().shown());
+    ms(1000);
+    EXPECT_EQ(app->scenes().currentName(), "powerups");
+}
+
+TEST_F(MenuKeys, LevelSelectStripFollowsTheFocusBackToTheFirstArea) {
+    bootWith(everyAreaOpen());
+    goTo("levelselect");
+    ms(2500);  // the strip has glided to the last area
+    press("Left");
+    ASSERT_NE(focusedName(), "<none>");
+    EXPECT_TRUE(inSight(*focus().focused())) << focusedName();
+    auto strip = find<platform::ScrollView>("strip");
+    for (int i = 0; i < 40 && focusedName() != "level.1"; ++i) {
+        press("Left");
+        EXPECT_TRUE(inSight(*focus().focused())) << focusedName();
+    }
+    EXPECT_EQ(focusedName(), "level.1");
+
+    const std::string chosen = focusedName();
+    ASSERT_TRUE(chosen.starts_with("level."));
+    press("Return");
+    EXPECT_EQ("level." + std::to_string(globals().levelselected), chosen);
+    ms(1000);
+    EXPECT_EQ(app->scenes().currentName(), "level1");
+}
+
+}  // namespace
+}  // namespace quorvane_test

@@ -1,0 +1,89 @@
+#include "headless_app.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvane_test {
+namespace {
+
+// Events posted to SDL's own queue, as the system would deliver them, read by the next frame.
+class SdlEvents : public HeadlessAppTest {
+protected:
+    void pushPadButton(Uint8 button, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = 3;
+        e.cbutton.button = button;
+        e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void pushWindowEvent(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+};
+
+TEST_F(SdlEvents, PadButtonsArriveAsKeysNamedByTheirPlace) {
+    std::vector<std::string> heard;
+    auto listener = app->addKeyListener([&](const platform::KeyEvent& key) {
+        heard.push_back(key.name + (key.phase == platform::KeyPhase::down ? " down" : " up"));
+        return true;
+    });
+    pushPadButton(SDL_CONTROLLER_BUTTON_A, true);
+    pushPadButton(SDL_CONTROLLER_BUTTON_A, false);
+    pushPadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pushPadButton(SDL_CONTROLLER_BUTTON_BACK, true);
+    pushPadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pad south down", "pad south up", "pad left down", "pad back down",
+                                               "pad right shoulder down"}));
+}
+
+TEST_F(SdlEvents, AnyOfUnfocusedOrMinimisedIsTheBackground) {
+    struct Step {
+        SDL_WindowEventID event;
+        bool background;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, true},  // still minimised
+        {SDL_WINDOWEVENT_RESTORED, false},
+    };
+    std::vector<bool> told;
+    auto listener = app->addBackgroundListener([&](bool inBackground) { told.push_back(inBackground); });
+    for (const Step& step : steps) {
+        pushWindowEvent(step.event);
+        frames(1);
+        EXPECT_EQ(app->inBackground(), step.background) << "after window event " << step.event;
+    }
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));  // only the changes
+}
+
+TEST_F(SdlEvents, TheClockStandsStillInTheBackgroundAndWhileHeld) {
+    int fired = 0;
+    auto timer = app->scheduler().after(100, [&] { ++fired; });
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    frames(1);
+    const auto stoppedAt = app->clock().frame();
+    frames(10);
+    EXPECT_EQ(app->clock().frame(), stoppedAt);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    frames(1);
+    EXPECT_EQ(app->clock().frame(), stoppedAt + 1);
+    {
+        auto hold = app->holdClock();
+        frames(10);
+        EXPECT_EQ(app->clock().frame(), stoppedAt + 1);
+        EXPECT_EQ(fired, 0);
+    }
+    frames(4);
+    EXPECT_EQ(app->clock().frame(), stoppedAt + 5);
+    EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
+}  // namespace quorvane_test
