@@ -142,6 +142,15 @@ TEST(BackKeyTable, EveryScreenAndRaceState) {
     }
 }
 
+TEST_F(StartUpTest, GoingToTheBackgroundWritesTheRecord) {
+    boot(placeholders);
+    goTo("menu");
+    record().geld = 4321;  // changed in memory only
+    app->setInBackground(true);
+    const auto stored = platform::JsonStore(data.path()).load(quorvane::kSettingsFile).table;
+    EXPECT_EQ(stored.value("geld", 0), 4321);
+}
+
 class BackKeyTest : public StartUpTest {};
 
 TEST_F(BackKeyTest, ReleasedBackOrMenuIsHandledOnEveryScreenAndOtherKeysAreNot) {
@@ -152,10 +161,9 @@ TEST_F(BackKeyTest, ReleasedBackOrMenuIsHandledOnEveryScreenAndOtherKeysAreNot) 
         platform::KeyPhase phase;
         bool handled;
     };
-    const Case cases[] = {{"back", platform::KeyPhase::down, false},
-                          {"menu", platform::KeyPhase::down, false},
-                          {"Space", platform::KeyPhase::up, false},
-                          {"back", platform::KeyPhase::up, true},
+    const Case cases[] = {{"back", platform::KeyPhase::down, false},  {"menu", platform::KeyPhase::down, false},
+                          {"Space", platform::KeyPhase::up, false},   {"back", platform::KeyPhase::up, true},
+                          {"pad back", platform::KeyPhase::up, true}, {"pad east", platform::KeyPhase::up, false},
                           {"menu", platform::KeyPhase::up, true}};
     for (const auto& c : cases) {
         EXPECT_EQ(quorvane::handleBackKey(*game, {c.key, c.phase}), c.handled) << c.key;

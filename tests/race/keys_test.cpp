@@ -1,0 +1,153 @@
+#include "race_fixture.h"
+
+#include <platform/json_store.h>
+
+#include <SDL.h>
+
+#include <cctype>
+
+namespace quorvane_test {
+namespace {
+
+class RaceKeys : public RaceTest {
+protected:
+    void press(const std::string& key) {
+        app->injectKey(key, platform::KeyPhase::down);
+        frames(1);
+        app->injectKey(key, platform::KeyPhase::up);
+        frames(1);
+    }
+    void pushWindowEvent(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        frames(1);
+    }
+    bool paused() { return race().controls().paused() && find("pausecard"); }
+};
+
+TEST_F(RaceKeys, TheBotPressingSpaceDrivesTheRaceToTheFinish) {
+    enterRace();
+    quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1, quorvane::BotHands::keys);
+    for (int i = 0; i < 90 * 30 && globals().eindplekteller == 0; ++i) frames(1);
+    EXPECT_EQ(globals().eindplekteller, 1);
+    EXPECT_EQ(globals().plek, 1);
+    EXPECT_GT(bot.taps(), 20);
+    const int taps = bot.taps();
+    frames(60);
+    EXPECT_EQ(bot.taps(), taps);  // the drive zone has gone: no more presses
+
+    press("Down");  // shows the focus, on the photo's save button, the first in reading order
+    press("Down");  // down to the arrow
+    EXPECT_EQ(app->focus().focused()->name, "arrow");
+    press("Return");
+    ms(1000);
+    EXPECT_EQ(app->scenes().currentName(), "ads2");
+}
+
+struct KeyCase {
+    const char* key;
+    bool drives, boosts;
+};
+
+class RaceKey : public RaceKeys, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(RaceKey, PressesTheDriveZoneOrFiresTheBoost) {
+    const KeyCase& c = GetParam();
+    enterRace();  // the walking stick: one boost a race
+    untilStartSignal();
+    press(c.key);
+    EXPECT_EQ(drive().state() == quorvane::DriveState::driving, c.drives);
+    EXPECT_EQ(race().boost().running(), c.boosts);
+    EXPECT_EQ(app->scenes().currentName(), "level1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RaceKey,
+                         ::testing::Values(KeyCase{"Space", true, false}, KeyCase{"Return", true, false},
+                                           KeyCase{"Keypad Enter", true, false}, KeyCase{"pad south", true, false},
+                                           KeyCase{"B", false, true}, KeyCase{"Left Shift", false, true},
+                                           KeyCase{"Right Shift", false, true}, KeyCase{"pad east", false, true},
+                                           KeyCase{"pad left shoulder", false, true},
+                                           KeyCase{"pad right shoulder", false, true}, KeyCase{"Up", false, false},
+                                           KeyCase{"pad north", false, false}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char ch : std::string(info.param.key)) {
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                             }
+                             return name;
+                         });
+
+// How the player answers the pause card: a key or pad button pressed and let go, or a tap.
+struct Answer {
+    const char* name;
+    const char* key;  // null: a tap
+};
+
+class PauseAnswer : public RaceKeys, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(PauseAnswer, FocusLossHoldsTheRaceUntilThePlayerAnswers) {
+    enterRace();
+    untilStartSignal();
+    pushDriveZone();
+    frames(30);
+    const double raceTime = race().raceTimeMs();
+    const auto clockFrame = app->clock().frame();
+    record().geld = 777;  // in memory only, until the game goes away
+
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(platform::JsonStore(data.path()).load(quorvane::kSettingsFile).table.value("geld", 0), 777);
+    frames(30);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    frames(90);  // back in front, and still it waits
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(race().raceTimeMs(), raceTime);
+    EXPECT_EQ(app->clock().frame(), clockFrame);
+
+    if (GetParam().key) {
+        press(GetParam().key);
+    } else {
+        tap(300, 160);
+    }
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(app->scenes().currentName(), "level1");
+    frames(30);
+    EXPECT_GT(race().raceTimeMs(), raceTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PauseAnswer,
+                         ::testing::Values(Answer{"Tap", nullptr}, Answer{"Space", "Space"}, Answer{"Back", "back"},
+                                           Answer{"PadSouth", "pad south"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RaceKeys, AKeyLetGoAsTheWindowLostFocusDoesNotResume) {
+    enterRace();
+    untilStartSignal();
+    app->injectKey("Space", platform::KeyPhase::down);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(paused());
+    app->injectKey("Space", platform::KeyPhase::up);  // its press came before the pause
+    frames(5);
+    EXPECT_TRUE(paused());
+    EXPECT_FALSE(find<platform::ImageButton>("drivezone")->pressed());
+}
+
+TEST_F(RaceKeys, NoPauseCardOnceTheRaceIsRun) {
+    enterRace();
+    untilStartSignal();
+    race().world().pause();
+    shiftRig(race().player(), -static_cast<float>(race().config().length) - 1 - race().player().rearX());
+    frames(2);
+    ASSERT_EQ(globals().eindplekteller, 1);
+    const auto clockFrame = app->clock().frame();
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(paused());
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    frames(3);
+    EXPECT_EQ(app->clock().frame(), clockFrame + 4);  // stopped only while away
+}
+
+}  // namespace
+}  // namespace quorvane_test
