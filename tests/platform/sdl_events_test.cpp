@@ -43,6 +43,36 @@ TEST_F(SdlEvents, PadButtonsArriveAsKeysNamedByTheirPlace) {
                                                "pad right shoulder down"}));
 }
 
+// SDL's virtual pad comes and goes like a real one, and its buttons take SDL's own way.
+TEST_F(SdlEvents, APadPluggedInWhileTheGameRunsIsHeardUntilItIsPulledOut) {
+    std::vector<std::string> heard;
+    auto listener = app->addKeyListener([&](const platform::KeyEvent& key) {
+        if (key.phase == platform::KeyPhase::down) heard.push_back(key.name);
+        return true;
+    });
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    for (int plugging = 0; plugging < 2; ++plugging) {
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        frames(1);  // the game opens the pad
+        SDL_Joystick* stick = SDL_JoystickOpen(index);
+        ASSERT_TRUE(stick) << SDL_GetError();
+        SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        frames(1);
+        SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_PRESSED);
+        frames(1);
+        SDL_JoystickClose(stick);
+        SDL_JoystickDetachVirtual(index);
+        frames(1);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"pad south", "pad up", "pad south", "pad up"}));
+}
+
 TEST_F(SdlEvents, AnyOfUnfocusedOrMinimisedIsTheBackground) {
     struct Step {
         SDL_WindowEventID event;

@@ -134,6 +134,20 @@ TEST_F(RaceKeys, AKeyLetGoAsTheWindowLostFocusDoesNotResume) {
     EXPECT_FALSE(find<platform::ImageButton>("drivezone")->pressed());
 }
 
+TEST_F(RaceKeys, NoPauseCardWhileTheRaceFadesIn) {
+    writeSettings({});
+    boot(quorvane::defineAllScenes);
+    globals().levelselected = 1;
+    app->scenes().gotoScene("level1", 400);
+    frames(3);
+    ASSERT_TRUE(app->scenes().inTransition());
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);  // touches would wait for the fade: no card
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ms(1000);
+    ASSERT_EQ(app->scenes().currentName(), "level1");
+    EXPECT_FALSE(paused());
+}
+
 TEST_F(RaceKeys, NoPauseCardOnceTheRaceIsRun) {
     enterRace();
     untilStartSignal();
