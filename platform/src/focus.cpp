@@ -47,6 +47,42 @@ bool isWithin(const DisplayObject& object, const DisplayObject& ancestor) {
     return false;
 }
 
+bool covers(const DisplayObject& object, const Box& box) {
+    for (const Vec2 corner :
+         {Vec2{box.left, box.top}, Vec2{box.right, box.top}, Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}}) {
+        if (!object.containsLocal(object.contentToLocal(corner))) return false;
+    }
+    return true;
+}
+
+// Front to back down to `owner`: the picture or shape drawn over all of `box`, if any. Smaller
+// ones on top are the button's own decorations; texts are labels. `skip` is the focus ring.
+const DisplayObject* coverOver(const DisplayObject& object, const Box& box, const DisplayObject& owner,
+                               const DisplayObject& skip, bool& reachedOwner) {
+    if (&object == &owner) reachedOwner = true;
+    if (reachedOwner || &object == &skip || !object.visible || object.alpha <= 0) return nullptr;
+    if (const auto* group = dynamic_cast<const Group*>(&object)) {
+        for (auto it = group->children().rbegin(); it != group->children().rend() && !reachedOwner; ++it) {
+            if (const DisplayObject* cover = coverOver(**it, box, owner, skip, reachedOwner)) return cover;
+        }
+        return nullptr;
+    }
+    if (dynamic_cast<const Text*>(&object)) return nullptr;
+    return covers(object, box) ? &object : nullptr;
+}
+
+// The chain of child indices from the root down to the object.
+std::vector<std::size_t> drawPath(const DisplayObject& object) {
+    std::vector<std::size_t> path;
+    for (const DisplayObject* o = &object; o->parent(); o = o->parent()) path.push_back(o->parent()->indexOf(o));
+    std::ranges::reverse(path);
+    return path;
+}
+
+bool drawnInFront(const DisplayObject& a, const DisplayObject& b) {
+    return drawPath(a) > drawPath(b);
+}
+
 void collectButtons(const Group& group, std::vector<std::shared_ptr<ImageButton>>& out) {
     for (const auto& child : group.children()) {
         if (!child->visible || child->alpha <= 0) continue;
@@ -151,16 +187,22 @@ std::shared_ptr<ImageButton> FocusNavigator::focused() const {
     return focused_.lock();
 }
 
-// A button counts when a touch at its centre would reach it; in a scroll view, when a touch on
-// the view's visible part would reach the view, which scrolls the button into sight.
-bool FocusNavigator::canReach(const ImageButton& button) const {
+// A button counts when a touch at its centre would reach it and nothing is drawn over all of
+// it; in a scroll view, when the same holds for the view's visible part, which scrolls the
+// button into sight.
+bool FocusNavigator::canReach(const ImageButton& button, const DisplayObject** blocker) const {
     if (!button.focusable || !button.onTouch || !button.isShown() || !isWithin(button, stage_)) return false;
-    Vec2 point = boundsOf(button).centre();
+    constexpr float kInset = 1;
+    Box box = boundsOf(button);
+    box = {box.left + kInset, box.top + kInset, box.right - kInset, box.bottom - kInset};
+    Vec2 point = box.centre();
     const ScrollView* view = enclosingScrollView(button);
     if (view) {
         const Box window = windowOf(*view);
         if (window.left >= window.right || window.top >= window.bottom) return false;
         point = {std::clamp(point.x, window.left, window.right), std::clamp(point.y, window.top, window.bottom)};
+        box = {std::clamp(box.left, window.left, point.x), std::clamp(box.top, window.top, point.y),
+               std::clamp(box.right, point.x, window.right), std::clamp(box.bottom, point.y, window.bottom)};
     } else if (point.x < 0 || point.y < 0 || point.x > kScreenWidth || point.y > kScreenHeight) {
         return false;
     }
@@ -168,7 +210,15 @@ bool FocusNavigator::canReach(const ImageButton& button) const {
     stage_.collectHits(point, hits);
     const auto first = std::ranges::find_if(hits, [](const auto& hit) { return hit->isShown() && hit->onTouch; });
     if (first == hits.end()) return false;
-    return first->get() == &button || (view && isWithin(**first, *view));
+    if (first->get() != &button && !(view && isWithin(**first, *view))) {
+        if (blocker) *blocker = first->get();
+        return false;
+    }
+    const DisplayObject& owner = view ? static_cast<const DisplayObject&>(*view) : button;
+    bool reachedOwner = false;
+    const DisplayObject* cover = coverOver(stage_, box, owner, *ring_, reachedOwner);
+    if (blocker) *blocker = cover;
+    return cover == nullptr;
 }
 
 std::vector<std::shared_ptr<ImageButton>> FocusNavigator::reachable() const {
@@ -235,22 +285,35 @@ void FocusNavigator::focusOn(const std::shared_ptr<ImageButton>& button) {
     placeRing();
 }
 
-// A focus that left the screen, or whose button a touch can no longer reach, goes to the first
-// button in reading order that is on screen (or failing that, to the first one at all).
 void FocusNavigator::refresh() {
     if (!shown_) return;
     const auto current = focused();
     if (!current || !canReach(*current) || !inSight(*current)) {
-        const auto buttons = reachable();
-        const auto seen = std::ranges::find_if(buttons, [](const auto& button) { return inSight(*button); });
         focused_.reset();
-        if (seen != buttons.end()) {
-            focusOn(*seen);
-        } else if (!buttons.empty()) {
-            focusOn(buttons.front());
-        }
+        if (auto next = successor(current.get())) focusOn(next);
     }
     placeRing();
+}
+
+// Where a lost focus goes. A button that is still there but covered (a panel or an overlay came
+// over it) hands it to the nearest button drawn in front of the cover, the panel's own; one
+// that went (a new screen) to the first in reading order. Buttons in sight come first.
+std::shared_ptr<ImageButton> FocusNavigator::successor(const ImageButton* lost) const {
+    const auto buttons = reachable();
+    if (buttons.empty()) return nullptr;
+    if (!lost || !isWithin(*lost, stage_)) {
+        const auto seen = std::ranges::find_if(buttons, [](const auto& b) { return inSight(*b); });
+        return seen != buttons.end() ? *seen : buttons.front();
+    }
+    const DisplayObject* cover = nullptr;
+    canReach(*lost, &cover);
+    const Vec2 from = boundsOf(*lost).centre();
+    auto rank = [&](const std::shared_ptr<ImageButton>& b) {
+        const Vec2 c = boundsOf(*b).centre();
+        const bool behindCover = cover && !drawnInFront(*b, *cover);
+        return std::tuple{!inSight(*b), behindCover, std::hypot(c.x - from.x, c.y - from.y)};
+    };
+    return *std::ranges::min_element(buttons, {}, rank);
 }
 
 void FocusNavigator::placeRing() {

@@ -119,6 +119,27 @@ TEST_F(Focus, SkipsButtonsATouchCouldNotReach) {
     EXPECT_FALSE(app->stage().findByName("focusring")->isShown());
 }
 
+TEST_F(Focus, APanelOverTheFocusedButtonTakesTheFocusToItsOwnButton) {
+    auto picture = [](float w, float h, float x, float y) {
+        auto rect = std::make_shared<platform::Rect>(w, h);
+        rect->setPosition(x, y);
+        return rect;
+    };
+    screen->insert(picture(20, 20, 60, 40));  // a small picture on A, as icons lie on tiles
+    focus().show();
+    frames(1);
+    EXPECT_EQ(focusedName(), "A");
+
+    // A panel over A and D, with its own button below them; B is nearer, but under no panel.
+    auto panel = std::make_shared<platform::Group>();
+    panel->insert(picture(200, 200, 110, 120));
+    screen->insert(panel);
+    addButton(*panel, "P", 190, 200);
+    frames(1);
+    EXPECT_EQ(focusedName(), "P");
+    EXPECT_EQ(reachableNames(), "BCPEF");
+}
+
 TEST_F(Focus, ALeftButtonGivesTheFocusToTheNextOne) {
     focus().show();
     focus().focusOn(buttons.at("B"));

@@ -40,7 +40,9 @@ public:
     void refresh();
 
 private:
-    bool canReach(const ImageButton& button) const;
+    // `blocker`, if given, learns what takes the touch or covers the button instead.
+    bool canReach(const ImageButton& button, const DisplayObject** blocker = nullptr) const;
+    std::shared_ptr<ImageButton> successor(const ImageButton* lost) const;
     void placeRing();
 
     Group& stage_;
