@@ -90,7 +90,7 @@ void RaceBot::frame() {
         return;
     }
     auto* race = dynamic_cast<RaceScene*>(app_.scenes().current());
-    if (!race || app_.scenes().inTransition() || !race->controls().canDrive()) return;
+    if (!race || app_.scenes().inTransition() || !race->controls() || !race->controls()->canDrive()) return;
     const TimingDrive& drive = race->drive();
     switch (drive.state()) {
         case DriveState::waiting:

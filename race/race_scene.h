@@ -47,7 +47,8 @@ public:
     double raceTimeMs() const { return raceTimeMs_; }
     const std::array<double, 4>& splitTimesMs() const { return splitTimesMs_; }  // for the drag race
     const PhotoFinish& photo() const { return *photo_; }
-    const RaceControls& controls() const { return *controls_; }
+    // Null once the race has started to hide.
+    const RaceControls* controls() const { return controls_ ? &*controls_ : nullptr; }
 
 private:
     void tearDown();

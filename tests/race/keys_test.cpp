@@ -24,7 +24,7 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
         frames(1);
     }
-    bool paused() { return race().controls().paused() && find("pausecard"); }
+    bool paused() { return race().controls()->paused() && find("pausecard"); }
 };
 
 TEST_F(RaceKeys, TheBotPressingSpaceDrivesTheRaceToTheFinish) {
