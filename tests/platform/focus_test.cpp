@@ -148,6 +148,19 @@ TEST_F(Focus, ALeftButtonGivesTheFocusToTheNextOne) {
     EXPECT_EQ(focusedName(), "A");
 }
 
+// A tween may hold a button after its screen has gone; the focus must not follow it back up.
+TEST_F(Focus, AFocusedButtonThatOutlivesItsScreenIsLetGo) {
+    const auto held = buttons.at("B");
+    focus().show();
+    focus().focusOn(held);
+    screen->removeSelf();
+    screen.reset();
+    buttons.clear();
+    EXPECT_EQ(held->parent(), nullptr);
+    frames(1);
+    EXPECT_EQ(focusedName(), "<none>");
+}
+
 TEST_F(Focus, PressAndReleaseAreOneTouchOnTheFocusedButton) {
     focus().press(platform::KeyPhase::down);  // only shows the focus
     focus().press(platform::KeyPhase::up);

@@ -79,6 +79,7 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 // Children in back-to-front order. A group's own origin is its (x, y); it has no size or anchor.
 class Group : public DisplayObject {
 public:
+    ~Group() override { clear(); }  // a child someone else still holds must not point back here
     template <typename T>
     std::shared_ptr<T> add(std::shared_ptr<T> child) {
         insert(child);
