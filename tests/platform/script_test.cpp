@@ -43,4 +43,21 @@ TEST(Script, PlaysTouchesKeysAndWaitsOnTheVirtualClockThenShootsAndQuits) {
     EXPECT_EQ(app.clock().frame(), 35);  // nothing after quit
 }
 
+// Waits count the frames the loop runs: a script still goes on while the clock stands still.
+TEST(Script, WaitsRunOutWhileTheClockStandsStillInTheBackground) {
+    quorvane_test::TempDir dir;
+    const auto script = dir.path() / "input.script";
+    std::ofstream(script) << "wait 100\nbackground\nwait 1000\nforeground\nwait 100\nquit\n";
+    auto config = quorvane_test::headlessConfig(dir.path());
+    config.script = script;
+    config.maxFrames = 1000;  // a script stuck on the clock would end here instead
+    platform::App app(config);
+    std::vector<bool> told;
+    auto listener = app.addBackgroundListener([&](bool inBackground) { told.push_back(inBackground); });
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(app.clock().frame(), 6);  // 100 ms before and 100 ms after
+    EXPECT_EQ(app.loopFrames(), 36);
+}
+
 }  // namespace
