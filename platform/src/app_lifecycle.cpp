@@ -2,8 +2,6 @@
 
 #include <platform/sound.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 
 namespace platform {
