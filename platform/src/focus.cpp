@@ -187,9 +187,9 @@ std::shared_ptr<ImageButton> FocusNavigator::focused() const {
     return focused_.lock();
 }
 
-// A button counts when a touch at its centre would reach it and nothing is drawn over all of
-// it; in a scroll view, when the same holds for the view's visible part, which scrolls the
-// button into sight.
+// A button counts when a touch at its centre would reach it and no picture is drawn over all of
+// it; in a scroll view, when a touch on the view's visible part would reach the view, which
+// scrolls the button into sight.
 bool FocusNavigator::canReach(const ImageButton& button, const DisplayObject** blocker) const {
     if (!button.focusable || !button.onTouch || !button.isShown() || !isWithin(button, stage_)) return false;
     constexpr float kInset = 1;
@@ -201,8 +201,6 @@ bool FocusNavigator::canReach(const ImageButton& button, const DisplayObject** b
         const Box window = windowOf(*view);
         if (window.left >= window.right || window.top >= window.bottom) return false;
         point = {std::clamp(point.x, window.left, window.right), std::clamp(point.y, window.top, window.bottom)};
-        box = {std::clamp(box.left, window.left, point.x), std::clamp(box.top, window.top, point.y),
-               std::clamp(box.right, point.x, window.right), std::clamp(box.bottom, point.y, window.bottom)};
     } else if (point.x < 0 || point.y < 0 || point.x > kScreenWidth || point.y > kScreenHeight) {
         return false;
     }
@@ -214,9 +212,9 @@ bool FocusNavigator::canReach(const ImageButton& button, const DisplayObject** b
         if (blocker) *blocker = first->get();
         return false;
     }
-    const DisplayObject& owner = view ? static_cast<const DisplayObject&>(*view) : button;
+    if (view) return true;  // a list's frame is drawn over it, its window see-through
     bool reachedOwner = false;
-    const DisplayObject* cover = coverOver(stage_, box, owner, *ring_, reachedOwner);
+    const DisplayObject* cover = coverOver(stage_, box, button, *ring_, reachedOwner);
     if (blocker) *blocker = cover;
     return cover == nullptr;
 }
@@ -244,8 +242,11 @@ void FocusNavigator::move(FocusDirection direction) {
     // none. Distances are gaps between edges, so that a large button beside a small one is near.
     std::shared_ptr<ImageButton> best;
     std::pair bestScore{true, std::numeric_limits<float>::max()};
+    const ScrollView* fromView = enclosingScrollView(*from);
     for (const auto& candidate : reachable()) {
         if (candidate == from) continue;
+        // A list scrolls to the next of its own; from outside, the way in is what shows of it.
+        if (!inSight(*candidate) && enclosingScrollView(*candidate) != fromView) continue;
         const Box box = boundsOf(*candidate);
         const Vec2 d{box.centre().x - start.centre().x, box.centre().y - start.centre().y};
         const float centreAhead = d.x * unit.x + d.y * unit.y;

@@ -198,6 +198,13 @@ TEST_F(Focus, BringsAButtonInAScrollViewIntoSight) {
     EXPECT_GE(left, 40);
     EXPECT_LE(right, 240);
     EXPECT_EQ(view->offset().y, 0);
+
+    // From outside the list, the way in is what shows of it, not the nearer item out of sight.
+    auto outside = addButton(*screen, "O", 400, 200);
+    view->scrollTo(0, 0, 0);
+    focus().focusOn(outside);
+    focus().move(FocusDirection::up);
+    EXPECT_EQ(focusedName(), "P");
 }
 
 }  // namespace
