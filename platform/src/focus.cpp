@@ -1,5 +1,7 @@
 #include <platform/focus.h>
 
+#include "focus_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,81 +9,13 @@
 namespace platform {
 namespace {
 
+using namespace focus_geometry;
+
 constexpr int kKeyTouchId = -7;  // apart from fingers (0 and up) and the mouse (-1)
-constexpr float kScreenWidth = 480, kScreenHeight = 320;
 constexpr float kRingPadding = 3;
-constexpr float kScrollMargin = 8;
 constexpr float kRowHeight = 24;  // tops this close read as one row
 // The sideways gap counts this many times the gap ahead: the focus keeps to its line.
 constexpr float kAcrossWeight = 3;
-
-struct Box {
-    float left, top, right, bottom;
-    Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
-};
-
-Box boundsOf(const ImageButton& button) {
-    const Affine t = button.contentTransform();
-    const float w = button.width() / 2, h = button.height() / 2;
-    Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-            std::numeric_limits<float>::lowest()};
-    for (const Vec2 corner : {Vec2{-w, -h}, Vec2{w, -h}, Vec2{-w, h}, Vec2{w, h}}) {
-        const Vec2 p = t.apply(corner);
-        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
-    }
-    return box;
-}
-
-// The part of a scroll view that is on screen, in content units.
-Box windowOf(const ScrollView& view) {
-    const Affine t = view.contentTransform();
-    const Vec2 a = t.apply({0, 0}), b = t.apply({view.width(), view.height()});
-    return {std::max(0.0f, std::min(a.x, b.x)), std::max(0.0f, std::min(a.y, b.y)),
-            std::min(kScreenWidth, std::max(a.x, b.x)), std::min(kScreenHeight, std::max(a.y, b.y))};
-}
-
-bool isWithin(const DisplayObject& object, const DisplayObject& ancestor) {
-    for (const DisplayObject* o = &object; o; o = o->parent()) {
-        if (o == &ancestor) return true;
-    }
-    return false;
-}
-
-bool covers(const DisplayObject& object, const Box& box) {
-    for (const Vec2 corner :
-         {Vec2{box.left, box.top}, Vec2{box.right, box.top}, Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}}) {
-        if (!object.containsLocal(object.contentToLocal(corner))) return false;
-    }
-    return true;
-}
-
-// Front to back down to `owner`: the picture or shape drawn over all of `box`, if any. Smaller
-// ones on top are the button's own decorations; texts are labels. `skip` is the focus ring.
-const DisplayObject* coverOver(const DisplayObject& object, const Box& box, const DisplayObject& owner,
-                               const DisplayObject& skip, bool& reachedOwner) {
-    if (&object == &owner) reachedOwner = true;
-    if (reachedOwner || &object == &skip || !object.visible || object.alpha <= 0) return nullptr;
-    if (const auto* group = dynamic_cast<const Group*>(&object)) {
-        for (auto it = group->children().rbegin(); it != group->children().rend() && !reachedOwner; ++it) {
-            if (const DisplayObject* cover = coverOver(**it, box, owner, skip, reachedOwner)) return cover;
-        }
-        return nullptr;
-    }
-    if (dynamic_cast<const Text*>(&object)) return nullptr;
-    return covers(object, box) ? &object : nullptr;
-}
-
-// The chain of child indices from the root down to the object.
-std::vector<std::size_t> drawPath(const DisplayObject& object) {
-    std::vector<std::size_t> path;
-    for (const DisplayObject* o = &object; o->parent(); o = o->parent()) path.push_back(o->parent()->indexOf(o));
-    std::ranges::reverse(path);
-    return path;
-}
-
-bool drawnInFront(const DisplayObject& a, const DisplayObject& b) {
-    return drawPath(a) > drawPath(b);
-}
 
 void collectButtons(const Group& group, std::vector<std::shared_ptr<ImageButton>>& out) {
     for (const auto& child : group.children()) {
@@ -92,19 +26,6 @@ void collectButtons(const Group& group, std::vector<std::shared_ptr<ImageButton>
             collectButtons(*inner, out);
         }
     }
-}
-
-// From the edge of `from` that faces the direction to the near edge of `to`.
-float gapAlong(const Box& from, const Box& to, Vec2 unit) {
-    if (unit.x > 0) return to.left - from.right;
-    if (unit.x < 0) return from.left - to.right;
-    if (unit.y > 0) return to.top - from.bottom;
-    return from.top - to.bottom;
-}
-
-// 0 where the two ranges overlap.
-float gapBetween(float lowA, float highA, float lowB, float highB) {
-    return std::max({0.0f, lowB - highA, lowA - highB});
 }
 
 Vec2 unitOf(FocusDirection direction) {
@@ -121,23 +42,6 @@ Vec2 unitOf(FocusDirection direction) {
     return {};
 }
 
-// Scrolls the least that brings the button inside the part of its view that is on screen.
-void scrollIntoView(const ImageButton& button) {
-    ScrollView* view = enclosingScrollView(button);
-    if (!view) return;
-    const Box window = windowOf(*view);
-    const Box box = boundsOf(button);
-    auto shift = [](float low, float high, float windowLow, float windowHigh) {
-        if (low < windowLow + kScrollMargin) return windowLow + kScrollMargin - low;
-        if (high > windowHigh - kScrollMargin) return windowHigh - kScrollMargin - high;
-        return 0.0f;
-    };
-    const float dx = view->def().horizontal ? shift(box.left, box.right, window.left, window.right) : 0;
-    const float dy = view->def().vertical ? shift(box.top, box.bottom, window.top, window.bottom) : 0;
-    if (dx == 0 && dy == 0) return;
-    view->scrollTo(view->offset().x + dx, view->offset().y + dy, 0);  // at once: the ring stays on it
-}
-
 std::shared_ptr<Rect> ringLine(Color colour, float width) {
     auto line = std::make_shared<Rect>(0, 0);
     line->anchorX = line->anchorY = 0;
@@ -145,14 +49,6 @@ std::shared_ptr<Rect> ringLine(Color colour, float width) {
     line->stroke = colour;
     line->strokeWidth = width;
     return line;
-}
-
-// Its centre on screen, and in the visible part of its scroll view if it is in one.
-bool inSight(const ImageButton& button) {
-    const Vec2 c = boundsOf(button).centre();
-    Box window{0, 0, kScreenWidth, kScreenHeight};
-    if (const ScrollView* view = enclosingScrollView(button)) window = windowOf(*view);
-    return c.x >= window.left && c.x <= window.right && c.y >= window.top && c.y <= window.bottom;
 }
 
 }  // namespace
