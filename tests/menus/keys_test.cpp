@@ -80,8 +80,8 @@ TEST_P(PressKey, PressesTheFocusedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnterSpaceAndSouth, PressKey, ::testing::Values("Return", "Space", "pad south"),
-                         [](const auto& info) {
-                             return std::string(info.param == std::string("pad south") ? "PadSouth" : info.param);
+                         [](const auto& tested) {
+                             return std::string(tested.param == std::string("pad south") ? "PadSouth" : tested.param);
                          });
 
 TEST_F(MenuKeys, TouchHidesTheFocusAndTheMouseWorksAsBefore) {

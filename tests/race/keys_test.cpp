@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, RaceKey,
                                            KeyCase{"pad left shoulder", false, true},
                                            KeyCase{"pad right shoulder", false, true}, KeyCase{"Up", false, false},
                                            KeyCase{"pad north", false, false}),
-                         [](const auto& info) {
+                         [](const auto& tested) {
                              std::string name;
-                             for (const char ch : std::string(info.param.key)) {
+                             for (const char ch : std::string(tested.param.key)) {
                                  if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                              }
                              return name;
@@ -120,7 +120,7 @@ TEST_P(PauseAnswer, FocusLossHoldsTheRaceUntilThePlayerAnswers) {
 INSTANTIATE_TEST_SUITE_P(Answers, PauseAnswer,
                          ::testing::Values(Answer{"Tap", nullptr}, Answer{"Space", "Space"}, Answer{"Back", "back"},
                                            Answer{"PadSouth", "pad south"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(RaceKeys, AKeyLetGoAsTheWindowLostFocusDoesNotResume) {
     enterRace();
