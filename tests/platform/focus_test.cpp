@@ -32,8 +32,10 @@ protected:
     }
     std::shared_ptr<platform::ImageButton> addButton(platform::Group& parent, const std::string& name, float x,
                                                      float y) {
-        auto button = std::make_shared<platform::ImageButton>(app->runtime(),
-                                                              platform::ImageButtonDef{.width = 40, .height = 30});
+        platform::ImageButtonDef look;
+        look.width = 40;
+        look.height = 30;
+        auto button = std::make_shared<platform::ImageButton>(app->runtime(), look);
         button->name = name;
         button->setPosition(x, y);
         button->onRelease = [this, name](const platform::TouchEvent&) { ++releases[name]; };
