@@ -1,6 +1,7 @@
 #include "bingo/ad_interlude_scene.h"
 
 #include "core/ui/ui_style.h"
+#include "core/scene_names.h"
 
 #include <platform/services.h>
 
@@ -25,7 +26,7 @@ void advertStep(GameContext& game) {
 
 void AdInterludeScene::create(const platform::SceneParams&) {
     // The bingo after this pause is built afresh, with the balls of the race just finished.
-    game_.app.scenes().removeScene("bingo");
+    game_.app.scenes().removeScene(scene::bingo);
     auto title = view().add(game_.app.runtime().newText("Bingo", kMainFont, 60));
     title->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
     title->setOutline(3, kDarkBrown);  // white alone is lost on the light race colours
@@ -41,9 +42,9 @@ void AdInterludeScene::hide(platform::Phase phase) {
 }
 
 void AdInterludeScene::leave() {
-    game_.app.scenes().gotoScene("bingo");
+    game_.app.scenes().gotoScene(scene::bingo);
     // Every interlude starts both timers afresh.
-    game_.app.scenes().removeScene("ads2");
+    game_.app.scenes().removeScene(scene::ads2);
 }
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "bingo/bingo_scene.h"
 
 #include "core/ui/fit_text.h"
+#include "core/scene_names.h"
 
 #include <platform/tween.h>
 
@@ -13,7 +14,7 @@ namespace quorvane {
 namespace {
 
 // Left to build afresh at their next visit.
-constexpr std::array kScenesToRemove{"level1", "menu", "dragrace", "level1metspin"};
+constexpr std::array kScenesToRemove{scene::level1, scene::menu, scene::dragrace, scene::level1metspin};
 
 constexpr float kBallX = 56, kBallY = 196;
 constexpr float kButtonX = kBallX, kButtonY = 112;
@@ -158,7 +159,7 @@ void BingoScene::pushReleased() {
 
 void BingoScene::homeReleased() {
     if (game_.myGameSettings.bingoballen >= 1 || drawUnderWay_ || !homeReady_) return;
-    game_.app.scenes().gotoScene("menu");
+    game_.app.scenes().gotoScene(scene::menu);
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "bingo/ad_interlude_scene.h"
 #include "bingo/bingo_scene.h"
+#include "core/scene_names.h"
 
 #include <iostream>
 
@@ -9,8 +10,8 @@ namespace quorvane {
 
 void defineBingoScenes(GameContext& game) {
     auto& scenes = game.app.scenes();
-    scenes.define("ads2", [&game] { return std::make_unique<AdInterludeScene>(game); });
-    scenes.define("bingo", [&game] { return std::make_unique<BingoScene>(game); });
+    scenes.define(scene::ads2, [&game] { return std::make_unique<AdInterludeScene>(game); });
+    scenes.define(scene::bingo, [&game] { return std::make_unique<BingoScene>(game); });
     // For scripted runs: "goto SCENE" switches at once.
     game.app.addScriptCommand("goto", [&game](const std::vector<std::string>& words) {
         if (words.size() != 1) {

@@ -1,6 +1,7 @@
 #include "core/back_key.h"
 
 #include "core/input_actions.h"
+#include "core/scene_names.h"
 
 #include <array>
 #include <functional>
@@ -26,17 +27,17 @@ struct BackRule {
 
 // Rows are tried in order; a screen or race state that no row names does nothing.
 constexpr std::array kBackRules{
-    BackRule{"menu", always, {BackAction::closeApp, false}},
-    BackRule{"levelselect", always, {BackAction::toMenu, false}},
-    BackRule{"level1", racing, {BackAction::toLevelSelect, true}},
-    BackRule{"level1", photoShown, {BackAction::toLevelSelect, true}},
-    BackRule{"level1metspin", racing, {BackAction::toLevelSelect, true}},
-    BackRule{"level1metspin", photoShown, {BackAction::toLevelSelect, true}},
-    BackRule{"dragrace", racing, {BackAction::toMenu, true}},
-    BackRule{"dragrace", photoShown, {BackAction::toMenu, true}},
-    BackRule{"shop1", always, {BackAction::toMenu, false}},
-    BackRule{"powerups", always, {BackAction::toMenu, false}},
-    BackRule{"opties", always, {BackAction::toMenu, false}},
+    BackRule{scene::menu, always, {BackAction::closeApp, false}},
+    BackRule{scene::levelselect, always, {BackAction::toMenu, false}},
+    BackRule{scene::level1, racing, {BackAction::toLevelSelect, true}},
+    BackRule{scene::level1, photoShown, {BackAction::toLevelSelect, true}},
+    BackRule{scene::level1metspin, racing, {BackAction::toLevelSelect, true}},
+    BackRule{scene::level1metspin, photoShown, {BackAction::toLevelSelect, true}},
+    BackRule{scene::dragrace, racing, {BackAction::toMenu, true}},
+    BackRule{scene::dragrace, photoShown, {BackAction::toMenu, true}},
+    BackRule{scene::shop1, always, {BackAction::toMenu, false}},
+    BackRule{scene::powerups, always, {BackAction::toMenu, false}},
+    BackRule{scene::opties, always, {BackAction::toMenu, false}},
 };
 
 }  // namespace
@@ -59,10 +60,10 @@ bool handleBackKey(GameContext& game, const platform::KeyEvent& key) {
             game.app.requestQuit();
             break;
         case BackAction::toMenu:
-            game.app.scenes().gotoScene("menu");
+            game.app.scenes().gotoScene(scene::menu);
             break;
         case BackAction::toLevelSelect:
-            game.app.scenes().gotoScene("levelselect");
+            game.app.scenes().gotoScene(scene::levelselect);
             break;
         case BackAction::nothing:
             break;

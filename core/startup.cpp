@@ -4,6 +4,7 @@
 #include "core/level_catalogue.h"
 #include "core/outfit_catalogue.h"
 #include "core/screen_keys.h"
+#include "core/scene_names.h"
 
 #include <platform/json_store.h>
 
@@ -38,7 +39,7 @@ void StartUp::run() {
         if (inBackground) game_.save();  // a phone may end the app without a word once it is away
     });
     writeCatalogues();
-    game_.app.scenes().gotoScene("splash");
+    game_.app.scenes().gotoScene(scene::splash);
 }
 
 void StartUp::loadSettings() {

@@ -2,6 +2,7 @@
 
 #include "core/outfit_catalogue.h"
 #include "core/ui/button_looks.h"
+#include "core/scene_names.h"
 
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace quorvane {
 namespace {
 
 // Left to build afresh at their next visit.
-constexpr std::array kScenesToRemove{"level1", "shop1", "levelselect", "bingo", "menu"};
+constexpr std::array kScenesToRemove{scene::level1, scene::shop1, scene::levelselect, scene::bingo, scene::menu};
 
 constexpr int kDiceBoost = 14;  // its tile is the global `dobbelbutton`
 
@@ -73,7 +74,7 @@ void PowerupsScene::addHome() {
     auto home = view().add(
         std::make_shared<platform::ImageButton>(game_.app.runtime(), buttonLooks("home.png", "homeover.png")));
     home->placeTopLeft(440, 280);
-    home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene("menu"); };
+    home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(scene::menu); };
 }
 
 void PowerupsScene::tintTiles() {

@@ -2,6 +2,7 @@
 
 #include "core/ui/button_looks.h"
 #include "core/ui/ui_style.h"
+#include "core/scene_names.h"
 
 #include <platform/app.h>
 
@@ -10,7 +11,6 @@
 namespace quorvane {
 namespace {
 
-constexpr const char* kMenu = "menu";
 constexpr platform::Color kRowText = platform::Color::rgb255(120, 84, 20);  // dark yellow-brown
 constexpr platform::Color kListBackground = platform::Color::rgb255(255, 246, 190);
 constexpr platform::ScrollViewDef kListArea{25, 50, 150, 180, 0, 2000, false, true, true, kListBackground, 10};
@@ -58,7 +58,7 @@ std::size_t indexOf(PartKind kind) {
 }  // namespace
 
 void ShopScene::create(const platform::SceneParams&) {
-    game_.app.scenes().removeScene(kMenu);
+    game_.app.scenes().removeScene(scene::menu);
     game_.globals.aankopen = 0;
     records_ = loaddata(game_.myGameSettings);
     kind_ = PartKind::velg;
@@ -134,7 +134,7 @@ void ShopScene::addHome() {
     home->name = "shop.home";
     home->placeTopLeft(440, 280);
     home->onRelease = [this](const platform::TouchEvent&) {
-        if (game_.globals.aankopen == 0) game_.app.scenes().gotoScene(kMenu);
+        if (game_.globals.aankopen == 0) game_.app.scenes().gotoScene(scene::menu);
     };
 }
 

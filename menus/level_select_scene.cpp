@@ -2,6 +2,7 @@
 
 #include "core/level_catalogue.h"
 #include "core/ui/button_looks.h"
+#include "core/scene_names.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,7 @@ constexpr double kGlideMs = 2000;
 constexpr double kPulseEveryMs = 2000;
 constexpr PulseTiming kLevelPulse{950, 1000};
 constexpr int kPocketMoney = 10;
-constexpr std::array kScenesToRemove{"menu", "level1", "dragrace", "level1metspin"};
+constexpr std::array kScenesToRemove{scene::menu, scene::level1, scene::dragrace, scene::level1metspin};
 
 float pageLeft(int area) {
     return kPageWidth * static_cast<float>(area - 1);
@@ -119,7 +120,7 @@ void LevelSelectScene::addButton(const AreaLayout& area, int levelId) {
     std::shared_ptr<platform::ImageButton> button;
     if (levelId == kDragRace) {
         button = std::make_shared<StayingButton>(game_.app.runtime(), std::move(def));
-        button->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene("dragrace"); };
+        button->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(scene::dragrace); };
     } else {
         button = std::make_shared<platform::ImageButton>(game_.app.runtime(), std::move(def));
         button->onEvent = [this, levelId](const platform::TouchEvent& e) { touchLevel(levelId, e); };
@@ -144,7 +145,7 @@ void LevelSelectScene::touchLevel(int levelId, const platform::TouchEvent& touch
 
 void LevelSelectScene::startLevel(int levelId) {
     panel_->group()->visible = false;
-    game_.app.scenes().gotoScene(levelId == kSpinRaceId ? "level1metspin" : "level1");
+    game_.app.scenes().gotoScene(levelId == kSpinRaceId ? scene::level1metspin : scene::level1);
 }
 
 void LevelSelectScene::startPulseTimer(const PulseTimerLayout& timer) {

@@ -5,6 +5,7 @@
 #include "menus/leaderboard_actions.h"
 #include "menus/menu_music.h"
 #include "core/ui/ui_style.h"
+#include "core/scene_names.h"
 
 #include <platform/random.h>
 #include <platform/services.h>
@@ -22,8 +23,8 @@ constexpr double kPollMs = 3000;
 constexpr PulseTiming kMenuPulse{900, 700};
 
 // Left to build afresh at their next visit.
-constexpr std::array kScenesToRemove{"level1",   "shop1",    "levelselect",   "bingo",
-                                     "powerups", "dragrace", "level1metspin", "opties"};
+constexpr std::array kScenesToRemove{scene::level1,   scene::shop1,    scene::levelselect,   scene::bingo,
+                                     scene::powerups, scene::dragrace, scene::level1metspin, scene::opties};
 
 void go(GameContext& game, const char* scene) {
     game.app.scenes().gotoScene(scene);
@@ -84,13 +85,13 @@ std::shared_ptr<platform::ImageButton> MainMenuScene::addButton(const char* norm
 void MainMenuScene::addButtons() {
     GameContext& game = game_;
     boosts_ = addButton("boosts1.png", "boosts.png", 60, 130);
-    boosts_->onRelease = [&game](const platform::TouchEvent&) { go(game, "powerups"); };
+    boosts_->onRelease = [&game](const platform::TouchEvent&) { go(game, scene::powerups); };
     garage_ = addButton("tuning.png", "tuning1.png", 170, 125);
-    garage_->onRelease = [&game](const platform::TouchEvent&) { go(game, "shop1"); };
+    garage_->onRelease = [&game](const platform::TouchEvent&) { go(game, scene::shop1); };
     worldTour_ = addButton("worldtour.png", "worldtourover.png", 340, 26);
-    worldTour_->onRelease = [&game](const platform::TouchEvent&) { go(game, "levelselect"); };
+    worldTour_->onRelease = [&game](const platform::TouchEvent&) { go(game, scene::levelselect); };
     dragRace_ = addButton("dragracebutton.png", "dragracebutton2.png", 300, 210);
-    dragRace_->onRelease = [&game](const platform::TouchEvent&) { go(game, "dragrace"); };
+    dragRace_->onRelease = [&game](const platform::TouchEvent&) { go(game, scene::dragrace); };
     // Sign-in answers every phase of the touch, so sliding off the button still signs in.
     signIn_ = addButton("buttonlogin.png", "buttonlogin2.png", 190, 80);
     signIn_->onEvent = [&game](const platform::TouchEvent&) { quorvane::signIn(game); };
@@ -98,7 +99,7 @@ void MainMenuScene::addButtons() {
     view_->onRelease = [&game](const platform::TouchEvent&) { submitAndView(game); };
     view_->visible = false;
     auto options = addButton("options.png", "options2.png", 440, 280);
-    options->onRelease = [&game](const platform::TouchEvent&) { go(game, "opties"); };
+    options->onRelease = [&game](const platform::TouchEvent&) { go(game, scene::opties); };
 }
 
 // The timers and the music start at every showing, so a menu shown again without being

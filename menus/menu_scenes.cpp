@@ -4,6 +4,7 @@
 #include "menus/main_menu_scene.h"
 #include "menus/options_scene.h"
 #include "menus/splash_scene.h"
+#include "core/scene_names.h"
 
 #include <memory>
 
@@ -18,10 +19,10 @@ void defineScene(GameContext& game, const char* name) {
 }  // namespace
 
 void defineMenuScenes(GameContext& game) {
-    defineScene<SplashScene>(game, "splash");
-    defineScene<MainMenuScene>(game, "menu");
-    defineScene<LevelSelectScene>(game, "levelselect");
-    defineScene<OptionsScene>(game, "opties");
+    defineScene<SplashScene>(game, scene::splash);
+    defineScene<MainMenuScene>(game, scene::menu);
+    defineScene<LevelSelectScene>(game, scene::levelselect);
+    defineScene<OptionsScene>(game, scene::opties);
 }
 
 }  // namespace quorvane

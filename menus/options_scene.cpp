@@ -4,6 +4,7 @@
 #include "menus/credits.h"
 #include "core/ui/ui_style.h"
 #include "core/ui/purse_corner.h"
+#include "core/scene_names.h"
 
 #include <array>
 #include <iostream>
@@ -30,7 +31,7 @@ std::shared_ptr<platform::ImageButton> switchButton(platform::Scene& scene, cons
 }  // namespace
 
 void OptionsScene::create(const platform::SceneParams&) {
-    game_.app.scenes().removeScene("menu");
+    game_.app.scenes().removeScene(scene::menu);
     auto& runtime = game_.app.runtime();
     auto background = view().add(runtime.newImage("startscherm2.png"));
     background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
@@ -38,7 +39,7 @@ void OptionsScene::create(const platform::SceneParams&) {
     addMusicSwitch();
     auto home = view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks("home.png", "homeover.png")));
     home->placeTopLeft(440, 280);
-    home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene("menu"); };
+    home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(scene::menu); };
     view().insert(makePurseCorner(runtime, game_.myGameSettings.geld, game_.myGameSettings.tokens).group);
     addCredits();
     addDisclaimerSwitch();

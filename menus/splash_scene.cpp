@@ -1,6 +1,7 @@
 #include "menus/splash_scene.h"
 
 #include "core/ui/ui_style.h"
+#include "core/scene_names.h"
 
 #include <platform/tween.h>
 
@@ -47,7 +48,7 @@ void SplashScene::create(const platform::SceneParams&) {
 }
 
 void SplashScene::nextscreen() {
-    game_.app.scenes().gotoScene("menu", kFadeMs);
+    game_.app.scenes().gotoScene(scene::menu, kFadeMs);
 }
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "race/race_config.h"
 #include "race/race_themes.h"
 #include "race/time_trial_rules.h"
+#include "core/scene_names.h"
 
 #include <platform/random.h>
 
@@ -23,8 +24,8 @@ RaceConfig dragConfig(GameContext& game) {
     c.rules = std::make_shared<TimeTrialRules>(record.highScore, record.tussenTijden);
     c.headFriction = 0.8f;
     c.torsoFriction = 0.1f;
-    c.afterFall = "menu";
-    c.discardOnBuild = {"levelselect", "menu"};
+    c.afterFall = scene::menu;
+    c.discardOnBuild = {scene::levelselect, scene::menu};
     return c;
 }
 

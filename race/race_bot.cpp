@@ -2,6 +2,7 @@
 
 #include "core/level_catalogue.h"
 #include "race/race_scene.h"
+#include "core/scene_names.h"
 
 #include <charconv>
 #include <iostream>
@@ -119,7 +120,7 @@ void addRaceScriptCommands(GameContext& game) {
             return;
         }
         game.globals.levelselected = id;
-        game.app.scenes().gotoScene(id == kSpinRaceId ? "level1metspin" : "level1");
+        game.app.scenes().gotoScene(id == kSpinRaceId ? scene::level1metspin : scene::level1);
     });
     auto bot = std::make_shared<std::unique_ptr<RaceBot>>();
     game.app.addScriptCommand("bot", [&game, bot](const std::vector<std::string>& words) {

@@ -7,6 +7,7 @@
 #include "core/rig/rig.h"
 #include "race/opponents.h"
 #include "race/race_rules.h"
+#include "core/scene_names.h"
 
 #include <platform/color.h>
 
@@ -53,9 +54,9 @@ struct RaceConfig {
     std::optional<float> headFriction = 1.0f;
     std::optional<float> torsoFriction = 0.3f;
     std::string placeTextStart = "-";
-    std::string afterFinish = "ads2";
-    std::string afterFall = "levelselect";
-    std::vector<std::string> discardOnBuild = {"levelselect"};
+    std::string afterFinish = scene::ads2;
+    std::string afterFall = scene::levelselect;
+    std::vector<std::string> discardOnBuild = {scene::levelselect};
     // What a first place opens: steps on the record, each followed by a write.
     std::vector<std::function<void(SaveRecord&)>> winSteps;
 };

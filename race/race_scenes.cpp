@@ -4,6 +4,7 @@
 #include "core/level_file.h"
 #include "race/race_bot.h"
 #include "race/race_scene.h"
+#include "core/scene_names.h"
 
 #include <iostream>
 
@@ -26,10 +27,10 @@ RaceConfig careerRace(GameContext& game) {
 
 void defineRaceScenes(GameContext& game) {
     auto& scenes = game.app.scenes();
-    scenes.define("level1", [&game] { return std::make_unique<RaceScene>(game, careerRace); });
-    scenes.define("level1metspin",
+    scenes.define(scene::level1, [&game] { return std::make_unique<RaceScene>(game, careerRace); });
+    scenes.define(scene::level1metspin,
                   [&game] { return std::make_unique<RaceScene>(game, [](GameContext&) { return spinConfig(); }); });
-    scenes.define("dragrace", [&game] { return std::make_unique<RaceScene>(game, dragConfig); });
+    scenes.define(scene::dragrace, [&game] { return std::make_unique<RaceScene>(game, dragConfig); });
     addRaceScriptCommands(game);
 }
 

@@ -3,7 +3,7 @@
 #include "core/back_key.h"
 #include "core/level_catalogue.h"
 #include "core/level_file.h"
-#include "core/placeholder_scene.h"
+#include "stand_in_scene.h"
 
 #include <fstream>
 #include <sstream>
@@ -14,10 +14,10 @@ using quorvane::BackAction;
 using quorvane::BackDecision;
 using quorvane_test::GameTest;
 
-void placeholders(quorvane::GameContext& game) {
+void standIns(quorvane::GameContext& game) {
     for (const char* name : {"splash", "menu", "levelselect", "level1", "level1metspin", "dragrace", "shop1",
                              "powerups", "opties", "bingo", "ads2"}) {
-        quorvane::definePlaceholder(game, name);
+        quorvane_test::defineStandIn(game, name);
     }
 }
 
@@ -32,7 +32,7 @@ class StartUpTest : public GameTest {
 protected:
     std::string bootCapturingOutput() {
         ::testing::internal::CaptureStdout();
-        boot(placeholders);
+        boot(standIns);
         return ::testing::internal::GetCapturedStdout();
     }
     std::filesystem::path file(const std::string& name) const { return data.path() / name; }
@@ -93,7 +93,7 @@ TEST_F(StartUpTest, AStoredRecordWithBrokenFieldsIsMendedAndWrittenBack) {
 }
 
 TEST_F(StartUpTest, AdvertListenerMarksALoadedAdvertAndIgnoresErrors) {
-    boot(placeholders);
+    boot(standIns);
     EXPECT_EQ(globals().adisloaded, 0);
     startUp->adListener({true, "loaded"});
     EXPECT_EQ(globals().adisloaded, 0);
@@ -143,7 +143,7 @@ TEST(BackKeyTable, EveryScreenAndRaceState) {
 }
 
 TEST_F(StartUpTest, GoingToTheBackgroundWritesTheRecord) {
-    boot(placeholders);
+    boot(standIns);
     goTo("menu");
     record().geld = 4321;  // changed in memory only
     app->setInBackground(true);
@@ -154,7 +154,7 @@ TEST_F(StartUpTest, GoingToTheBackgroundWritesTheRecord) {
 class BackKeyTest : public StartUpTest {};
 
 TEST_F(BackKeyTest, ReleasedBackOrMenuIsHandledOnEveryScreenAndOtherKeysAreNot) {
-    boot(placeholders);
+    boot(standIns);
     goTo("levelselect");
     struct Case {
         std::string key;
@@ -171,7 +171,7 @@ TEST_F(BackKeyTest, ReleasedBackOrMenuIsHandledOnEveryScreenAndOtherKeysAreNot) 
 }
 
 TEST_F(BackKeyTest, BackInARaceStopsTheColourCyclingAndLeadsToLevelSelect) {
-    boot(placeholders);
+    boot(standIns);
     goTo("level1");
     int cycled = 0;
     globals().veranderkleur = app->scheduler().onFrame([&] { ++cycled; });
@@ -184,7 +184,7 @@ TEST_F(BackKeyTest, BackInARaceStopsTheColourCyclingAndLeadsToLevelSelect) {
 }
 
 TEST_F(BackKeyTest, BackInTheMenuClosesTheAppAndPressingAloneDoesNothing) {
-    boot(placeholders);
+    boot(standIns);
     goTo("menu");
     app->injectKey("back", platform::KeyPhase::down);
     EXPECT_FALSE(app->quitRequested());
@@ -198,7 +198,7 @@ TEST(BackKeyPlatform, OnlyAndroidGetsAKeyHandler) {
     config.platformName = "iPhone OS";
     platform::App app(config);
     quorvane::GameContext game(app);
-    placeholders(game);
+    standIns(game);
     quorvane::StartUp startUp(game);
     startUp.run();
     app.advanceFrames(1);
