@@ -22,6 +22,10 @@ using nlohmann::json;
 // Indented: the record stays readable by hand, and the fsyncs cost far more than the extra bytes.
 constexpr int kIndent = 2;
 
+// Far deeper than any table the game writes. Copying, comparing and dumping a value recurse once
+// per level, so a file nested thousands deep would overflow the stack long after it was read.
+constexpr int kMaxDepth = 64;
+
 void report(std::string_view what, const fs::path& path, std::string_view reason) {
     std::cerr << "json store: " << what << ' ' << path << ": " << reason << '\n';
 }
@@ -141,7 +145,17 @@ LoadResult JsonStore::load(std::string_view fileName) const {
         report("cannot read", path, "not a readable file");
         return {LoadStatus::undecodable, {}};
     }
-    json table = json::parse(*text, nullptr, false);
+    bool tooDeep = false;
+    // The parser itself does not recurse; the callback stops it building anything too deep.
+    const json::parser_callback_t depthGuard = [&tooDeep](int depth, json::parse_event_t, json&) {
+        tooDeep = tooDeep || depth >= kMaxDepth;  // the top level is depth 0
+        return !tooDeep;
+    };
+    json table = json::parse(*text, depthGuard, false);
+    if (tooDeep) {
+        report("cannot decode", path, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return {LoadStatus::undecodable, {}};
+    }
     if (table.is_discarded() || !table.is_object()) {
         report("cannot decode", path, table.is_discarded() ? "not valid JSON" : "not a JSON object");
         return {LoadStatus::undecodable, {}};

@@ -98,6 +98,11 @@ TEST_F(JsonStoreTest, MissingFileIsMissingNotAnError) {
     EXPECT_EQ(store_.load(kRecord).status, LoadStatus::missing);
 }
 
+// An object whose member "deep" holds `levels` arrays, one inside the other.
+std::string nested(int levels) {
+    return "{\"deep\": " + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
 struct BadFile {
     const char* label;
     std::string bytes;
@@ -123,8 +128,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndecodableFileTest,
                                            BadFile{"empty", ""}, BadFile{"huge_number", "1e400"},
                                            BadFile{"huge_number_inside", R"({"geld": 1e400})"},
                                            BadFile{"top_level_array", "[1, 2, 3]"},
-                                           BadFile{"top_level_string", R"("settings")"}),
+                                           BadFile{"top_level_string", R"("settings")"},
+                                           BadFile{"nested_too_deep", nested(64)},
+                                           BadFile{"nested_deep_enough_to_overflow_the_stack", nested(200000)}),
                          [](const auto& test) { return std::string(test.param.label); });
+
+TEST_F(JsonStoreTest, NestingUpToTheLimitLoads) {
+    writeRaw(kRecord, nested(63));
+    EXPECT_EQ(store_.load(kRecord).status, LoadStatus::ok);
+}
 
 TEST_F(JsonStoreTest, FolderInPlaceOfTheFileIsUndecodable) {
     fs::create_directories(dataDir() / kRecord);

@@ -23,7 +23,8 @@ public:
     // The folder is created on the first save if it does not exist.
     explicit JsonStore(std::filesystem::path dataDir);
 
-    // missing: no such file. undecodable: unreadable, not JSON, or not a JSON object at the top.
+    // missing: no such file. undecodable: unreadable, not JSON, not a JSON object at the top, or
+    // nested more than 64 levels deep (the object itself is level 1).
     LoadResult load(std::string_view fileName) const;
 
     // Replaces the file atomically: after a crash at any moment the file holds the old table or the
