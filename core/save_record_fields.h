@@ -20,12 +20,16 @@ inline constexpr WholeRange kAnyInt{std::numeric_limits<int>::min(), std::numeri
 inline constexpr WholeRange kAnyMoney{std::numeric_limits<std::int64_t>::min(),
                                       std::numeric_limits<std::int64_t>::max()};
 inline constexpr WholeRange kBall{1, 99};
+inline constexpr WholeRange kFlag{0, 1};
 
 inline WholeRange anyEntry(std::size_t) {
     return kAnyInt;
 }
 inline WholeRange ballEntry(std::size_t) {
     return kBall;
+}
+inline WholeRange flagEntry(std::size_t) {
+    return kFlag;
 }
 
 // outfit: positions 1..5 hold item numbers of the five part kinds, 6 a boost, 7 is never read.
@@ -45,7 +49,7 @@ struct ListRule {
 };
 
 inline constexpr ListRule kFlagList{kFlagListLength};
-inline constexpr ListRule kRowMarks{5};
+inline constexpr ListRule kRowMarks{5, flagEntry};
 
 template <typename Record, typename Visit>
 void forEachField(Record& r, Visit&& visit) {
@@ -73,7 +77,7 @@ void forEachField(Record& r, Visit&& visit) {
     visit("bingovrij3", r.bingovrij3, kRowMarks);
     visit("currentkaart", r.currentkaart, ListRule{15, ballEntry, true});
     visit("bingoplaats", r.bingoplaats, kBall);
-    visit("bingokaart", r.bingokaart, ListRule{3});
+    visit("bingokaart", r.bingokaart, ListRule{3, flagEntry});
     visit("bingoballen", r.bingoballen, kAnyInt);
     visit("rittenteller", r.rittenteller, kAnyInt);
     visit("boosts", r.boosts, ListRule{4});

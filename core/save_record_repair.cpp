@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <set>
 #include <string_view>
@@ -171,15 +172,27 @@ private:
     std::set<std::string, std::less<>> mended_;
 };
 
+// Every cell not marked yet holds a number still to come in the draw order; otherwise the card
+// could never fill and the draw would run past the end of the order.
+bool cardCanFill(const SaveRecord& r) {
+    const std::array<const std::vector<int>*, 3> marks{&r.bingovrij1, &r.bingovrij2, &r.bingovrij3};
+    for (std::size_t cell = 0; cell < r.currentkaart.size(); ++cell) {
+        if ((*marks[cell / 5])[cell % 5] == 1) continue;
+        const auto drawn = std::ranges::find(r.bingovolgorde, r.currentkaart[cell]);
+        if (drawn == r.bingovolgorde.end() || drawn - r.bingovolgorde.begin() + 1 < r.bingoplaats) return false;
+    }
+    return true;
+}
+
 // The bingo screen reads the order, the card, the marks and the place as one game: a game with
 // a mended part, or one under way without an order or a card, would run past its draw order
 // or never finish. Such a game starts afresh, which costs the player nothing but the card.
 void keepBingoGameWhole(SaveRecord& record, const Repairer& repairer, std::vector<std::string>& repairs) {
     const bool partMended =
         std::ranges::any_of(save_fields::kBingoGameFields, [&](std::string_view f) { return repairer.mended(f); });
-    const bool underWayWithoutCard =
-        record.bingoplaats > 1 && (record.bingovolgorde.empty() || record.currentkaart.empty());
-    if (!partMended && !underWayWithoutCard) return;
+    const bool underWay = record.bingoplaats > 1;
+    const bool withoutCard = record.bingovolgorde.empty() || record.currentkaart.empty();
+    if (!partMended && !(underWay && (withoutCard || !cardCanFill(record)))) return;
     const SaveRecord fresh;
     record.bingovolgorde = fresh.bingovolgorde;
     record.currentkaart = fresh.currentkaart;

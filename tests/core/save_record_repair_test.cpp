@@ -28,7 +28,8 @@ SaveRecord playedRecord() {
     std::iota(r.bingovolgorde.rbegin(), r.bingovolgorde.rend(), 1);
     r.currentkaart = {98, 12, 35, 47, 51, 3, 19, 26, 60, 77, 8, 44, 69, 82, 90};
     r.bingoplaats = 40;
-    r.bingovrij1 = {1, 0, 1, 0, 0};
+    r.bingovrij1 = {1, 0, 1, 0, 0};  // 98 drawn; 35 marked ahead of its ball, which does no harm
+    r.bingovrij2 = {0, 0, 0, 0, 1};  // 77 drawn
     r.bingovrij3 = {0, 0, 1, 1, 1};
     r.bingoballen = 2;
     r.rittenteller = 17;
@@ -79,6 +80,10 @@ const RepairCase kRepairCases[] = {
     {"card of 14 numbers", [](auto& j) { j["currentkaart"].erase(14); }, resetBingoGame, 2},
     {"card number beyond 99", [](auto& j) { j["currentkaart"][3] = 120; }, resetBingoGame, 2},
     {"row marks too long", [](auto& j) { j["bingovrij2"].push_back(0); }, resetBingoGame, 2},
+    {"mark other than 0 or 1", [](auto& j) { j["bingovrij1"][1] = 2; }, resetBingoGame, 2},
+    {"paid-row flag other than 0 or 1", [](auto& j) { j["bingokaart"][0] = -1; }, resetBingoGame, 2},
+    {"a drawn number left unmarked: the card can never fill", [](auto& j) { j["bingovrij2"][4] = 0; }, resetBingoGame,
+     1},
     {"game under way without a draw order", [](auto& j) { j["bingovolgorde"] = nlohmann::json::array(); },
      resetBingoGame, 1},
 };
