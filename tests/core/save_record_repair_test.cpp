@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <numeric>
 
+#include "core/outfit_catalogue.h"
 #include "core/save_record.h"
 
 namespace quorvane {
@@ -37,6 +39,12 @@ SaveRecord playedRecord() {
     return r;
 }
 
+int bestOf(PartKind kind, Stat stat) {
+    int best = 0;
+    for (int n = 1; n <= outfitdata::itemCount(kind); ++n) best = std::max(best, outfitdata::stat(kind, stat, n));
+    return best;
+}
+
 void resetBingoGame(SaveRecord& r) {
     const SaveRecord fresh = freshRecord();
     r.bingovolgorde = fresh.bingovolgorde;
@@ -63,7 +71,8 @@ const RepairCase kRepairCases[] = {
     {"owned flags one short", [](auto& j) { j["vrij1"].erase(38); }, [](auto& r) { r.vrij1 = freshRecord().vrij1; }, 1},
     {"text where a number belongs", [](auto& j) { j["tokens"] = "7"; }, [](auto& r) { r.tokens = 1; }, 1},
     {"fractional whole number", [](auto& j) { j["rittenteller"] = 2.5; }, [](auto& r) { r.rittenteller = 0; }, 1},
-    {"levels beyond 8", [](auto& j) { j["levels"] = 9; }, [](auto& r) { r.levels = 1; }, 1},
+    {"levels beyond 8 keeps the areas open", [](auto& j) { j["levels"] = 9; }, [](auto& r) { r.levels = 8; }, 1},
+    {"levels far beyond 64 bits", [](auto& j) { j["levels"] = 1e30; }, [](auto& r) { r.levels = 8; }, 1},
     {"levels zero", [](auto& j) { j["levels"] = 0; }, [](auto& r) { r.levels = 1; }, 1},
     {"non-finite record time", [](auto& j) { j["highScore"] = std::numeric_limits<double>::infinity(); },
      [](auto& r) { r.highScore = 10000; }, 1},
@@ -71,8 +80,17 @@ const RepairCase kRepairCases[] = {
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
     {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.tussenTijden[1] = 0; }, 1},
-    {"money beyond 64 bits", [](auto& j) { j["geld"] = 1e30; }, [](auto& r) { r.geld = 5000; }, 1},
-    {"tokens beyond an int", [](auto& j) { j["tokens"] = 4294967296; }, [](auto& r) { r.tokens = 1; }, 1},
+    {"money beyond 64 bits", [](auto& j) { j["geld"] = 1e30; },
+     [](auto& r) { r.geld = std::numeric_limits<std::int64_t>::max(); }, 1},
+    {"debt beyond 64 bits", [](auto& j) { j["geld"] = -1e30; },
+     [](auto& r) { r.geld = std::numeric_limits<std::int64_t>::min(); }, 1},
+    {"tokens beyond an int", [](auto& j) { j["tokens"] = 4294967296; },
+     [](auto& r) { r.tokens = std::numeric_limits<int>::max(); }, 1},
+    {"owned flag of 2", [](auto& j) { j["vrij3"][4] = 2; }, [](auto& r) { r.vrij3[4] = 1; }, 1},
+    {"boost flag below 0", [](auto& j) { j["boosts"][1] = -3; }, [](auto&) {}, 1},
+    {"best speed beyond every rim", [](auto& j) { j["Hspeed"][0] = 2000000000; },
+     [](auto& r) { r.Hspeed[0] = bestOf(PartKind::velg, Stat::speed); }, 1},
+    {"best grip below 0", [](auto& j) { j["Hgrip"][4] = -1; }, [](auto&) {}, 1},
     {"level flags not a list", [](auto& j) { j["levelsgehaald"] = "all"; },
      [](auto& r) { r.levelsgehaald = freshRecord().levelsgehaald; }, 1},
     {"bingoplaats beyond 99", [](auto& j) { j["bingoplaats"] = 100; }, resetBingoGame, 2},
