@@ -39,6 +39,8 @@ std::optional<std::string> keepAside(const platform::JsonStore& store) {
 void StartUp::run() {
     game_.app.setStatusBar(false);
     game_.globals = Globals{};
+    if (const int removed = game_.app.store().removeLeftovers())
+        std::cerr << "settings: removed " << removed << " temporary files of interrupted saves\n";
     loadSettings();
     prepareAdvert();
     if (game_.app.platformName() == "Android") {

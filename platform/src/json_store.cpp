@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -184,6 +186,34 @@ bool JsonStore::copyAside(std::string_view fileName, std::string_view backupName
         return false;
     }
     return writeAtomically(pathOf(backupName), *text, false);
+}
+
+namespace {
+
+// writeTemporary's names: "." + the target's name + "." + mkstemp's six letters or digits.
+bool isLeftoverName(std::string_view name) {
+    constexpr std::size_t kSuffix = 7;
+    if (name.size() < kSuffix + 2 || name.front() != '.' || name[name.size() - kSuffix] != '.') return false;
+    const std::string_view letters = name.substr(name.size() - kSuffix + 1);
+    return std::all_of(letters.begin(), letters.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+int JsonStore::removeLeftovers() const {
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator it(dataDir_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        if (!isLeftoverName(it->path().filename().string()) || !it->is_regular_file(kind)) continue;
+        if (fs::remove(it->path(), kind)) {
+            ++removed;
+        } else {
+            report("cannot remove the leftover", it->path(), kind.message());
+        }
+    }
+    return removed;
 }
 
 }  // namespace platform

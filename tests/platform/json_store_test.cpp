@@ -234,6 +234,23 @@ TEST_F(JsonStoreTest, SaveKilledAtAnyMomentLeavesOneWholeVersion) {
         highestSeen = std::max(highestSeen, number);
     }
     EXPECT_GT(highestSeen, 0) << "the child never finished a save: the test proved nothing";
+    store_.removeLeftovers();
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
+}
+
+TEST_F(JsonStoreTest, LeftoversOfInterruptedSavesGoAndNothingElse) {
+    const std::vector<std::string> kept = {".hidden", ".x.json.abc", "myGameSettings.json", "notes.json.Ab3xYz",
+                                           std::string(kRecord) + ".Ab3xYz"};
+    for (const auto& name : kept) writeRaw(name, "{}");
+    writeRaw(".myGameSettings.json.Ab3xYz", "{\"geld\": 1");
+    writeRaw(".levelstructure1.json.000000", "");
+    fs::create_directories(dataDir() / ".outfitdata.json.QWERTY");
+    EXPECT_EQ(store_.removeLeftovers(), 2);
+    std::vector<std::string> expected = kept;
+    expected.push_back(".outfitdata.json.QWERTY");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesInDataDir(), expected);
+    EXPECT_EQ(JsonStore(root_ / "absent").removeLeftovers(), 0);
 }
 
 TEST_F(JsonStoreTest, CopyAsideCopiesButNeverOverwrites) {

@@ -35,6 +35,10 @@ public:
     // exists, the source is missing, or the copy fails.
     bool copyAside(std::string_view fileName, std::string_view backupName) const;
 
+    // Removes the temporary files that saves cut short by a crash or a kill left in the data
+    // folder (only names of the store's own making); returns how many went.
+    int removeLeftovers() const;
+
     // The full path of a file in the data folder; the name is not checked.
     std::filesystem::path pathOf(std::string_view fileName) const;
     const std::filesystem::path& dataDir() const;
