@@ -245,4 +245,10 @@ RepairedRecord repairRecord(const nlohmann::json& stored) {
     return result;
 }
 
+std::vector<std::string> rangeProblems(const SaveRecord& record) {
+    RepairedRecord again = repairRecord(toJson(record));
+    if (again.repairs.empty() && !(again.record == record)) again.repairs.push_back("does not read back as written");
+    return std::move(again.repairs);
+}
+
 }  // namespace quorvane
