@@ -15,7 +15,7 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600
 [ "${1:-}" = "--quick" ] && exit 0
 
 step "soak"
-"$build/tools/soak/quorvane-soak" --races 200 --seed 1 | grep -E "^soak|^race [0-9]+: [^0-9]"
+"$build/tools/soak/quorvane-soak" --races 200 --seed 1 | grep -E "^soak|^warm|^end|^race [0-9]+: [^0-9]"
 step "kill test"
 "$root/scripts/kill_test.sh" 100 | tail -n 3
 
@@ -25,7 +25,8 @@ step "sanitizer build and tests"
 QUORVANE_BUILD_DIR="$asan" "$root/scripts/build.sh" -DQUORVANE_SANITIZE=ON
 ctest --test-dir "$asan" --output-on-failure -j"$(nproc)" --timeout 600
 step "sanitizer soak"
-"$asan/tools/soak/quorvane-soak" --races 40 --seed 2 --max-growth-mb -1 | grep -E "^soak|^race [0-9]+: [^0-9]"
+"$asan/tools/soak/quorvane-soak" --races 40 --warm-up 0 --seed 2 --max-growth-mb -1 |
+  grep -E "^soak|^warm|^end|^race [0-9]+: [^0-9]"
 step "fuzzing"
 "$root/scripts/fuzz.sh" 60
 step "all passed"

@@ -34,6 +34,7 @@ struct Options {
     int races = 200;
     std::uint32_t seed = 1;
     double maxGrowthMb = 2;  // between race 10 and the last; negative: not checked
+    int warmUpRaces = 100;   // random races after the lap of every track, before counting
     fs::path dataDir;
 };
 
@@ -75,13 +76,14 @@ public:
 private:
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
     void startRace(int kind);
+    void randomRace();
     void warmUp();
     void play(double ms);
     void randomInput();
     void afterRace();
-    void check(int race);
+    void check(const std::string& race);
     double settledMb();
-    void problem(int race, const std::string& what);
+    void problem(const std::string& race, const std::string& what);
 
     const Options& options_;
     platform::App& app_;
@@ -109,13 +111,27 @@ void Soak::startRace(int kind) {
     }
 }
 
-// One lap of every track first, so that the pictures each loads once are all in memory before
-// memory is measured.
+// Mostly career levels, as a player plays; now and then the spin race or the drag race.
+void Soak::randomRace() {
+    const int roll = pick(0, 29);
+    startRace(roll <= 20 ? roll : roll <= 24 ? kSpinRace : kDragRace);
+    afterRace();
+}
+
+// A lap of every track and some random races first: every picture is loaded once and then kept,
+// and the parts, heads and outfits that random play reaches should be in memory before memory is
+// measured.
 void Soak::warmUp() {
     for (int kind = 0; kind <= kDragRace; ++kind) {
         startRace(kind);
         afterRace();
+        check("warm-up lap " + std::to_string(kind + 1));
     }
+    for (int race = 1; race <= options_.warmUpRaces; ++race) {
+        randomRace();
+        check("warm-up race " + std::to_string(race));
+    }
+    std::cout << "warmed up: " << settledMb() << " MB resident" << std::endl;
 }
 
 // Now and then a player's touch, drag or back key among the bot's taps.
@@ -178,12 +194,12 @@ void Soak::afterRace() {
     app_.advanceMs(1000);
 }
 
-void Soak::problem(int race, const std::string& what) {
+void Soak::problem(const std::string& race, const std::string& what) {
     ++errors_;
-    std::cout << "race " << race << ": " << what << std::endl;
+    std::cout << race << ": " << what << std::endl;
 }
 
-void Soak::check(int race) {
+void Soak::check(const std::string& race) {
     for (const auto& line : quorvane::rangeProblems(game_.myGameSettings)) problem(race, "record in memory: " + line);
     const platform::LoadResult stored = app_.store().load(quorvane::kSettingsFile);
     if (stored.status != platform::LoadStatus::ok) {
@@ -211,23 +227,20 @@ double Soak::settledMb() {
 }
 
 int Soak::run() {
-    warmUp();
     rising_ = risingValues(game_.myGameSettings);
+    warmUp();
     // The lowest of ten races, so that one picture more or less alive at the moment of measuring
     // does not count: races 1 to 10 against the last ten.
     std::vector<double> resident;
     for (int race = 1; race <= options_.races && !app_.quitRequested(); ++race) {
-        // Mostly career levels, as a player plays; now and then the spin race or the drag race.
-        const int roll = pick(0, 29);
-        startRace(roll <= 20 ? roll : roll <= 24 ? kSpinRace : kDragRace);
-        afterRace();
-        check(race);
+        randomRace();
+        check("race " + std::to_string(race));
         resident.push_back(settledMb());
         if (race % 10 == 0 || race == options_.races)
             std::cout << "race " << race << ": " << resident.back() << " MB resident, " << errors_ << " errors"
                       << std::endl;
     }
-    if (app_.quitRequested()) problem(0, "the game quit");
+    if (app_.quitRequested()) problem("end", "the game quit");
     if (resident.empty()) return 1;
     const std::size_t window = std::min<std::size_t>(10, resident.size());
     const double memoryAt10 = *std::min_element(resident.begin(), resident.begin() + long(window));
@@ -250,6 +263,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.seed = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
         } else if (name == "--max-growth-mb") {
             options.maxGrowthMb = std::atof(value.c_str());
+        } else if (name == "--warm-up") {
+            options.warmUpRaces = std::atoi(value.c_str());
         } else if (name == "--data-dir") {
             options.dataDir = value;
         } else {
@@ -264,7 +279,8 @@ bool parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: quorvane-soak [--races N] [--seed N] [--max-growth-mb MB] [--data-dir DIR]\n";
+        std::cerr
+            << "usage: quorvane-soak [--races N] [--warm-up N] [--seed N] [--max-growth-mb MB] [--data-dir DIR]\n";
         return 2;
     }
     const fs::path dataDir = options.dataDir.empty()
