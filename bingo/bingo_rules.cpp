@@ -1,6 +1,7 @@
 #include "bingo/bingo_rules.h"
 
 #include "bingo/shuffle.h"
+#include "core/saturating.h"
 
 #include <algorithm>
 #include <numeric>
@@ -34,7 +35,7 @@ std::vector<int> payFullRows(SaveRecord& record) {
     for (int row = 1; row <= kRows; ++row) {
         int& rowPaid = at1(record.bingokaart, row);
         if (!allMarked(rowMarks(record, row)) || rowPaid != 0) continue;
-        record.geld += kRowPrizes[static_cast<std::size_t>(row - 1)];
+        addSaturating(record.geld, kRowPrizes[static_cast<std::size_t>(row - 1)]);
         rowPaid = 1;
         paid.push_back(row);
     }
@@ -95,7 +96,7 @@ Reveal revealNextBall(SaveRecord& record) {
     reveal.cardFull = cardFull(record);
     if (reveal.cardFull) {
         record.bingoplaats = 1;
-        record.tokens += kCardPrizeTokens;
+        addSaturating(record.tokens, kCardPrizeTokens);
         std::ranges::fill(record.bingokaart, 0);
     }
     return reveal;

@@ -4,8 +4,23 @@
 
 namespace quorvane {
 
-void GameContext::save() const {
-    app.store().save(kSettingsFile, toJson(myGameSettings));
+void GameContext::save() {
+    const bool saved = !storedRecordKept_ && app.store().save(kSettingsFile, toJson(myGameSettings));
+    if (saved) {
+        saveNotice_ = SaveNotice::none;
+    } else if (saveNotice_ == SaveNotice::none) {
+        saveNotice_ = SaveNotice::due;
+    }
+}
+
+void GameContext::keepStoredRecordUntouched() {
+    storedRecordKept_ = true;
+}
+
+bool GameContext::takeSaveNotice() {
+    if (saveNotice_ != SaveNotice::due) return false;
+    saveNotice_ = SaveNotice::shown;
+    return true;
 }
 
 }  // namespace quorvane

@@ -51,13 +51,25 @@ public:
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
-    // Writes the whole record to "myGameSettings.json"; called right after every change.
-    void save() const;
+    // Writes the whole record to "myGameSettings.json"; called right after every change. A failed
+    // write keeps the record in memory, and the player is to be told (takeSaveNotice).
+    void save();
+    // From now on save() writes nothing and counts as failed: the stored file stays as it is, to
+    // be rescued by hand.
+    void keepStoredRecordUntouched();
+    // True once after saving began to fail, for the screen that tells the player; false again
+    // until a save has succeeded and a later one fails.
+    bool takeSaveNotice();
 
     platform::App& app;
     const BuildSettings settings;
     Globals globals;
     SaveRecord myGameSettings;
+
+private:
+    enum class SaveNotice { none, due, shown };
+    SaveNotice saveNotice_ = SaveNotice::none;
+    bool storedRecordKept_ = false;
 };
 
 inline constexpr const char* kSettingsFile = "myGameSettings.json";

@@ -89,4 +89,8 @@ struct RepairedRecord {
 // `bingoplaats` out of range take their fresh values. Everything else is kept as stored.
 RepairedRecord repairRecord(const nlohmann::json& stored);
 
+// What a repair of the record as written would mend, one line each: empty when every field is
+// whole and within the range the screens rely on.
+std::vector<std::string> rangeProblems(const SaveRecord& record);
+
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 // Every field of the save record with the rule its stored value must keep; private to core.
 // Writing and repairing both walk this one list.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -14,18 +15,40 @@ namespace quorvane::save_fields {
 struct WholeRange {
     std::int64_t min;
     std::int64_t max;
+    // A whole number outside the range takes the nearest end, where that keeps the player's
+    // progress (an amount, a count, the open areas); otherwise the fresh value.
+    bool clamps = false;
 };
 
-inline constexpr WholeRange kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+inline constexpr WholeRange kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), true};
 inline constexpr WholeRange kAnyMoney{std::numeric_limits<std::int64_t>::min(),
-                                      std::numeric_limits<std::int64_t>::max()};
+                                      std::numeric_limits<std::int64_t>::max(), true};
+inline constexpr WholeRange kLevels{1, 8, true};
 inline constexpr WholeRange kBall{1, 99};
+inline constexpr WholeRange kMark{0, 1};
+inline constexpr WholeRange kFlag{0, 1, true};
 
 inline WholeRange anyEntry(std::size_t) {
     return kAnyInt;
 }
 inline WholeRange ballEntry(std::size_t) {
     return kBall;
+}
+inline WholeRange markEntry(std::size_t) {
+    return kMark;
+}
+inline WholeRange flagEntry(std::size_t) {
+    return kFlag;
+}
+
+// An H list entry lies between 0 (nothing of the kind bought) and the kind's best value.
+template <Stat S>
+WholeRange bestBoughtEntry(std::size_t position) {
+    const PartKind kind = kPartKinds.at(position - 1);
+    std::int64_t best = 0;
+    for (int n = 1; n <= outfitdata::itemCount(kind); ++n)
+        best = std::max<std::int64_t>(best, outfitdata::stat(kind, S, n));
+    return {0, best, true};
 }
 
 // outfit: positions 1..5 hold item numbers of the five part kinds, 6 a boost, 7 is never read.
@@ -44,8 +67,9 @@ struct ListRule {
     bool distinct = false;      // no entry twice: with the length and range, a permutation
 };
 
-inline constexpr ListRule kFlagList{kFlagListLength};
-inline constexpr ListRule kRowMarks{5};
+inline constexpr ListRule kFlagList{kFlagListLength, flagEntry};
+inline constexpr ListRule kUnreadList{kFlagListLength};  // written back as stored
+inline constexpr ListRule kRowMarks{5, markEntry};
 
 template <typename Record, typename Visit>
 void forEachField(Record& r, Visit&& visit) {
@@ -61,8 +85,8 @@ void forEachField(Record& r, Visit&& visit) {
     visit("vrij4", r.vrij4, kFlagList);
     visit("vrij5", r.vrij5, kFlagList);
     visit("vrij6", r.vrij6, kFlagList);
-    visit("vrij7", r.vrij7, kFlagList);
-    visit("levels", r.levels, WholeRange{1, 8});
+    visit("vrij7", r.vrij7, kUnreadList);
+    visit("levels", r.levels, kLevels);
     visit("levelsgehaald", r.levelsgehaald, kFlagList);
     visit("tokens", r.tokens, kAnyInt);
     visit("geld", r.geld, kAnyMoney);
@@ -73,14 +97,14 @@ void forEachField(Record& r, Visit&& visit) {
     visit("bingovrij3", r.bingovrij3, kRowMarks);
     visit("currentkaart", r.currentkaart, ListRule{15, ballEntry, true});
     visit("bingoplaats", r.bingoplaats, kBall);
-    visit("bingokaart", r.bingokaart, ListRule{3});
+    visit("bingokaart", r.bingokaart, ListRule{3, markEntry});
     visit("bingoballen", r.bingoballen, kAnyInt);
     visit("rittenteller", r.rittenteller, kAnyInt);
-    visit("boosts", r.boosts, ListRule{4});
-    visit("Hspeed", r.Hspeed, ListRule{5});
-    visit("Hbalans", r.Hbalans, ListRule{5});
-    visit("Hgrip", r.Hgrip, ListRule{5});
-    visit("dummy1", r.dummy1, kFlagList);
+    visit("boosts", r.boosts, ListRule{4, flagEntry});
+    visit("Hspeed", r.Hspeed, ListRule{5, bestBoughtEntry<Stat::speed>});
+    visit("Hbalans", r.Hbalans, ListRule{5, bestBoughtEntry<Stat::gewicht>});
+    visit("Hgrip", r.Hgrip, ListRule{5, bestBoughtEntry<Stat::frictie>});
+    visit("dummy1", r.dummy1, kUnreadList);
 }
 
 // The fields the bingo screen reads as one game.

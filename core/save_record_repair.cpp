@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <concepts>
 #include <set>
 #include <string_view>
@@ -20,10 +22,23 @@ std::string wholeNumberText(WholeRange range) {
     return "a whole number in " + std::to_string(range.min) + ".." + std::to_string(range.max);
 }
 
-std::optional<std::int64_t> wholeWithin(const nlohmann::json& v, WholeRange range) {
-    const auto n = json_number::whole(v);
-    if (!n || *n < range.min || *n > range.max) return std::nullopt;
-    return n;
+enum class Fit { inside, clamped, rejected };
+
+struct Taken {
+    std::int64_t value = 0;
+    Fit fit = Fit::rejected;
+};
+
+Taken takeWhole(const nlohmann::json& v, WholeRange range) {
+    if (const auto n = json_number::whole(v)) {
+        if (*n >= range.min && *n <= range.max) return {*n, Fit::inside};
+        if (range.clamps) return {std::clamp(*n, range.min, range.max), Fit::clamped};
+        return {};
+    }
+    // A whole number beyond 64 bits (1e30, 2^64) lies beyond one end of every range.
+    const auto d = json_number::finite(v);
+    if (range.clamps && d && *d == std::trunc(*d)) return {*d > 0 ? range.max : range.min, Fit::clamped};
+    return {};
 }
 
 // Takes each field from the stored record into a fresh one. A field that is absent or would
@@ -65,13 +80,7 @@ public:
 
     template <std::integral T>
     void operator()(const char* name, T& value, WholeRange range) {
-        if (const nlohmann::json* v = find(name, value)) {
-            if (const auto n = wholeWithin(*v, range)) {
-                value = static_cast<T>(*n);
-            } else {
-                mend(name, json_number::shown(*v) + " is not " + wholeNumberText(range), value);
-            }
-        }
+        if (const nlohmann::json* v = find(name, value)) take(name, *v, range, value);
     }
 
     void operator()(const char* name, std::vector<double>& list, std::size_t length) {
@@ -122,15 +131,31 @@ private:
         return false;
     }
 
+    // A whole number into `value`: kept, clamped to the range, or (rejected) the fresh value left.
+    // `field` is the record field that `label` names or lies in.
+    template <std::integral T>
+    void take(const std::string& label, const nlohmann::json& v, WholeRange range, T& value,
+              const char* field = nullptr) {
+        const Taken n = takeWhole(v, range);
+        if (n.fit == Fit::rejected) {
+            mended_.insert(field ? field : label);
+            note(label, json_number::shown(v) + " is not " + wholeNumberText(range), "fresh value ", value);
+            return;
+        }
+        value = static_cast<T>(n.value);
+        if (n.fit == Fit::clamped)
+            note(label, json_number::shown(v) + " is beyond " + wholeNumberText(range), "", value);
+    }
+
+    template <typename T>
+    void note(const std::string& label, const std::string& what, const char* which, const T& used) {
+        repairs_.push_back(label + ": " + what + "; " + which + json_number::shown(nlohmann::json(used)) + " used");
+    }
+
     // Entry by entry: a bad entry takes the fresh record's entry, the others are kept.
     void takeEntries(const char* name, const nlohmann::json& v, ListRule rule, std::vector<int>& list) {
         for (std::size_t i = 0; i < rule.length; ++i) {
-            const WholeRange range = rule.entryRange(i + 1);
-            if (const auto n = wholeWithin(v[i], range)) {
-                list[i] = static_cast<int>(*n);
-            } else {
-                mendEntry(name, i, json_number::shown(v[i]) + " is not " + wholeNumberText(range), list[i]);
-            }
+            take(name + ("[" + std::to_string(i + 1) + "]"), v[i], rule.entryRange(i + 1), list[i], name);
         }
     }
 
@@ -138,15 +163,15 @@ private:
     void takeWholeList(const char* name, const nlohmann::json& v, ListRule rule, std::vector<int>& list) {
         std::vector<int> taken;
         for (std::size_t i = 0; i < rule.length; ++i) {
-            const auto n = wholeWithin(v[i], rule.entryRange(i + 1));
-            if (!n || (rule.distinct && std::ranges::find(taken, *n) != taken.end())) {
+            const Taken n = takeWhole(v[i], rule.entryRange(i + 1));
+            if (n.fit != Fit::inside || (rule.distinct && std::ranges::find(taken, n.value) != taken.end())) {
                 mend(name,
                      "entry " + std::to_string(i + 1) + " (" + json_number::shown(v[i]) +
                          ") is out of range or repeated",
                      list);
                 return;
             }
-            taken.push_back(static_cast<int>(*n));
+            taken.push_back(static_cast<int>(n.value));
         }
         list = std::move(taken);
     }
@@ -171,15 +196,27 @@ private:
     std::set<std::string, std::less<>> mended_;
 };
 
+// Every cell not marked yet holds a number still to come in the draw order; otherwise the card
+// could never fill and the draw would run past the end of the order.
+bool cardCanFill(const SaveRecord& r) {
+    const std::array<const std::vector<int>*, 3> marks{&r.bingovrij1, &r.bingovrij2, &r.bingovrij3};
+    for (std::size_t cell = 0; cell < r.currentkaart.size(); ++cell) {
+        if ((*marks[cell / 5])[cell % 5] == 1) continue;
+        const auto drawn = std::ranges::find(r.bingovolgorde, r.currentkaart[cell]);
+        if (drawn == r.bingovolgorde.end() || drawn - r.bingovolgorde.begin() + 1 < r.bingoplaats) return false;
+    }
+    return true;
+}
+
 // The bingo screen reads the order, the card, the marks and the place as one game: a game with
 // a mended part, or one under way without an order or a card, would run past its draw order
 // or never finish. Such a game starts afresh, which costs the player nothing but the card.
 void keepBingoGameWhole(SaveRecord& record, const Repairer& repairer, std::vector<std::string>& repairs) {
     const bool partMended =
         std::ranges::any_of(save_fields::kBingoGameFields, [&](std::string_view f) { return repairer.mended(f); });
-    const bool underWayWithoutCard =
-        record.bingoplaats > 1 && (record.bingovolgorde.empty() || record.currentkaart.empty());
-    if (!partMended && !underWayWithoutCard) return;
+    const bool underWay = record.bingoplaats > 1;
+    const bool withoutCard = record.bingovolgorde.empty() || record.currentkaart.empty();
+    if (!partMended && !(underWay && (withoutCard || !cardCanFill(record)))) return;
     const SaveRecord fresh;
     record.bingovolgorde = fresh.bingovolgorde;
     record.currentkaart = fresh.currentkaart;
@@ -206,6 +243,12 @@ RepairedRecord repairRecord(const nlohmann::json& stored) {
         if (!repairer.known(key)) result.record.unknownFields[key] = value;
     }
     return result;
+}
+
+std::vector<std::string> rangeProblems(const SaveRecord& record) {
+    RepairedRecord again = repairRecord(toJson(record));
+    if (again.repairs.empty() && !(again.record == record)) again.repairs.push_back("does not read back as written");
+    return std::move(again.repairs);
 }
 
 }  // namespace quorvane

@@ -9,6 +9,8 @@
 #include <platform/json_store.h>
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 
 namespace quorvane {
@@ -22,11 +24,24 @@ std::string backupName(int attempt) {
            ".json";
 }
 
+// Copies the unreadable record aside; the backup's name, or nothing if no copy could be written.
+// Only a name already taken is worth another try.
+std::optional<std::string> keepAside(const platform::JsonStore& store) {
+    std::string name = backupName(1);
+    std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(store.pathOf(name), error) && attempt < 100; ++attempt)
+        name = backupName(attempt);
+    if (!store.copyAside(kSettingsFile, name)) return std::nullopt;
+    return name;
+}
+
 }  // namespace
 
 void StartUp::run() {
     game_.app.setStatusBar(false);
     game_.globals = Globals{};
+    if (const int removed = game_.app.store().removeLeftovers())
+        std::cerr << "settings: removed " << removed << " temporary files of interrupted saves\n";
     loadSettings();
     prepareAdvert();
     if (game_.app.platformName() == "Android") {
@@ -53,16 +68,21 @@ void StartUp::loadSettings() {
         game_.save();
         return;
     }
-    if (loaded.status == platform::LoadStatus::undecodable) {
-        // Keep the player's file: it may still be rescued by hand.
-        std::string name = backupName(1);
-        for (int attempt = 2; !store.copyAside(kSettingsFile, name) && attempt < 100; ++attempt)
-            name = backupName(attempt);
-        std::cerr << "settings: " << kSettingsFile << " cannot be read; kept as " << name << "\n";
-    }
     game_.myGameSettings = freshRecord();
+    if (loaded.status == platform::LoadStatus::undecodable) keepUnreadableRecord();
     game_.save();
     std::cout << "Default settings created" << std::endl;
+}
+
+// The player's file may still be rescued by hand: it is replaced only once a copy is safe.
+void StartUp::keepUnreadableRecord() {
+    if (const auto backup = keepAside(game_.app.store())) {
+        std::cerr << "settings: " << kSettingsFile << " cannot be read; kept as " << *backup << "\n";
+        return;
+    }
+    std::cerr << "settings: " << kSettingsFile
+              << " cannot be read nor copied aside; it is left untouched and this run is not saved\n";
+    game_.keepStoredRecordUntouched();
 }
 
 void StartUp::prepareAdvert() {

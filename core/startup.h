@@ -21,6 +21,7 @@ public:
 
 private:
     void loadSettings();
+    void keepUnreadableRecord();
     void prepareAdvert();
     void writeCatalogues();
 

@@ -57,6 +57,7 @@ void MainMenuScene::create(const platform::SceneParams&) {
     view().insert(purse_.group);
     addTexts();
     addButtons();
+    addSaveNotice();
 }
 
 void MainMenuScene::addTexts() {
@@ -72,6 +73,15 @@ void MainMenuScene::addTexts() {
     record->setPosition(kRecordLeft, 56);
     label->setPosition(26, 94);
     fitText(*record, kRecordSize, kPaperRight - kRecordLeft);
+}
+
+// One small line, shown at the first visit after saving began to fail; the game plays on.
+void MainMenuScene::addSaveNotice() {
+    saveNotice_ = view().add(game_.app.runtime().newText("Progress could not be saved", kMainFont, 11));
+    saveNotice_->name = "menu.savenotice";
+    saveNotice_->fill = kDarkRed;
+    saveNotice_->setPosition(platform::App::kContentWidth / 2, 312);
+    saveNotice_->visible = false;
 }
 
 std::shared_ptr<platform::ImageButton> MainMenuScene::addButton(const char* normal, const char* pressed, float left,
@@ -106,6 +116,7 @@ void MainMenuScene::addButtons() {
 // rebuilt still polls, pulses and plays.
 void MainMenuScene::show(platform::Phase phase) {
     if (phase != platform::Phase::will) return;
+    saveNotice_->visible = game_.takeSaveNotice();
     pollConnection();
     untilHide() += game_.app.scheduler().every(kPollMs, [this] { pollConnection(); });  // logintimer
     startMenuMusic(game_);

@@ -27,6 +27,7 @@ public:
 private:
     void addTexts();
     void addButtons();
+    void addSaveNotice();
     std::shared_ptr<platform::ImageButton> addButton(const char* normal, const char* pressed, float left, float top);
     void pollConnection();
     void pulse();
@@ -34,6 +35,7 @@ private:
     GameContext& game_;
     Pulser pulser_;
     PurseCorner purse_;
+    std::shared_ptr<platform::Text> saveNotice_;
     std::shared_ptr<platform::ImageButton> boosts_, garage_, worldTour_, dragRace_, signIn_, view_;
 };
 

@@ -1,5 +1,6 @@
 #include "race/place_rules.h"
 
+#include "core/saturating.h"
 #include "race/photo_finish.h"
 #include "race/race_config.h"
 
@@ -14,7 +15,7 @@ std::string PlaceRules::finish(RaceStage& stage, int place, const RaceTimes&) {
     stage.sheet.showRewards(money, balls);
     SaveRecord& record = stage.game.myGameSettings;
     record.bingoballen = balls;
-    record.geld += money;
+    addSaturating(record.geld, money);
     (place == 1 ? stage.sheet.winText : stage.sheet.loseText)->visible = true;
     stage.screen.insert(score);
     return placeCaption(place, config.title);

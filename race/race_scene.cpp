@@ -1,6 +1,7 @@
 #include "race/race_scene.h"
 
 #include "core/rig/race_world.h"
+#include "core/saturating.h"
 #include "race/fall_check.h"
 
 #include <platform/random.h>
@@ -81,7 +82,7 @@ void RaceScene::setUpRace() {
     game_.globals.fotogemaakt = 0;
     game_.globals.eindplekteller = 0;
     SaveRecord& record = game_.myGameSettings;
-    ++record.rittenteller;
+    addSaturating(record.rittenteller, 1);
     game_.save();
     game_.app.setIdleTimer(false);
     game_.app.setMultitouch(true);

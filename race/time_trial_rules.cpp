@@ -1,5 +1,6 @@
 #include "race/time_trial_rules.h"
 
+#include "core/saturating.h"
 #include "core/ui/ui_style.h"
 #include "race/race_config.h"
 
@@ -136,7 +137,7 @@ std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times
     stage.sheet.ballsLine->setPosition(120, 240);
     SaveRecord& record = stage.game.myGameSettings;
     record.bingoballen = balls;
-    record.geld += reward;
+    addSaturating(record.geld, reward);
     stage.revealSheet();
 
     stage.sheet.loseText->visible = true;

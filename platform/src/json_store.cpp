@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -21,6 +23,10 @@ using nlohmann::json;
 
 // Indented: the record stays readable by hand, and the fsyncs cost far more than the extra bytes.
 constexpr int kIndent = 2;
+
+// Far deeper than any table the game writes. Copying, comparing and dumping a value recurse once
+// per level, so a file nested thousands deep would overflow the stack long after it was read.
+constexpr int kMaxDepth = 64;
 
 void report(std::string_view what, const fs::path& path, std::string_view reason) {
     std::cerr << "json store: " << what << ' ' << path << ": " << reason << '\n';
@@ -141,7 +147,17 @@ LoadResult JsonStore::load(std::string_view fileName) const {
         report("cannot read", path, "not a readable file");
         return {LoadStatus::undecodable, {}};
     }
-    json table = json::parse(*text, nullptr, false);
+    bool tooDeep = false;
+    // The parser itself does not recurse; the callback stops it building anything too deep.
+    const json::parser_callback_t depthGuard = [&tooDeep](int depth, json::parse_event_t, json&) {
+        tooDeep = tooDeep || depth >= kMaxDepth;  // the top level is depth 0
+        return !tooDeep;
+    };
+    json table = json::parse(*text, depthGuard, false);
+    if (tooDeep) {
+        report("cannot decode", path, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return {LoadStatus::undecodable, {}};
+    }
     if (table.is_discarded() || !table.is_object()) {
         report("cannot decode", path, table.is_discarded() ? "not valid JSON" : "not a JSON object");
         return {LoadStatus::undecodable, {}};
@@ -170,6 +186,34 @@ bool JsonStore::copyAside(std::string_view fileName, std::string_view backupName
         return false;
     }
     return writeAtomically(pathOf(backupName), *text, false);
+}
+
+namespace {
+
+// writeTemporary's names: "." + the target's name + "." + mkstemp's six letters or digits.
+bool isLeftoverName(std::string_view name) {
+    constexpr std::size_t kSuffix = 7;
+    if (name.size() < kSuffix + 2 || name.front() != '.' || name[name.size() - kSuffix] != '.') return false;
+    const std::string_view letters = name.substr(name.size() - kSuffix + 1);
+    return std::all_of(letters.begin(), letters.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+int JsonStore::removeLeftovers() const {
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator it(dataDir_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        if (!isLeftoverName(it->path().filename().string()) || !it->is_regular_file(kind)) continue;
+        if (fs::remove(it->path(), kind)) {
+            ++removed;
+        } else {
+            report("cannot remove the leftover", it->path(), kind.message());
+        }
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -54,6 +54,7 @@ bool Sound::open() {
 
 StreamId Sound::load(const std::filesystem::path& file) {
     if (!open_) return {};
+    if (const auto known = loaded_.find(file); known != loaded_.end()) return known->second;
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
     Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (chunk == nullptr) {
@@ -61,7 +62,9 @@ StreamId Sound::load(const std::filesystem::path& file) {
         return {};
     }
     chunks_.emplace_back(chunk);
-    return {static_cast<int>(chunks_.size()) - 1};
+    const StreamId id{static_cast<int>(chunks_.size()) - 1};
+    loaded_.emplace(file, id);
+    return id;
 }
 
 void Sound::play(int channel, StreamId sound, int loops) {
@@ -97,6 +100,7 @@ void Sound::resume() {
 
 void Sound::close() {
     if (!open_) return;
+    loaded_.clear();
     chunks_.clear();  // Mix_FreeChunk halts the channels that play it
     Mix_CloseAudio();
     Mix_Quit();

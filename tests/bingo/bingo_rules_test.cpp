@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -60,6 +61,23 @@ TEST(NewGame, MakesAWholeDrawOrderAndAShuffledTemplateCard) {
         templatesSeen.insert(static_cast<int>(match - kCardTemplates.begin()));
     }
     EXPECT_EQ(templatesSeen.size(), kCardTemplates.size());
+}
+
+TEST(Reveal, PrizesOnTopOfTheLargestAmountsStopThere) {
+    SaveRecord record;
+    record.bingovolgorde.resize(kNumbersInDraw);
+    std::iota(record.bingovolgorde.begin(), record.bingovolgorde.end(), 1);
+    record.currentkaart.assign(kCardTemplates[0].begin(), kCardTemplates[0].end());  // 1 to 15
+    record.bingoplaats = 15;
+    record.bingovrij1 = record.bingovrij2 = {1, 1, 1, 1, 1};
+    record.bingovrij3 = {1, 1, 1, 1, 0};
+    record.bingokaart = {1, 1, 0};
+    record.geld = std::numeric_limits<std::int64_t>::max() - 10;
+    record.tokens = std::numeric_limits<int>::max();
+    const Reveal reveal = revealNextBall(record);
+    ASSERT_TRUE(reveal.cardFull);
+    EXPECT_EQ(record.geld, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(record.tokens, std::numeric_limits<int>::max());
 }
 
 }  // namespace

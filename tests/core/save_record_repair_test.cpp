@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <numeric>
 
+#include "core/outfit_catalogue.h"
 #include "core/save_record.h"
 
 namespace quorvane {
@@ -28,12 +30,19 @@ SaveRecord playedRecord() {
     std::iota(r.bingovolgorde.rbegin(), r.bingovolgorde.rend(), 1);
     r.currentkaart = {98, 12, 35, 47, 51, 3, 19, 26, 60, 77, 8, 44, 69, 82, 90};
     r.bingoplaats = 40;
-    r.bingovrij1 = {1, 0, 1, 0, 0};
+    r.bingovrij1 = {1, 0, 1, 0, 0};  // 98 drawn; 35 marked ahead of its ball, which does no harm
+    r.bingovrij2 = {0, 0, 0, 0, 1};  // 77 drawn
     r.bingovrij3 = {0, 0, 1, 1, 1};
     r.bingoballen = 2;
     r.rittenteller = 17;
     r.Hspeed = {20, 0, 6, 0, 0};
     return r;
+}
+
+int bestOf(PartKind kind, Stat stat) {
+    int best = 0;
+    for (int n = 1; n <= outfitdata::itemCount(kind); ++n) best = std::max(best, outfitdata::stat(kind, stat, n));
+    return best;
 }
 
 void resetBingoGame(SaveRecord& r) {
@@ -62,7 +71,8 @@ const RepairCase kRepairCases[] = {
     {"owned flags one short", [](auto& j) { j["vrij1"].erase(38); }, [](auto& r) { r.vrij1 = freshRecord().vrij1; }, 1},
     {"text where a number belongs", [](auto& j) { j["tokens"] = "7"; }, [](auto& r) { r.tokens = 1; }, 1},
     {"fractional whole number", [](auto& j) { j["rittenteller"] = 2.5; }, [](auto& r) { r.rittenteller = 0; }, 1},
-    {"levels beyond 8", [](auto& j) { j["levels"] = 9; }, [](auto& r) { r.levels = 1; }, 1},
+    {"levels beyond 8 keeps the areas open", [](auto& j) { j["levels"] = 9; }, [](auto& r) { r.levels = 8; }, 1},
+    {"levels far beyond 64 bits", [](auto& j) { j["levels"] = 1e30; }, [](auto& r) { r.levels = 8; }, 1},
     {"levels zero", [](auto& j) { j["levels"] = 0; }, [](auto& r) { r.levels = 1; }, 1},
     {"non-finite record time", [](auto& j) { j["highScore"] = std::numeric_limits<double>::infinity(); },
      [](auto& r) { r.highScore = 10000; }, 1},
@@ -70,8 +80,17 @@ const RepairCase kRepairCases[] = {
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
     {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.tussenTijden[1] = 0; }, 1},
-    {"money beyond 64 bits", [](auto& j) { j["geld"] = 1e30; }, [](auto& r) { r.geld = 5000; }, 1},
-    {"tokens beyond an int", [](auto& j) { j["tokens"] = 4294967296; }, [](auto& r) { r.tokens = 1; }, 1},
+    {"money beyond 64 bits", [](auto& j) { j["geld"] = 1e30; },
+     [](auto& r) { r.geld = std::numeric_limits<std::int64_t>::max(); }, 1},
+    {"debt beyond 64 bits", [](auto& j) { j["geld"] = -1e30; },
+     [](auto& r) { r.geld = std::numeric_limits<std::int64_t>::min(); }, 1},
+    {"tokens beyond an int", [](auto& j) { j["tokens"] = 4294967296; },
+     [](auto& r) { r.tokens = std::numeric_limits<int>::max(); }, 1},
+    {"owned flag of 2", [](auto& j) { j["vrij3"][4] = 2; }, [](auto& r) { r.vrij3[4] = 1; }, 1},
+    {"boost flag below 0", [](auto& j) { j["boosts"][1] = -3; }, [](auto&) {}, 1},
+    {"best speed beyond every rim", [](auto& j) { j["Hspeed"][0] = 2000000000; },
+     [](auto& r) { r.Hspeed[0] = bestOf(PartKind::velg, Stat::speed); }, 1},
+    {"best grip below 0", [](auto& j) { j["Hgrip"][4] = -1; }, [](auto&) {}, 1},
     {"level flags not a list", [](auto& j) { j["levelsgehaald"] = "all"; },
      [](auto& r) { r.levelsgehaald = freshRecord().levelsgehaald; }, 1},
     {"bingoplaats beyond 99", [](auto& j) { j["bingoplaats"] = 100; }, resetBingoGame, 2},
@@ -79,6 +98,10 @@ const RepairCase kRepairCases[] = {
     {"card of 14 numbers", [](auto& j) { j["currentkaart"].erase(14); }, resetBingoGame, 2},
     {"card number beyond 99", [](auto& j) { j["currentkaart"][3] = 120; }, resetBingoGame, 2},
     {"row marks too long", [](auto& j) { j["bingovrij2"].push_back(0); }, resetBingoGame, 2},
+    {"mark other than 0 or 1", [](auto& j) { j["bingovrij1"][1] = 2; }, resetBingoGame, 2},
+    {"paid-row flag other than 0 or 1", [](auto& j) { j["bingokaart"][0] = -1; }, resetBingoGame, 2},
+    {"a drawn number left unmarked: the card can never fill", [](auto& j) { j["bingovrij2"][4] = 0; }, resetBingoGame,
+     1},
     {"game under way without a draw order", [](auto& j) { j["bingovolgorde"] = nlohmann::json::array(); },
      resetBingoGame, 1},
 };

@@ -5,6 +5,10 @@
 #include "core/level_file.h"
 #include "stand_in_scene.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +81,65 @@ TEST_F(StartUpTest, UnreadableRecordIsKeptAsABackupBeforeAFreshOneReplacesIt) {
     }
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(readFile(backups[0]), broken);
+}
+
+// Files in the data folder whose names start with `prefix`.
+std::vector<std::string> filesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(prefix)) names.push_back(name);
+    }
+    return names;
+}
+
+// Files written from here on may hold at most `bytes`: the disk is as good as full.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_{};
+    sighandler_t oldHandler_{};
+};
+
+TEST_F(StartUpTest, UnreadableRecordThatCannotBeCopiedAsideIsLeftUntouched) {
+    const std::string broken = "{\"geld\": 123456, \"tokens\": 4, \"pad\": \"" + std::string(600, 'x') + "\",";
+    std::ofstream(file(quorvane::kSettingsFile)) << broken;
+    {
+        FullDisk full(256);  // too small for the backup, and for gtest's output capture
+        boot(placeholders);
+    }
+    EXPECT_EQ(game->myGameSettings, quorvane::freshRecord());
+    record().geld = 1;
+    game->save();  // room again, but the player's file must survive the whole run
+    EXPECT_EQ(readFile(file(quorvane::kSettingsFile)), broken);
+    EXPECT_TRUE(filesStartingWith(data.path(), "myGameSettings.unreadable-").empty());
+    EXPECT_TRUE(game->takeSaveNotice());
+}
+
+TEST_F(StartUpTest, FolderInPlaceOfTheRecordIsTriedOnceAndLeftAlone) {
+    std::filesystem::create_directories(file(quorvane::kSettingsFile) / "keep");
+    ::testing::internal::CaptureStderr();
+    bootCapturingOutput();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("left untouched"), std::string::npos) << err;
+    EXPECT_EQ(err.find("kept as"), std::string::npos);
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 4) << err;
+    EXPECT_TRUE(std::filesystem::is_directory(file(quorvane::kSettingsFile) / "keep"));
+    EXPECT_EQ(app->scenes().currentName(), "splash");
 }
 
 TEST_F(StartUpTest, AStoredRecordWithBrokenFieldsIsMendedAndWrittenBack) {

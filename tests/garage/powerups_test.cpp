@@ -91,7 +91,7 @@ TEST_F(Powerups, FreshRecordShowsTheWalkingStickEquippedAndOnlyTheDenturesAfford
 
 TEST_F(Powerups, PanelShowsFiguresForARaceBoostAndBestValuesForTheGlasses) {
     SaveRecord r;
-    r.Hspeed = {30, 20, 10, 5, INT_MAX};  // a hand-edited sum past the range of int
+    r.Hspeed = {30, 20, 10, 5, INT_MAX};  // hand-edited past every chair: loads as the best chair's 45
     open(r);
     tapTile(2);
     EXPECT_EQ(textOf("powerups.title"), "Insulin Injection");
@@ -105,7 +105,7 @@ TEST_F(Powerups, PanelShowsFiguresForARaceBoostAndBestValuesForTheGlasses) {
     tapTile(5);
     EXPECT_EQ(textOf("powerups.title"), "Glasses");
     EXPECT_TRUE(shown("powerups.best"));
-    EXPECT_EQ(textOf("powerups.best"), "Top Speed: 2147483712");
+    EXPECT_EQ(textOf("powerups.best"), "Top Speed: 110");
     for (const char* figure : {"powerups.labels", "powerups.speed", "powerups.time", "powerups.perRace"}) {
         EXPECT_FALSE(shown(figure)) << figure;
     }

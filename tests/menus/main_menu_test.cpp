@@ -1,6 +1,8 @@
 #include "menu_fixture.h"
 #include "menus/main_menu_scene.h"
 
+#include <filesystem>
+
 #include <platform/services.h>
 #include <platform/sound.h>
 
@@ -169,6 +171,25 @@ TEST_F(MenuTest, MusicStartsOnceAndPlaysOnAcrossMenuVisits) {
     }
     EXPECT_EQ(globals().backgroundMusic.index, first.index) << "no second copy was loaded";
     EXPECT_TRUE(app->sound().isPlaying(1));
+}
+
+TEST_F(MenuTest, FailedSaveIsToldOnceAtTheNextMenuAndTheGameGoesOn) {
+    bootWith(SaveRecord{});
+    goTo("menu");
+    EXPECT_FALSE(shown("menu.savenotice"));
+    const auto recordFile = data.path() / quorvane::kSettingsFile;
+    std::filesystem::remove(recordFile);
+    std::filesystem::create_directories(recordFile / "in the way");  // every save now fails
+    record().geld = 1;
+    game->save();
+    game->save();
+    goTo("opties");
+    goTo("menu");
+    EXPECT_TRUE(shown("menu.savenotice"));
+    EXPECT_EQ(record().geld, 1);
+    goTo("opties");
+    goTo("menu");
+    EXPECT_FALSE(shown("menu.savenotice")) << "told once is enough";
 }
 
 TEST_F(MenuTest, MenuIsSilentWhenTheMusicSwitchIsOff) {

@@ -98,6 +98,11 @@ TEST_F(JsonStoreTest, MissingFileIsMissingNotAnError) {
     EXPECT_EQ(store_.load(kRecord).status, LoadStatus::missing);
 }
 
+// An object whose member "deep" holds `levels` arrays, one inside the other.
+std::string nested(int levels) {
+    return "{\"deep\": " + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
 struct BadFile {
     const char* label;
     std::string bytes;
@@ -123,8 +128,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndecodableFileTest,
                                            BadFile{"empty", ""}, BadFile{"huge_number", "1e400"},
                                            BadFile{"huge_number_inside", R"({"geld": 1e400})"},
                                            BadFile{"top_level_array", "[1, 2, 3]"},
-                                           BadFile{"top_level_string", R"("settings")"}),
+                                           BadFile{"top_level_string", R"("settings")"},
+                                           BadFile{"nested_too_deep", nested(64)},
+                                           BadFile{"nested_deep_enough_to_overflow_the_stack", nested(200000)}),
                          [](const auto& test) { return std::string(test.param.label); });
+
+TEST_F(JsonStoreTest, NestingUpToTheLimitLoads) {
+    writeRaw(kRecord, nested(63));
+    EXPECT_EQ(store_.load(kRecord).status, LoadStatus::ok);
+}
 
 TEST_F(JsonStoreTest, FolderInPlaceOfTheFileIsUndecodable) {
     fs::create_directories(dataDir() / kRecord);
@@ -222,6 +234,23 @@ TEST_F(JsonStoreTest, SaveKilledAtAnyMomentLeavesOneWholeVersion) {
         highestSeen = std::max(highestSeen, number);
     }
     EXPECT_GT(highestSeen, 0) << "the child never finished a save: the test proved nothing";
+    store_.removeLeftovers();
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
+}
+
+TEST_F(JsonStoreTest, LeftoversOfInterruptedSavesGoAndNothingElse) {
+    const std::vector<std::string> kept = {".hidden", ".x.json.abc", "myGameSettings.json", "notes.json.Ab3xYz",
+                                           std::string(kRecord) + ".Ab3xYz"};
+    for (const auto& name : kept) writeRaw(name, "{}");
+    writeRaw(".myGameSettings.json.Ab3xYz", "{\"geld\": 1");
+    writeRaw(".levelstructure1.json.000000", "");
+    fs::create_directories(dataDir() / ".outfitdata.json.QWERTY");
+    EXPECT_EQ(store_.removeLeftovers(), 2);
+    std::vector<std::string> expected = kept;
+    expected.push_back(".outfitdata.json.QWERTY");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesInDataDir(), expected);
+    EXPECT_EQ(JsonStore(root_ / "absent").removeLeftovers(), 0);
 }
 
 TEST_F(JsonStoreTest, CopyAsideCopiesButNeverOverwrites) {

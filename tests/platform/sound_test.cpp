@@ -99,6 +99,12 @@ TEST_F(DummyDevice, LoopingSoundPlaysOnWhileASoundPlayedOnceEnds) {
     EXPECT_TRUE(sound_.isPlaying(1));
 }
 
+TEST_F(DummyDevice, AFileLoadedAgainKeepsOneCopy) {
+    const StreamId first = sound_.load(dir_ / "long.wav");
+    for (int race = 0; race < 3; ++race) EXPECT_EQ(sound_.load(dir_ / "long.wav").index, first.index);
+    EXPECT_NE(sound_.load(dir_ / "short.wav").index, first.index);
+}
+
 TEST_F(DummyDevice, BadFilesAndBadCallsPlayNothing) {
     EXPECT_FALSE(sound_.load(dir_ / "missing.wav").valid());
     EXPECT_FALSE(sound_.load(dir_ / "garbage.wav").valid());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -79,6 +80,16 @@ INSTANTIATE_TEST_SUITE_P(Race, Rewards,
                                            RewardCase{"ExtraBallsDoubleTheBalls", holding(withSlotBoost(6), 2), 0, 1,
                                                       1000, 6, "Reward:  +1000"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Finish, CountsAndPrizesOnTopOfTheLargestAmountsStopThere) {
+    SaveRecord r;
+    r.rittenteller = std::numeric_limits<int>::max();
+    r.geld = std::numeric_limits<std::int64_t>::max() - 10;
+    enterRace(r);
+    finishWith(0);
+    EXPECT_EQ(record().rittenteller, std::numeric_limits<int>::max());
+    EXPECT_EQ(record().geld, std::numeric_limits<std::int64_t>::max());
+}
 
 TEST_F(Finish, SecondPlaceInADuelOfArea2) {
     enterRace({}, 2);

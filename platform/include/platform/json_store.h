@@ -23,7 +23,8 @@ public:
     // The folder is created on the first save if it does not exist.
     explicit JsonStore(std::filesystem::path dataDir);
 
-    // missing: no such file. undecodable: unreadable, not JSON, or not a JSON object at the top.
+    // missing: no such file. undecodable: unreadable, not JSON, not a JSON object at the top, or
+    // nested more than 64 levels deep (the object itself is level 1).
     LoadResult load(std::string_view fileName) const;
 
     // Replaces the file atomically: after a crash at any moment the file holds the old table or the
@@ -33,6 +34,10 @@ public:
     // Copies a file to `backupName`, atomically and never overwriting: false if the backup already
     // exists, the source is missing, or the copy fails.
     bool copyAside(std::string_view fileName, std::string_view backupName) const;
+
+    // Removes the temporary files that saves cut short by a crash or a kill left in the data
+    // folder (only names of the store's own making); returns how many went.
+    int removeLeftovers() const;
 
     // The full path of a file in the data folder; the name is not checked.
     std::filesystem::path pathOf(std::string_view fileName) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,9 @@ public:
     bool open();
     bool isOpen() const { return open_; }
 
-    // Decodes a whole file into memory, kept until close(). Invalid id (and a diagnostic) if the
-    // file is missing or cannot be decoded; invalid without a diagnostic when silent.
+    // Decodes a whole file into memory, kept until close(); a file loaded before gives the same id
+    // again without decoding it twice. Invalid id (and a diagnostic) if the file is missing or
+    // cannot be decoded; invalid without a diagnostic when silent.
     StreamId load(const std::filesystem::path& file);
 
     // Plays a sound on a channel, replacing what the channel played. loops: 0 once, kLoopForever
@@ -59,6 +61,7 @@ private:
     bool open_ = false;
     float masterVolume_ = 1;
     std::vector<std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
+    std::map<std::filesystem::path, StreamId> loaded_;
 };
 
 }  // namespace platform
