@@ -120,7 +120,7 @@ TEST_F(StartUpTest, UnreadableRecordThatCannotBeCopiedAsideIsLeftUntouched) {
     std::ofstream(file(quorvane::kSettingsFile)) << broken;
     {
         FullDisk full(256);  // too small for the backup, and for gtest's output capture
-        boot(placeholders);
+        boot(standIns);
     }
     EXPECT_EQ(game->myGameSettings, quorvane::freshRecord());
     record().geld = 1;

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "core/level_catalogue.h"
+#include "core/scene_names.h"
 #include "core/startup.h"
 #include "race/race_bot.h"
 
@@ -28,6 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace scene = quorvane::scene;
 using quorvane::SaveRecord;
 
 struct Options {
@@ -39,8 +41,8 @@ struct Options {
 };
 
 constexpr std::array kSkills{quorvane::BotSkill::perfect, quorvane::BotSkill::good, quorvane::BotSkill::sloppy};
-constexpr std::array kScenes{"menu",  "levelselect", "shop1",         "powerups", "opties",
-                             "bingo", "ads2",        "level1metspin", "dragrace", "level1"};
+constexpr std::array kScenes{scene::menu,  scene::levelselect, scene::shop1,         scene::powerups, scene::opties,
+                             scene::bingo, scene::ads2,        scene::level1metspin, scene::dragrace, scene::level1};
 constexpr double kFrameMs = 1000.0 / 30;
 constexpr double kLongestRaceMs = 150'000;
 constexpr int kSpinRaceId = 22;
@@ -97,17 +99,17 @@ private:
 // As level select does, the race scenes left behind go first, so the race is built afresh.
 // kind 0 to 20: that career level in the start-up's order, 21 the spin race, 22 the drag race.
 void Soak::startRace(int kind) {
-    for (const char* race : {"level1", "level1metspin", "dragrace"}) app_.scenes().removeScene(race);
+    for (const char* race : {scene::level1, scene::level1metspin, scene::dragrace}) app_.scenes().removeScene(race);
     bot_.emplace(app_, kSkills[static_cast<std::size_t>(pick(0, 2))], static_cast<std::uint32_t>(random_()));
     const auto ids = quorvane::levelWriteOrder();
     if (kind == kDragRace) {
-        app_.scenes().gotoScene("dragrace");
+        app_.scenes().gotoScene(scene::dragrace);
     } else if (kind == kSpinRace) {
         game_.globals.levelselected = kSpinRaceId;
-        app_.scenes().gotoScene("level1metspin");
+        app_.scenes().gotoScene(scene::level1metspin);
     } else {
         game_.globals.levelselected = ids[static_cast<std::size_t>(kind)];
-        app_.scenes().gotoScene("level1");
+        app_.scenes().gotoScene(scene::level1);
     }
 }
 
@@ -161,7 +163,7 @@ void Soak::randomInput() {
             app_.injectTouch(platform::TouchPhase::ended, x, y, 8);
             break;
         case 14:
-            if (app_.scenes().currentName() == "menu") break;  // there it closes the game
+            if (app_.scenes().currentName() == scene::menu) break;  // there it closes the game
             app_.injectKey("back", platform::KeyPhase::down);
             app_.injectKey("back", platform::KeyPhase::up);
             break;
@@ -183,14 +185,14 @@ void Soak::afterRace() {
     for (double t = 0; t < kLongestRaceMs; t += 1000) {
         play(1000);
         const std::string scene = app_.scenes().currentName();
-        const bool racing = scene == "level1" || scene == "level1metspin" || scene == "dragrace";
+        const bool racing = scene == scene::level1 || scene == scene::level1metspin || scene == scene::dragrace;
         if (!racing || game_.globals.eindplekteller != 0) break;
     }
     play(1500);
     if (pick(1, 2) == 1) app_.scenes().gotoScene(kScenes[static_cast<std::size_t>(pick(0, int(kScenes.size()) - 1))]);
     play(pick(500, 4000));
     bot_.reset();
-    app_.scenes().gotoScene("menu");
+    app_.scenes().gotoScene(scene::menu);
     app_.advanceMs(1000);
 }
 
@@ -220,7 +222,7 @@ void Soak::check(const std::string& race) {
 // Resident memory with only the menu built, so that it does not swing with the screen left last.
 double Soak::settledMb() {
     for (const char* scene : kScenes) {
-        if (std::string_view(scene) != "menu") app_.scenes().removeScene(scene);
+        if (std::string_view(scene) != scene::menu) app_.scenes().removeScene(scene);
     }
     app_.advanceFrames(1);
     return residentMb();
