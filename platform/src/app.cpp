@@ -98,6 +98,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
 
 App::~App() {
     scenes_.reset();  // scenes first: they hold timers, sounds and pictures
+    // Cancelled timers and tweens still hold what their functions captured, pictures among
+    // them, until a frame sweeps them; they must go while the renderer is still there.
+    scheduler_.clear();
+    tweens_.clear();
     leaderboard_.reset();
     ads_.reset();
     keyListeners_.clear();

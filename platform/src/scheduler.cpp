@@ -82,4 +82,9 @@ std::size_t Scheduler::frameCallbacks() const {
                                                   [](const FrameCallback& c) { return !c.slot->cancelled; }));
 }
 
+void Scheduler::clear() {
+    timers_.clear();
+    frameCallbacks_.clear();
+}
+
 }  // namespace platform

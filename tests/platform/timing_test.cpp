@@ -141,6 +141,24 @@ TEST_F(ClockTest, TweenOfAnObjectThatWentAwayEndsSilently) {
     EXPECT_FALSE(completed);
 }
 
+// A closing app must drop what cancelled timers and tweens captured (pictures, say) before
+// the renderer behind them goes, rather than at the next frame that never comes.
+TEST_F(ClockTest, ClearingLetsGoOfWhatCancelledTimersAndTweensHold) {
+    auto held = std::make_shared<platform::Rect>(10.0f, 10.0f);
+    {
+        auto timer = scheduler.after(100, [held] {});
+        auto callback = scheduler.onFrame([held] {});
+        platform::TweenDef def;
+        def.timeMs = 1000;
+        def.onComplete = [held] {};
+        auto tween = tweens.to(held, def);
+    }
+    EXPECT_GT(held.use_count(), 1);
+    scheduler.clear();
+    tweens.clear();
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(Easing, EndsAndMiddles) {
     using platform::Easing;
     for (Easing e : {Easing::linear, Easing::inQuad, Easing::outQuad, Easing::inOutQuad, Easing::inCubic,

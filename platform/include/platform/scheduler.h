@@ -26,6 +26,10 @@ public:
     // Runs the timers that are due, then the per-frame callbacks. Called once per frame.
     void runFrame();
 
+    // Lets go of every timer and callback, with what their functions hold: a cancelled one
+    // is otherwise swept only at the next frame. For an app that is closing.
+    void clear();
+
     std::size_t pendingTimers() const;
     std::size_t frameCallbacks() const;
 

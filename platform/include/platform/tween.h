@@ -34,6 +34,8 @@ public:
     // Advances every tween to the clock's time; completions run after all values are set.
     void runFrame();
     std::size_t active() const;
+    // Lets go of every tween and its completion; for an app that is closing.
+    void clear() { running_.clear(); }
 
 private:
     struct Property {
