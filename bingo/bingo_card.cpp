@@ -3,6 +3,8 @@
 #include "core/ui/fit_text.h"
 #include "core/ui/ui_style.h"
 
+#include <algorithm>
+
 namespace quorvane {
 namespace {
 
@@ -122,11 +124,19 @@ void BingoCard::buildTabs(const platform::Runtime& runtime, platform::Group& vie
 }
 
 void BingoCard::redraw(const SaveRecord& record) {
+    // Every number at the size the widest of them fits, so the card reads as one print.
+    float size = kNumberSize;
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
             platform::Text& number = *cellNumber(row, column);
             number.setText(std::to_string(cardNumber(record, row, column)));
             fitText(number, kNumberSize, kNumberWidth);
+            size = std::min(size, number.fontSize());
+        }
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            cellNumber(row, column)->setFontSize(size);
             const bool marked = at1(rowMarks(record, row), column) == 1;
             cell(row, column)->fill = marked ? kEarlierColour : kOpenColour;
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorvane_test {
 namespace {
 
@@ -51,6 +53,25 @@ TEST_F(BingoTest, FreshRecordBeginsANewGameOnAWhiteCard) {
                       std::to_string(quorvane::cardNumber(stored, row, column)));
         }
     }
+}
+
+// One-digit and wide two-digit numbers side by side: all at one size, each inside its cell.
+TEST_F(BingoTest, CardNumbersShareOneSizeThatFitsTheirCells) {
+    quorvane::SaveRecord fresh;
+    fresh.bingoballen = 1;
+    enter(fresh);
+
+    std::vector<float> sizes;
+    for (int row = 1; row <= quorvane::kRows; ++row) {
+        for (int column = 1; column <= quorvane::kColumns; ++column) {
+            auto number = find<platform::Text>(quorvane::cellNumberName(row, column));
+            auto cell = find<platform::Rect>(quorvane::cellName(row, column));
+            ASSERT_TRUE(number && cell);
+            EXPECT_LT(number->width() * number->xScale, cell->width()) << number->text();
+            sizes.push_back(number->fontSize());
+        }
+    }
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), static_cast<long>(sizes.size()));
 }
 
 TEST_F(BingoTest, NumberOnNoRowMarksNothingAndMovesOn) {
