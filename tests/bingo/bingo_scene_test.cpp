@@ -57,9 +57,10 @@ TEST_F(BingoTest, FreshRecordBeginsANewGameOnAWhiteCard) {
 
 // One-digit and wide two-digit numbers side by side: all at one size, each inside its cell.
 TEST_F(BingoTest, CardNumbersShareOneSizeThatFitsTheirCells) {
-    quorvane::SaveRecord fresh;
-    fresh.bingoballen = 1;
-    enter(fresh);
+    quorvane::SaveRecord stored = gameUnderWay({1}, 2, 1);
+    stored.currentkaart.at(1) = 44;
+    stored.currentkaart.at(2) = 98;
+    enter(stored);
 
     std::vector<float> sizes;
     for (int row = 1; row <= quorvane::kRows; ++row) {
