@@ -1,6 +1,7 @@
 #include "garage/shop_scene.h"
 
 #include "core/ui/button_looks.h"
+#include "core/ui/fit_text.h"
 #include "core/ui/ui_style.h"
 #include "core/scene_names.h"
 
@@ -15,7 +16,9 @@ constexpr platform::Color kRowText = platform::Color::rgb255(120, 84, 20);  // d
 constexpr platform::Color kListBackground = platform::Color::rgb255(255, 246, 190);
 constexpr platform::ScrollViewDef kListArea{25, 50, 150, 180, 0, 2000, false, true, true, kListBackground, 10};
 constexpr float kRowPitch = 30;
-constexpr float kMarkerShownAt = 100;  // a deeper marker is scrolled up to here
+constexpr float kMarkerShownAt = 100;
+constexpr float kNameWidth =
+    103;  // from the knob to the marker: a long name is set smaller  // a deeper marker is scrolled up to here
 constexpr double kScrollMs = 500;
 constexpr float kHalf = 0.5f;
 constexpr float kTabShade = 0.6f;
@@ -193,10 +196,12 @@ void ShopScene::addRow(platform::Group& content, int row) {
         knob->onEvent = [this](const platform::TouchEvent& e) { listTouched(e.phase); };
     }
     auto name = content.add(game_.app.runtime().newText(at1(shown.teksten, row), kMainFont, 19));
+    const float fullHeight = name->height();
+    fitText(*name, 19, kNameWidth);
     name->name = "shop.row" + std::to_string(row);
     name->fill = kRowText;
     name->anchorX = name->anchorY = 0;
-    name->setPosition(25, rowTop(row));
+    name->setPosition(25, rowTop(row) + (fullHeight - name->height()) / 2);  // a smaller name stays centred
 }
 
 void ShopScene::placeMarker(int item) {
