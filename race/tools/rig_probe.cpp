@@ -15,21 +15,21 @@ namespace physics = platform::physics;
 
 constexpr float kTrackLength = 200000;
 
-void buildGround(physics::World& world) {
+}  // namespace
+
+void buildProbeGround(physics::World& world, float length) {
     physics::BodyDef ground;
-    ground.position = {-kTrackLength / 2, 305};
-    ground.shape = physics::Box{kTrackLength + 1000, 10};
+    ground.position = {-length / 2, 305};
+    ground.shape = physics::Box{length + 1000, 10};
     ground.friction = 0.5f;
     ground.density = 1.0f;
     world.createBody(ground);
 }
 
-}  // namespace
-
 RigProbeResult probeRig(const platform::Runtime& runtime, const RigProbeCase& probe) {
     physics::World world(raceWorldDef());
     world.setContinuous(false);
-    buildGround(world);
+    buildProbeGround(world, kTrackLength);
     RigDef def;
     def.look = {"X0velg0.png", "X0voorwiel0.png", "oarm1.png", "barm1.png", "X0hoofd0.png", "torso1.png", "X0kar0.png"};
     def.headFriction = 1.0f;

@@ -29,4 +29,8 @@ struct RigProbeResult {
 
 RigProbeResult probeRig(const platform::Runtime& runtime, const RigProbeCase& probe);
 
+// The flat track the probes drive on: its top at y = 300, reaching `length` units to the left
+// of x = 0 and 500 past either end.
+void buildProbeGround(platform::physics::World& world, float length);
+
 }  // namespace quorvane::balance

@@ -2,6 +2,7 @@
 
 #include "core/rig/race_world.h"
 #include "race/opponents.h"
+#include "race/tools/rig_probe.h"
 
 #include <box2d/box2d.h>
 #include <platform/clock.h>
@@ -23,12 +24,7 @@ constexpr float kLength = 75000;
 SpiderProbeResult probeSpider(const platform::Runtime& runtime, const SpiderProbeCase& probe) {
     physics::World world(raceWorldDef());
     world.setContinuous(false);
-    physics::BodyDef ground;
-    ground.position = {-kLength / 2, 305};
-    ground.shape = physics::Box{kLength + 1000, 10};
-    ground.friction = 0.5f;
-    ground.density = 1.0f;
-    world.createBody(ground);
+    buildProbeGround(world, kLength);
 
     platform::Clock clock;
     platform::Scheduler scheduler(clock);
