@@ -60,10 +60,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");  // south is south on every pad
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "app: SDL_Init: " << SDL_GetError() << "; trying without audio\n";
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) std::cerr << "app: SDL_Init: " << SDL_GetError() << "\n";
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) std::cerr << "app: no pads: " << SDL_GetError() << "\n";
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
@@ -82,7 +79,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     scenes_ = std::make_unique<SceneManager>(*runtime_, *sceneLayer_, *overlayLayer_, *coverLayer_);
     scenes_->onSwitch = [](const std::string& name) { std::cout << "scene: " << name << std::endl; };
     sound_ = std::make_unique<Sound>();
-    sound_->open();
+    if (config_.audio) sound_->open();  // initialises SDL's audio itself
     store_ = std::make_unique<JsonStore>(config_.dataDir);
     random_ = std::make_unique<Random>();
     if (config_.seed) random_->seed(*config_.seed);

@@ -47,6 +47,7 @@ AppConfig parseAppOptions(int argc, char** argv, std::vector<std::string>& rest,
         };
         if (arg == "--headless") {
             config.headless = true;
+            config.audio = false;
         } else if (arg == "--fullscreen") {
             config.fullscreen = true;
         } else if (arg == "--offline") {

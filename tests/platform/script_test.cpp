@@ -1,5 +1,7 @@
 #include "headless_app.h"
 
+#include <platform/sound.h>
+
 #include <fstream>
 #include <vector>
 
@@ -58,6 +60,28 @@ TEST(Script, WaitsRunOutWhileTheClockStandsStillInTheBackground) {
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
     EXPECT_EQ(app.clock().frame(), 6);  // 100 ms before and 100 ms after
     EXPECT_EQ(app.loopFrames(), 36);
+}
+
+}  // namespace
+
+namespace {
+
+// The dummy audio device's thread takes about 50 ms to drain at exit, a quarter of a headless race.
+TEST(CommandLine, HeadlessRunsOpenNoAudioDeviceAndStaySilent) {
+    quorvane_test::TempDir dir;
+    std::vector<std::string> args{"quorvane", "--headless", "--data-dir", dir.path().string(), "--frames", "1"};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    std::vector<std::string> rest;
+    std::string error;
+    const platform::AppConfig config =
+        platform::parseAppOptions(static_cast<int>(argv.size()), argv.data(), rest, error);
+    ASSERT_TRUE(error.empty() && rest.empty()) << error;
+    EXPECT_FALSE(config.audio);
+    platform::App app(config);
+    EXPECT_FALSE(app.sound().isOpen());
+    EXPECT_FALSE(app.sound().load(std::filesystem::path(QUORVANE_ASSET_DIR) / "Hyperfun.mp3").valid());
+    EXPECT_EQ(app.run(), 0);
 }
 
 }  // namespace

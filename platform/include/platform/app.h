@@ -36,7 +36,10 @@ class LeaderboardService;
 
 struct AppConfig {
     std::string title = "Quorvane";
-    bool headless = false;  // no window and no audio device; a virtual clock that runs flat out
+    bool headless = false;  // no window; a virtual clock that runs flat out
+    // False: no audio device, and every sound call is silent. A headless app that asks for audio
+    // gets SDL's dummy device, whose thread costs about 50 ms to drain at exit.
+    bool audio = true;
     bool fullscreen = false;
     int windowWidth = 960, windowHeight = 640;
     std::filesystem::path assetDir;  // empty = "assets" beside the executable, else the installed ones
