@@ -7,7 +7,11 @@ namespace physics = platform::physics;
 using platform::Vec2;
 
 constexpr physics::Filter kTrack = kTrackFilter;
-constexpr physics::Filter kGhost = kGhostFilter;
+
+// Whether a part touches the ground. One that does not is built without a collision shape:
+// the rigs' parts overlap, and Box2D's broad phase would re-pair every such part as it moves,
+// half of a race frame, only to reject each pair.
+enum class Touch { ground, nothing };
 
 struct Part {
     std::shared_ptr<platform::DisplayObject> look;
@@ -22,7 +26,7 @@ public:
     Rig build() {
         Rig rig;
         if (def_.stand) buildStand(rig, *def_.stand);
-        const physics::Filter limbs = def_.limbsTouchGround ? kTrack : kGhost;
+        const Touch limbs = def_.limbsTouchGround ? Touch::ground : Touch::nothing;
         auto rearLook = look(RigPart::velg);
         Part rear = circle(rearLook, {250, 200}, rig_layout::kRearRadius, def_.rearDensity, def_.rearFriction);
         Part front = circle(look(RigPart::voorwiel), {170, 200}, rig_layout::kFrontRadius, def_.frontDensity,
@@ -30,14 +34,15 @@ public:
         Part lowerArm = box(look(RigPart::oarm), {260, 200}, {}, limbs);
         Part upperArm = box(look(RigPart::barm), {300, 160}, {}, limbs);
         Part shoulder =
-            block(std::make_shared<platform::Rect>(10, 10), {300, 120}, kTrack, {}, def_.tuning.shoulderMass);
+            block(std::make_shared<platform::Rect>(10, 10), {300, 120}, Touch::ground, {}, def_.tuning.shoulderMass);
         std::optional<Part> balance;
         if (def_.balanceDensity) {
-            balance = block(std::make_shared<platform::Rect>(10, 200), {210, 300}, kGhost, def_.balanceDensity, {});
+            balance =
+                block(std::make_shared<platform::Rect>(10, 200), {210, 300}, Touch::nothing, def_.balanceDensity, {});
         }
         Part head = box(look(RigPart::hoofd), {282.5f, 87.5f}, def_.headFriction, limbs);
-        Part torso = box(look(RigPart::torso), {275, 157.5f}, def_.torsoFriction, kTrack);
-        Part chair = box(look(RigPart::kar), {250, 145}, {}, kGhost, def_.chairDensity);
+        Part torso = box(look(RigPart::torso), {275, 157.5f}, def_.torsoFriction, Touch::ground);
+        Part chair = box(look(RigPart::kar), {250, 145}, {}, Touch::nothing, def_.chairDensity);
         shoulder.look->alpha = 0;
 
         rig.rearWheel = rear.body;
@@ -111,25 +116,30 @@ private:
 
     // A body the size of its picture.
     Part box(const std::shared_ptr<platform::DisplayObject>& look, Vec2 centre, std::optional<float> friction,
-             physics::Filter filter, std::optional<float> density = {}) {
+             Touch touch, std::optional<float> density = {}) {
         physics::BodyDef def;
         def.position = centre;
         def.shape = physics::Box{look->width(), look->height()};
         def.density = density;
         def.friction = friction;
-        def.filter = filter;
+        touches(def, touch);
         return {look, &body(def, look)};
     }
 
-    Part block(const std::shared_ptr<platform::Rect>& look, Vec2 centre, physics::Filter filter,
-               std::optional<float> density, std::optional<float> mass) {
+    Part block(const std::shared_ptr<platform::Rect>& look, Vec2 centre, Touch touch, std::optional<float> density,
+               std::optional<float> mass) {
         physics::BodyDef def;
         def.position = centre;
         def.shape = physics::Box{look->width(), look->height()};
         def.density = density;
         def.mass = mass;
-        def.filter = filter;
+        touches(def, touch);
         return {look, &body(def, look)};
+    }
+
+    static void touches(physics::BodyDef& def, Touch touch) {
+        def.filter = kTrack;
+        def.collides = touch == Touch::ground;
     }
 
     physics::PivotJoint& pivot(physics::Body* a, physics::Body* b, Vec2 anchor) {
@@ -169,7 +179,7 @@ private:
     // The axle and the hub, behind every other part: the axle at the very back.
     void buildStand(Rig& rig, const RigStand& stand) {
         rig.view = std::make_shared<platform::Group>();
-        Part axle = box(runtime_.newImage(stand.axleLook), {250, 200}, {}, kTrack, stand.axleDensity);
+        Part axle = box(runtime_.newImage(stand.axleLook), {250, 200}, {}, Touch::ground, stand.axleDensity);
         auto hubLook = std::make_shared<platform::Circle>(5.0f);
         physics::BodyDef hub;
         hub.position = {170, 200};

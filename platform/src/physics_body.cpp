@@ -47,25 +47,37 @@ b2Filter b2FilterOf(const Filter& filter) {
     return b2filter;
 }
 
-void attach(b2Body& body, const Circle& circle, b2FixtureDef fixture, UnitScale scale) {
+b2CircleShape b2ShapeOf(const Circle& circle, UnitScale scale) {
     b2CircleShape shape;
     shape.m_radius = scale.metres(atLeast(circle.radius, kSmallestSize, "circle radius"));
-    fixture.shape = &shape;
-    body.CreateFixture(&fixture);
+    return shape;
 }
 
-void attach(b2Body& body, const Box& box, b2FixtureDef fixture, UnitScale scale) {
+b2PolygonShape b2ShapeOf(const Box& box, UnitScale scale) {
     b2PolygonShape shape;
     shape.SetAsBox(scale.metres(atLeast(box.width, kSmallestSize, "box width")) / 2.0f,
                    scale.metres(atLeast(box.height, kSmallestSize, "box height")) / 2.0f);
-    fixture.shape = &shape;
-    body.CreateFixture(&fixture);
+    return shape;
 }
 
 }  // namespace
 
-Body::Body(b2Body* body, UnitScale scale, std::optional<float> fixedMass)
-    : body_(body), scale_(scale), fixedMass_(fixedMass) {}
+Body::Body(b2Body* body, UnitScale scale, std::optional<MassData> ownMass)
+    : body_(body), scale_(scale), ownMass_(ownMass) {}
+
+// The shape's own mass data scaled to the fixed mass, so the centre stays and the body still turns.
+Body::MassData Body::scaledMass(const b2Shape& shape, float mass) {
+    b2MassData data;
+    shape.ComputeMass(&data, 1.0f);
+    return {mass, data.center, data.I * (mass / data.mass)};
+}
+
+// What Box2D would work out from one fixture of this density.
+Body::MassData Body::massOf(const b2Shape& shape, float density) {
+    b2MassData data;
+    shape.ComputeMass(&data, density);
+    return {data.mass, data.center, data.I};
+}
 
 std::unique_ptr<Body> Body::build(b2World& world, const BodyDef& def, const WorldDef& defaults) {
     const UnitScale scale(defaults.unitsPerMetre);
@@ -80,23 +92,37 @@ std::unique_ptr<Body> Body::build(b2World& world, const BodyDef& def, const Worl
     fixture.friction = atLeast(def.friction.value_or(defaults.defaultFriction), 0.0f, "friction");
     fixture.restitution = atLeast(def.bounce.value_or(defaults.defaultBounce), 0.0f, "bounce");
     fixture.filter = b2FilterOf(def.filter);
-    std::visit([&](const auto& shape) { attach(*raw, shape, fixture, scale); }, def.shape);
+    const std::optional<float> fixedMass = fixedMassOf(def, fixture.density);
+    std::optional<MassData> ownMass;
+    std::visit(
+        [&](const auto& shape) {
+            const auto b2shape = b2ShapeOf(shape, scale);
+            if (def.collides) {
+                fixture.shape = &b2shape;
+                raw->CreateFixture(&fixture);
+            }
+            if (fixedMass) {
+                ownMass = scaledMass(b2shape, *fixedMass);
+            } else if (!def.collides) {
+                ownMass = massOf(b2shape, fixture.density);
+            }
+        },
+        def.shape);
 
-    std::unique_ptr<Body> body(new Body(raw, scale, fixedMassOf(def, fixture.density)));
+    std::unique_ptr<Body> body(new Body(raw, scale, ownMass));
     raw->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(body.get());
-    body->applyFixedMass();
+    body->applyOwnMass();
     return body;
 }
 
-// Scales the shape's own mass data, so the centre stays and the body still turns.
-void Body::applyFixedMass() {
-    if (!fixedMass_ || body_->GetType() != b2_dynamicBody) {
+void Body::applyOwnMass() {
+    if (!ownMass_ || body_->GetType() != b2_dynamicBody) {
         return;
     }
     b2MassData data;
-    body_->GetFixtureList()->GetShape()->ComputeMass(&data, 1.0f);
-    data.I *= *fixedMass_ / data.mass;
-    data.mass = *fixedMass_;
+    data.mass = ownMass_->mass;
+    data.center = ownMass_->centre;
+    data.I = ownMass_->inertia;
     body_->SetMassData(&data);
 }
 
@@ -124,10 +150,10 @@ BodyType Body::type() const {
     return body_->GetType() == b2_dynamicBody ? BodyType::Dynamic : BodyType::Static;
 }
 
-// Box2D recomputes the mass from density whenever a body becomes dynamic.
+// Box2D recomputes the mass from the fixtures whenever a body becomes dynamic.
 void Body::setType(BodyType type) {
     body_->SetType(b2TypeOf(type));
-    applyFixedMass();
+    applyOwnMass();
 }
 
 // A contact mixes its friction when it begins, so existing contacts are told too.

@@ -153,6 +153,43 @@ TEST_F(PhysicsTest, MassFollowsTheRulesAndSurvivesATripThroughStatic) {
     }
 }
 
+struct TwinCase {
+    const char* name;
+    Shape shape;
+    float density;
+    std::optional<float> mass;
+};
+
+// A part without a collision shape must weigh and turn exactly as its twin with one, to the last
+// bit, or races built either way would part ways.
+TEST_F(PhysicsTest, BodyThatCollidesWithNothingKeepsTheMassItsShapeGives) {
+    addGround();
+    for (const TwinCase& c :
+         {TwinCase{"circle", Circle{50}, 0.05f, std::nullopt}, TwinCase{"tall box", Box{10, 200}, 0.19f, std::nullopt},
+          TwinCase{"box of default density", Box{135, 135}, 0.01f, std::nullopt},
+          TwinCase{"fixed mass", Box{85, 38}, 0.01f, 1.0f},
+          TwinCase{"weightless", Box{240, 160}, 0.0f, std::nullopt}}) {
+        BodyDef def{
+            .type = BodyType::Dynamic, .position = {40, 250}, .shape = c.shape, .density = c.density, .mass = c.mass};
+        Body& twin = world.createBody(def);
+        def.collides = false;
+        Body& bare = world.createBody(def);
+        for (int trip = 0; trip < 2; ++trip) {
+            EXPECT_EQ(bare.raw()->GetMass(), twin.raw()->GetMass()) << c.name;
+            EXPECT_EQ(bare.raw()->GetInertia(), twin.raw()->GetInertia()) << c.name;
+            EXPECT_EQ(bare.raw()->GetLocalCenter(), twin.raw()->GetLocalCenter()) << c.name;
+            EXPECT_EQ(bare.raw()->GetWorldCenter(), twin.raw()->GetWorldCenter()) << c.name;
+            bare.setType(BodyType::Static);
+            bare.setType(BodyType::Dynamic);
+        }
+        EXPECT_EQ(bare.raw()->GetFixtureList(), nullptr) << c.name;
+        runFrames(30);
+        EXPECT_GT(bare.position().y, kGroundTop) << c.name << " fell through the ground";
+        world.destroy(twin);
+        world.destroy(bare);
+    }
+}
+
 struct LinkCase {
     const char* name;
     std::optional<Spring> spring;

@@ -57,7 +57,8 @@ TEST_P(Figures, FollowTheOutfitAndBoostsIntoTheRig) {
     EXPECT_EQ(p.moneyFactor, c.moneyFactor);
     const auto& me = race().player();
     EXPECT_FLOAT_EQ(me.rearWheel->raw()->GetFixtureList()->GetFriction(), c.rearFriction);
-    EXPECT_NEAR(me.balance->raw()->GetFixtureList()->GetDensity(), c.balanceDensity, 1e-6);
+    constexpr float kBalanceArea = (10 / 30.0f) * (200 / 30.0f);  // the 10 x 200 block, in m²
+    EXPECT_NEAR(me.balance->mass(), c.balanceDensity * kBalanceArea, 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <optional>
 
 class b2Body;
+class b2Shape;
 class b2World;
 
 namespace platform::physics {
@@ -42,14 +43,24 @@ public:
 private:
     friend class World;
 
-    Body(b2Body* body, UnitScale scale, std::optional<float> fixedMass);
+    // Mass data in Box2D's terms: kg, the centre in body metres, the inertia about the origin.
+    struct MassData {
+        float mass;
+        b2Vec2 centre;
+        float inertia;
+    };
+
+    Body(b2Body* body, UnitScale scale, std::optional<MassData> ownMass);
     static std::unique_ptr<Body> build(b2World& world, const BodyDef& def, const WorldDef& defaults);
-    void applyFixedMass();
+    static MassData scaledMass(const b2Shape& shape, float mass);
+    static MassData massOf(const b2Shape& shape, float density);
+    void applyOwnMass();
     void syncFollower() const;
 
     b2Body* body_;
     UnitScale scale_;
-    std::optional<float> fixedMass_;
+    // Set where Box2D cannot work the mass out from the fixtures: a fixed mass, or no fixture.
+    std::optional<MassData> ownMass_;
     std::weak_ptr<Transformable> follower_;
 };
 

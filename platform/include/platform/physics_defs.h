@@ -69,6 +69,10 @@ struct BodyDef {
     // Exact mass, replacing the one from density and size; the centre and the spread of the mass
     // over the shape stay. A dynamic body without one whose density is 0 weighs 1 kg.
     std::optional<float> mass{};
+    // False: nothing ever touches the body. It keeps the mass and inertia its shape gives it, but
+    // has no collision shape, so the broad phase never sees it; friction, bounce and filter are
+    // then moot. For parts that only hang on joints.
+    bool collides = true;
 };
 
 // A revolute joint. The joint angle is B's turn relative to A, clockwise positive; a positive motor
