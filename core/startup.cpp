@@ -99,10 +99,13 @@ void StartUp::adListener(const platform::AdEvent& event) {
     if (event.phase == "loaded") game_.globals.adisloaded = 1;
 }
 
+// Derived from the tables in the code, so a file lost to a power cut is written again at the next
+// start (and the race falls back to the built-in level meanwhile): no fsync for each of them.
 void StartUp::writeCatalogues() {
     auto& store = game_.app.store();
-    store.save("outfitdata.json", outfitdata::toJson());
-    for (int id : levelWriteOrder()) store.save(levelFileName(id), toJson(*levelById(id)));
+    constexpr auto kRewritten = platform::JsonStore::Durability::rewrittenAtStart;
+    store.save("outfitdata.json", outfitdata::toJson(), kRewritten);
+    for (int id : levelWriteOrder()) store.save(levelFileName(id), toJson(*levelById(id)), kRewritten);
 }
 
 }  // namespace quorvane

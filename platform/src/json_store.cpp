@@ -77,16 +77,16 @@ bool ensureFolder(const fs::path& dir) {
     return !error;
 }
 
-// Writes `bytes` to a new, uniquely named file beside `target` and syncs it to disk.
+// Writes `bytes` to a new, uniquely named file beside `target`, synced to disk if asked.
 // Returns its path, or nothing (and no file left behind) on failure.
-std::optional<fs::path> writeTemporary(const fs::path& target, std::string_view bytes) {
+std::optional<fs::path> writeTemporary(const fs::path& target, std::string_view bytes, bool sync) {
     std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
         report("cannot create a temporary file for", target, lastError());
         return std::nullopt;
     }
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
     std::string reason = written ? "" : lastError();
     if (::close(fd) != 0 && written) {
         written = false;
@@ -99,8 +99,8 @@ std::optional<fs::path> writeTemporary(const fs::path& target, std::string_view 
 }
 
 // Puts `temporary` in place of `target` with `link` (never replaces) or `rename` (replaces),
-// then syncs the folder so that the new name survives a power cut.
-bool publish(const fs::path& temporary, const fs::path& target, bool replace) {
+// then, if asked, syncs the folder so that the new name survives a power cut.
+bool publish(const fs::path& temporary, const fs::path& target, bool replace, bool sync) {
     const int result =
         replace ? ::rename(temporary.c_str(), target.c_str()) : ::link(temporary.c_str(), target.c_str());
     const std::string reason = lastError();
@@ -109,17 +109,17 @@ bool publish(const fs::path& temporary, const fs::path& target, bool replace) {
         report(replace ? "cannot replace" : "cannot create", target, reason);
         return false;
     }
-    if (!syncFolder(target.parent_path())) {
+    if (sync && !syncFolder(target.parent_path())) {
         report("cannot sync the folder of", target, lastError());
         return false;
     }
     return true;
 }
 
-bool writeAtomically(const fs::path& target, std::string_view bytes, bool replace) {
+bool writeAtomically(const fs::path& target, std::string_view bytes, bool replace, bool sync = true) {
     if (!ensureFolder(target.parent_path())) return false;
-    const auto temporary = writeTemporary(target, bytes);
-    return temporary && publish(*temporary, target, replace);
+    const auto temporary = writeTemporary(target, bytes, sync);
+    return temporary && publish(*temporary, target, replace, sync);
 }
 
 }  // namespace
@@ -165,14 +165,14 @@ LoadResult JsonStore::load(std::string_view fileName) const {
     return {LoadStatus::ok, std::move(table)};
 }
 
-bool JsonStore::save(std::string_view fileName, const nlohmann::json& table) const {
+bool JsonStore::save(std::string_view fileName, const nlohmann::json& table, Durability durability) const {
     if (!isPlainName(fileName)) {
         report("refused to save", pathOf(fileName), "not a plain file name");
         return false;
     }
     // Replacing bad UTF-8 keeps dump() from throwing on a string that came from outside.
     const std::string text = table.dump(kIndent, ' ', false, json::error_handler_t::replace);
-    return writeAtomically(pathOf(fileName), text, true);
+    return writeAtomically(pathOf(fileName), text, true, durability == Durability::crashSafe);
 }
 
 bool JsonStore::copyAside(std::string_view fileName, std::string_view backupName) const {

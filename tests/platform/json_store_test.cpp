@@ -209,33 +209,37 @@ json version(int number) {
     return {{"version", number}, {"pad", std::string(2000, char('a' + number % 26))}};
 }
 
-[[noreturn]] void saveVersionsForever(const JsonStore& store) {
-    for (int number = 1;; ++number) store.save(kRecord, version(number));
+[[noreturn]] void saveVersionsForever(const JsonStore& store, JsonStore::Durability durability) {
+    for (int number = 1;; ++number) store.save(kRecord, version(number), durability);
 }
 
+// Without the fsyncs a file may be lost to a power cut, but a killed process still leaves it whole.
 TEST_F(JsonStoreTest, SaveKilledAtAnyMomentLeavesOneWholeVersion) {
-    ASSERT_TRUE(store_.save(kRecord, version(0)));
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
-    int highestSeen = 0;
-    for (int round = 0; round < 50; ++round) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) saveVersionsForever(store_);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    for (const auto durability : {JsonStore::Durability::crashSafe, JsonStore::Durability::rewrittenAtStart}) {
+        const auto name = durability == JsonStore::Durability::crashSafe ? "crash-safe" : "rewritten at start";
+        ASSERT_TRUE(store_.save(kRecord, version(0)));
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+        int highestSeen = 0;
+        for (int round = 0; round < 50; ++round) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) saveVersionsForever(store_, durability);
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
 
-        const LoadResult loaded = store_.load(kRecord);
-        ASSERT_EQ(loaded.status, LoadStatus::ok) << "round " << round;
-        ASSERT_TRUE(loaded.table["version"].is_number_integer());
-        const int number = loaded.table["version"].get<int>();
-        ASSERT_EQ(loaded.table, version(number)) << "round " << round;
-        highestSeen = std::max(highestSeen, number);
+            const LoadResult loaded = store_.load(kRecord);
+            ASSERT_EQ(loaded.status, LoadStatus::ok) << name << ", round " << round;
+            ASSERT_TRUE(loaded.table["version"].is_number_integer());
+            const int number = loaded.table["version"].get<int>();
+            ASSERT_EQ(loaded.table, version(number)) << name << ", round " << round;
+            highestSeen = std::max(highestSeen, number);
+        }
+        EXPECT_GT(highestSeen, 0) << name << ": the child never finished a save, the test proved nothing";
+        store_.removeLeftovers();
+        EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)}) << name;
     }
-    EXPECT_GT(highestSeen, 0) << "the child never finished a save: the test proved nothing";
-    store_.removeLeftovers();
-    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
 }
 
 TEST_F(JsonStoreTest, LeftoversOfInterruptedSavesGoAndNothingElse) {

@@ -27,9 +27,20 @@ public:
     // nested more than 64 levels deep (the object itself is level 1).
     LoadResult load(std::string_view fileName) const;
 
-    // Replaces the file atomically: after a crash at any moment the file holds the old table or the
-    // new one, never a mix. On failure the old file is left as it was and false is returned.
-    bool save(std::string_view fileName, const nlohmann::json& table) const;
+    // How far a save goes to survive a crash.
+    enum class Durability {
+        // After a crash or power cut at any moment the file holds the old table or the new one,
+        // never a mix: the file and its folder are synced to disk before save returns.
+        crashSafe,
+        // For files the program writes anew at every start: still written whole and put in place
+        // by one rename, so a killed process leaves the old file or the new one, but not synced,
+        // so a power cut may lose the file until the next start writes it again.
+        rewrittenAtStart,
+    };
+
+    // Replaces the file atomically. On failure the old file is left as it was and false is returned.
+    bool save(std::string_view fileName, const nlohmann::json& table,
+              Durability durability = Durability::crashSafe) const;
 
     // Copies a file to `backupName`, atomically and never overwriting: false if the backup already
     // exists, the source is missing, or the copy fails.
