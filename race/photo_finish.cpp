@@ -26,6 +26,16 @@ PhotoFinish::PhotoFinish(const platform::Runtime& runtime) : runtime_(runtime) {
     caption_->setAlign(platform::TextAlign::right);
     caption_->anchorX = 1;
     caption_->visible = false;
+    // Built with the race, so that its pictures are not decoded while the race runs on.
+    platform::ImageButtonDef def;
+    def.normal = "floppy.png";
+    def.pressed = "overfloppy.png";
+    def.width = 20;
+    def.height = 20;
+    saveButton_ = std::make_shared<platform::ImageButton>(runtime, def);
+    saveButton_->placeTopLeft(440, 95);
+    saveButton_->rotation = 10;
+    saveButton_->name = "savephoto";
 }
 
 void PhotoFinish::take(platform::App& app, platform::Group& world, platform::Group& view, const std::string& caption) {
@@ -67,20 +77,11 @@ void PhotoFinish::show(platform::App& app, platform::Group& view) {
         display_->visible = true;
         display_->toFront();
     }
-    platform::ImageButtonDef def;
-    def.normal = "floppy.png";
-    def.pressed = "overfloppy.png";
-    def.width = 20;
-    def.height = 20;
-    def.onRelease = [this, &app](const platform::TouchEvent&) {
+    saveButton_->onRelease = [this, &app](const platform::TouchEvent&) {
         if (saved_ || !picture_) return;
         saved_ = true;
         app.saveToPictures(*picture_, "quorvane-finish");
     };
-    saveButton_ = std::make_shared<platform::ImageButton>(runtime_, def);
-    saveButton_->placeTopLeft(440, 95);
-    saveButton_->rotation = 10;
-    saveButton_->name = "savephoto";
     view.insert(saveButton_);
 }
 
