@@ -126,9 +126,8 @@ void RaceScene::buildTrack() {
     nearLayer_ = std::make_shared<platform::Group>();
     nearLayer_->name = "nearlayer";
     for (int i = 1; i <= s.nearCopies; ++i) {
-        auto copy = runtime.newImage(s.near);
+        auto copy = game_.app.random().chance(0.5) ? runtime.newMirroredImage(s.near) : runtime.newImage(s.near);
         copy->setPosition(2000.0f - 1000.0f * static_cast<float>(i), 160);
-        if (game_.app.random().chance(0.5)) copy->xScale = -1;
         nearLayer_->insert(copy);
     }
 

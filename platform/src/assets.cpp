@@ -39,6 +39,35 @@ std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
     return result;
 }
 
+std::shared_ptr<Texture> TextureLibrary::getMirrored(const std::string& file) {
+    if (auto it = mirrored_.find(file); it != mirrored_.end()) return it->second;
+    const auto picture = get(file);
+    auto result = picture ? mirror(*picture) : nullptr;
+    mirrored_[file] = result;
+    return result;
+}
+
+// Drawn once, flipped, into a picture of its own.
+std::shared_ptr<Texture> TextureLibrary::mirror(const Texture& picture) {
+    auto result = std::make_shared<Texture>();
+    result->texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);
+    if (!result->texture) {
+        std::cerr << "image: cannot mirror a picture: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    result->width = picture.width;
+    result->height = picture.height;
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, result->texture);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);  // copy alpha as it is
+    SDL_RenderCopyEx(renderer_, picture.texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(result->texture, SDL_BLENDMODE_BLEND);
+    return result;
+}
+
 FontLibrary::FontLibrary(SDL_Renderer* renderer, const std::filesystem::path& assetDir)
     : renderer_(renderer), assetDir_(assetDir) {
     std::ifstream in(assetDir / "fonts.json");

@@ -2,12 +2,26 @@
 
 namespace platform {
 
-std::shared_ptr<Image> Runtime::newImage(const std::string& file) const {
-    auto texture = textures.get(file);
+namespace {
+
+std::shared_ptr<Image> imageOf(std::shared_ptr<Texture> texture, const std::string& file) {
     const float w = texture ? static_cast<float>(texture->width) : 0.0f;
     const float h = texture ? static_cast<float>(texture->height) : 0.0f;
-    auto image = std::make_shared<Image>(texture, w, h);
+    auto image = std::make_shared<Image>(std::move(texture), w, h);
     image->name = file;
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Runtime::newImage(const std::string& file) const {
+    return imageOf(textures.get(file), file);
+}
+
+std::shared_ptr<Image> Runtime::newMirroredImage(const std::string& file) const {
+    if (auto mirrored = textures.getMirrored(file)) return imageOf(std::move(mirrored), file);
+    auto image = newImage(file);  // mirrored as it is drawn instead
+    image->xScale = -1;
     return image;
 }
 

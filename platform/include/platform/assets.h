@@ -41,12 +41,16 @@ public:
     TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir);
     // Null, with one diagnostic line, when the file is missing or cannot be decoded.
     std::shared_ptr<Texture> get(const std::string& file);
+    // The picture mirrored left to right, made once from the loaded one: software renderers draw a
+    // mirrored copy about three times slower than a plain one. Null if it cannot be made.
+    std::shared_ptr<Texture> getMirrored(const std::string& file);
     const std::filesystem::path& assetDir() const { return assetDir_; }
 
 private:
+    std::shared_ptr<Texture> mirror(const Texture& picture);
     SDL_Renderer* renderer_;
     std::filesystem::path assetDir_;
-    std::map<std::string, std::shared_ptr<Texture>> loaded_;
+    std::map<std::string, std::shared_ptr<Texture>> loaded_, mirrored_;
 };
 
 }  // namespace platform

@@ -22,6 +22,8 @@ struct Runtime {
 
     // Factories for display objects in the asset folder's pictures and fonts.
     std::shared_ptr<Image> newImage(const std::string& file) const;
+    // The picture mirrored left to right, drawn as fast as a plain one (see TextureLibrary).
+    std::shared_ptr<Image> newMirroredImage(const std::string& file) const;
     std::shared_ptr<Text> newText(std::string text, std::string font, float size) const;
     std::shared_ptr<Sprite> newSprite(const std::string& sheetFile, int frameWidth, int frameHeight, int frameCount,
                                       std::vector<SpriteSequence> sequences) const;
