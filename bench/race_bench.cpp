@@ -1,148 +1,148 @@
-// One frame of a race with the perfect bot at the wheel: the whole update (physics, race logic,
-// display sync, timers, tweens), the bare Box2D steps inside it, and the update with drawing; then
-// a whole race, headless, against the clock. Each for the career's level 1 (four rigs), the race
-// against Death (the player and the spider) and, whole, the drag race (the player alone).
+// Races headless with the perfect bot at the wheel: the career's level 1 (four rigs), the race
+// against Death (the player and the spider) and the drag race (the player alone).
+// - The whole update of a frame (physics, race logic, display sync, timers, tweens) against the
+//   bare Box2D steps of the same race, replayed on the same freshly built world with the motors
+//   and held racers recorded from it ("same_race" 1: the replay ended bit for bit where the race did); both over
+//   the race's stepped frames 300 to 900, past the start.
+// - A whole race of level 1 drawn every frame on the software renderer, with its slowest frame.
+// - Whole races by the wall clock, warm (one app, its pictures already decoded) and cold (a new
+//   app each time), ten times each for the spread.
 //
-//   build-<you>/bench/race_bench
+//   build-release/bench/race_bench
 //
-// Counters: "share" is the part of the 33.3 ms frame budget; "x_real_time" is game time over wall
-// time. Peak memory of a race: /usr/bin/time -v build-<you>/app/quorvane --headless --bot perfect
-// --script race/tools/level1.script (see the race notes).
-#include "app/game.h"
-#include "core/startup.h"
-#include "race/race_bot.h"
-#include "race/race_scene.h"
-
-#include <platform/app.h>
+// Counters: "share_pct" is the per cent of the 33.3 ms frame budget; "x_real_time" is game time
+// over wall time. The update's cost over the bare physics is the ratio of the first two figures.
+#include "race_under_test.h"
 
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <random>
 
 namespace {
 
-using namespace quorvane;
+using namespace bench;
+using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameBudgetSeconds = 1.0 / 30.0;
+constexpr std::uint64_t kFramesSkipped = 300;  // the wait for the start and the first pushes
+constexpr int kFramesCompared = 600;
 
-struct Race {
-    const char* scene;
-    int levelId;
-};
-constexpr Race kLevel1{"level1", 1};
-constexpr Race kDeath{"level1metspin", 22};
-constexpr Race kDrag{"dragrace", 0};
-
-class RaceUnderTest {
-public:
-    explicit RaceUnderTest(bool draw) {
-        std::random_device entropy;
-        data_ = std::filesystem::temp_directory_path() / ("quorvane-race-bench-" + std::to_string(entropy()));
-        platform::AppConfig config;
-        config.headless = true;
-        config.drawEveryFrame = draw;
-        config.assetDir = QUORVANE_ASSET_DIR;
-        config.dataDir = data_;
-        config.seed = 1;
-        config.network = false;
-        app_ = std::make_unique<platform::App>(config);
-        game_ = std::make_unique<GameContext>(*app_);
-        defineAllScenes(*game_);
-        StartUp(*game_).run();
-        bot_ = std::make_unique<RaceBot>(*app_, BotSkill::perfect, 1);
-    }
-    ~RaceUnderTest() {
-        bot_.reset();
-        game_.reset();
-        app_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
-    }
-
-    // A race under way: started, pushed, rolling.
-    void enter(const Race& which) {
-        game_->globals.levelselected = which.levelId;
-        app_->scenes().gotoScene("levelselect");
-        app_->advanceFrames(1);
-        app_->scenes().gotoScene(which.scene);
-        app_->advanceFrames(1);
-        while (race().drive().state() != DriveState::driving) app_->advanceFrames(1);
-        app_->advanceFrames(60);
-    }
-    bool over() const { return game_->globals.eindplekteller != 0; }
-    RaceScene& race() { return dynamic_cast<RaceScene&>(*app_->scenes().current()); }
-    platform::App& app() { return *app_; }
-
-private:
-    std::filesystem::path data_;
-    std::unique_ptr<platform::App> app_;
-    std::unique_ptr<GameContext> game_;
-    std::unique_ptr<RaceBot> bot_;
-};
-
-void frameBenchmark(benchmark::State& state, const Race& which, bool draw) {
-    RaceUnderTest race(draw);
-    race.enter(which);
-    for (auto _ : state) {
-        race.app().frame();
-        if (race.over()) {
-            state.PauseTiming();
-            race.enter(which);
-            state.ResumeTiming();
-        }
-    }
+void countShareOfFrame(benchmark::State& state, Clock::time_point start) {
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["share_pct"] = 100 * seconds / (static_cast<double>(state.iterations()) * kFrameBudgetSeconds);
 }
 
 void BM_RaceFrameUpdate(benchmark::State& state, Race which) {
-    frameBenchmark(state, which, false);
-}
-void BM_RaceFrameUpdateAndDraw(benchmark::State& state, Race which) {
-    frameBenchmark(state, which, true);
-}
-
-// The Box2D steps of one frame of the same world, without anything around them: 20 s of the race
-// after the first push, short of the finish.
-void BM_RaceFrameBareSteps(benchmark::State& state, Race which) {
-    RaceUnderTest race(false);
-    race.enter(which);
-    b2World* world = race.race().world().raw();
-    const auto& def = race.race().world().def();
-    const float step = def.frameSeconds / static_cast<float>(def.subStepsPerFrame);
+    RaceUnderTest race(which);
+    race.build();
+    if (!race.untilStepped(kFramesSkipped)) state.SkipWithError("the race ended before the frames compared");
+    const auto start = Clock::now();
     for (auto _ : state) {
-        for (int s = 0; s < def.subStepsPerFrame; ++s)
-            world->Step(step, def.velocityIterations, def.positionIterations);
+        race.app().frame();
+        if (race.over()) state.SkipWithError("the race ended before the frames compared");
     }
+    countShareOfFrame(state, start);
 }
 
-// A whole race from the scene's build to the finish, by the wall clock.
-void BM_WholeRaceHeadless(benchmark::State& state, Race which) {
-    RaceUnderTest race(false);
+void BM_RaceFrameBarePhysics(benchmark::State& state, Race which) {
+    const MotorRecording recording = recordRace(which);
+    if (recording.frames.size() < kFramesSkipped + kFramesCompared) {
+        state.SkipWithError("the race ended before the frames compared");
+    }
+    RaceUnderTest race(which);
+    race.build();
+    b2World& world = *race.world().raw();
+    const platform::physics::WorldDef def = race.world().def();
+    const Controls controls(world);
+    std::size_t next = 0;
+    while (next < kFramesSkipped) replayFrame(world, def, controls, recording.frames.at(next++));
+    const auto start = Clock::now();
+    for (auto _ : state) replayFrame(world, def, controls, recording.frames.at(next++));
+    countShareOfFrame(state, start);
+    while (next < recording.frames.size()) replayFrame(world, def, controls, recording.frames[next++]);
+    state.counters["same_race"] = worldState(world) == recording.endState ? 1 : 0;
+}
+
+void BM_WholeRaceDrawn(benchmark::State& state, Race which) {
+    RaceUnderTest race(which, true);
+    double slowest = 0, frames = 0, overBudget = 0;
+    for (auto _ : state) {
+        race.build();
+        while (!race.over()) {
+            const auto start = Clock::now();
+            race.app().frame();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            slowest = std::max(slowest, seconds);
+            overBudget += seconds > kFrameBudgetSeconds ? 1 : 0;
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["over_budget"] = overBudget;
+}
+
+// From the race scene's build to the finish.
+double raceSeconds(RaceUnderTest& race, double& gameSeconds) {
+    const auto start = Clock::now();
+    const std::int64_t firstFrame = race.app().clock().frame();
+    race.build();
+    while (!race.over()) race.app().frame();
+    gameSeconds += static_cast<double>(race.app().clock().frame() - firstFrame) / platform::Clock::kFramesPerSecond;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_WholeRaceWarm(benchmark::State& state, Race which) {
+    RaceUnderTest race(which);
+    double gameSeconds = 0, wallSeconds = 0;
+    raceSeconds(race, gameSeconds);  // decodes the pictures
+    gameSeconds = 0;
+    for (auto _ : state) wallSeconds += raceSeconds(race, gameSeconds);
+    state.counters["x_real_time"] = gameSeconds / wallSeconds;
+}
+
+void BM_WholeRaceCold(benchmark::State& state, Race which) {
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
-        race.app().scenes().gotoScene("levelselect");  // discards the last race
-        race.app().advanceFrames(1);
-        const auto start = std::chrono::steady_clock::now();
-        const std::int64_t firstFrame = race.app().clock().frame();
-        race.app().scenes().gotoScene(which.scene);
-        while (!race.over() || race.app().clock().frame() == firstFrame) race.app().frame();
-        gameSeconds += static_cast<double>(race.app().clock().frame() - firstFrame) / platform::Clock::kFramesPerSecond;
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        auto race = std::make_unique<RaceUnderTest>(which);
+        state.ResumeTiming();
+        wallSeconds += raceSeconds(*race, gameSeconds);
+        state.PauseTiming();
+        race.reset();
+        state.ResumeTiming();
     }
     state.counters["x_real_time"] = gameSeconds / wallSeconds;
 }
 
-BENCHMARK_CAPTURE(BM_RaceFrameUpdate, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_RaceFrameBareSteps, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_RaceFrameUpdateAndDraw, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_RaceFrameBareSteps, death, kDeath)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_WholeRaceHeadless, level1, kLevel1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_WholeRaceHeadless, death, kDeath)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_WholeRaceHeadless, drag, kDrag)->Unit(benchmark::kMillisecond)->Iterations(3);
+double smallest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+double largest(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+
+void tenTimes(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(10)
+        ->ComputeStatistics("min", smallest)
+        ->ComputeStatistics("max", largest)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK_CAPTURE(BM_RaceFrameUpdate, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, death, kDeath)->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, level1, kLevel1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceWarm, level1, kLevel1)->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceCold, level1, kLevel1)->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceWarm, death, kDeath)->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceCold, death, kDeath)->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceWarm, drag, kDrag)->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceCold, drag, kDrag)->Apply(tenTimes);
 
 }  // namespace
 
