@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 // A 40 x 20 picture that tells left from right: each column its own red, a half-clear band.
@@ -38,32 +42,71 @@ bool sameColours(const platform::Texture& a, const platform::Texture& b) {
     return true;
 }
 
-TEST(MirroredImage, LooksLikeThePictureDrawnMirrored) {
-    quorvane_test::TempDir dir;
-    writeLopsidedPicture(dir.path() / "lopsided.png");
-    auto config = quorvane_test::headlessConfig(dir.path());
-    config.assetDir = dir.path();
-    platform::App app(config);
-
-    auto drawnMirrored = app.runtime().newImage("lopsided.png");
-    drawnMirrored->xScale = -1;
-    auto mirrored = app.runtime().newMirroredImage("lopsided.png");
-    auto plain = app.runtime().newImage("lopsided.png");
-    for (const auto& image : {drawnMirrored, mirrored, plain}) {
-        image->setPosition(100.5f, 60);
-        app.stage().insert(image);
-        image->visible = false;
+class Pictures : public ::testing::Test {
+protected:
+    Pictures() {
+        writeLopsidedPicture(dir.path() / "lopsided.png");
+        config.assetDir = dir.path();
     }
-    auto pictureOf = [&app](platform::Image& image) {
+    std::shared_ptr<platform::Image> place(std::shared_ptr<platform::Image> image) {
+        image->setPosition(100.5f, 60);
+        image->visible = false;
+        app->stage().insert(image);
+        return image;
+    }
+    std::shared_ptr<platform::Texture> pictureOf(platform::Image& image) {
         image.visible = true;
-        auto picture = app.capture(app.stage(), platform::kBlack);
+        auto picture = app->capture(app->stage(), platform::kBlack);
         image.visible = false;
         return picture;
-    };
-    const auto expected = pictureOf(*drawnMirrored);
-    EXPECT_EQ(mirrored->width(), 40);
-    EXPECT_TRUE(sameColours(*pictureOf(*mirrored), *expected));
-    EXPECT_FALSE(sameColours(*pictureOf(*plain), *expected)) << "the picture is not lopsided: the test shows nothing";
+    }
+
+    quorvane_test::TempDir dir;
+    platform::AppConfig config = quorvane_test::headlessConfig(dir.path());
+    std::unique_ptr<platform::App> app;
+};
+
+struct MirrorCase {
+    const char* name;
+    bool plainDrawnFirst;  // then it is flipped by the renderer, else from the decoded pixels
+};
+
+TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {
+    for (const MirrorCase& c : {MirrorCase{"still decoding", false}, MirrorCase{"drawn before", true}}) {
+        app = std::make_unique<platform::App>(config);  // nothing cached
+        auto plain = place(app->runtime().newImage("lopsided.png"));
+        auto drawnMirrored = place(app->runtime().newImage("lopsided.png"));
+        drawnMirrored->xScale = -1;
+        const auto plainPicture = c.plainDrawnFirst ? pictureOf(*plain) : nullptr;
+        auto mirrored = place(app->runtime().newMirroredImage("lopsided.png"));
+        EXPECT_EQ(mirrored->width(), 40) << c.name;
+        const auto expected = pictureOf(*drawnMirrored);
+        EXPECT_TRUE(sameColours(*pictureOf(*mirrored), *expected)) << c.name;
+        EXPECT_FALSE(sameColours(*pictureOf(*plain), *expected)) << c.name << ": not lopsided, the test shows nothing";
+    }
+}
+
+// Its header promises a picture, so the decoder only finds out on its own thread.
+TEST_F(Pictures, OneThatCannotBeDecodedIsReportedOnceAndDrawsNothing) {
+    const std::string lopsided = [this] {
+        std::ifstream in(dir.path() / "lopsided.png", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::ofstream(dir.path() / "broken.png", std::ios::binary) << lopsided.substr(0, 40) << "no pixels here";
+    app = std::make_unique<platform::App>(config);
+    auto nothing = place(app->runtime().newImage("lopsided.png"));
+    nothing->alpha = 0;
+    auto broken = place(app->runtime().newImage("broken.png"));
+    EXPECT_EQ(broken->width(), 40);
+    testing::internal::CaptureStderr();
+    const auto picture = pictureOf(*broken);
+    pictureOf(*broken);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sameColours(*picture, *pictureOf(*nothing)));
+    const std::string line = "image: cannot load " + (dir.path() / "broken.png").string();
+    const auto first = report.find(line);
+    EXPECT_NE(first, std::string::npos) << report;
+    EXPECT_EQ(report.find(line, first + 1), std::string::npos) << report;  // libpng may add its own
 }
 
 }  // namespace
