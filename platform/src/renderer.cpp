@@ -93,7 +93,7 @@ void Renderer::strokeCircle(const Affine& t, float radius, float lineWidth, Colo
 
 void Renderer::texturedQuad(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w,
                             float h, Color tint) {
-    if (!texture.texture || texture.width <= 0 || texture.height <= 0) return;
+    if (!texture.ready() || texture.width <= 0 || texture.height <= 0) return;
     if (copyRotated(t, texture, sx, sy, sw, sh, w, h, tint)) return;
     const auto tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     const float u0 = sx / tw, v0 = sy / th, u1 = (sx + sw) / tw, v1 = (sy + sh) / th;
@@ -107,6 +107,20 @@ void Renderer::setModulation(SDL_Texture* texture, SDL_Color c) {
     SDL_GetTextureAlphaMod(texture, &a);
     if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+// Whether any of the box, turned about its centre, lies on the render target. The software
+// renderer turns and scales a copy before it clips it, so a copy beside the target costs as much
+// as one on it.
+bool Renderer::onTarget(const SDL_FRect& box, float angleDegrees) const {
+    const float a = angleDegrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+    const float halfW = (box.w * c + box.h * s) / 2, halfH = (box.w * s + box.h * c) / 2;
+    const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdl_, &viewport);
+    return cx + halfW > 0 && cy + halfH > 0 && cx - halfW < static_cast<float>(viewport.w) &&
+           cy - halfH < static_cast<float>(viewport.h);
 }
 
 bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w,
@@ -123,7 +137,7 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const SDL_FRect dst{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
     const SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw), static_cast<int>(sh)};
     const SDL_Color c = toSdl(tint);
-    if (c.a == 0) return true;
+    if (c.a == 0 || !onTarget(dst, angle)) return true;
     setModulation(texture.texture, c);
     SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

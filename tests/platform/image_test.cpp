@@ -109,4 +109,25 @@ TEST_F(Pictures, OneThatCannotBeDecodedIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(report.find(line, first + 1), std::string::npos) << report;  // libpng may add its own
 }
 
+struct EdgeCase {
+    const char* name;
+    float x, y;  // the picture's centre, in content units, just off the 480 x 320 content area
+};
+
+// Turned by 30 degrees, each picture's centre lies off the target but a corner reaches onto it.
+TEST_F(Pictures, TurnedPictureOverAnEdgeStillShowsItsCorner) {
+    app = std::make_unique<platform::App>(config);
+    auto empty = place(app->runtime().newImage("lopsided.png"));
+    empty->alpha = 0;
+    const auto backdrop = pictureOf(*empty);
+    for (const EdgeCase& c : {EdgeCase{"left", -20, 160}, EdgeCase{"right", 500, 160}, EdgeCase{"top", 240, -12},
+                              EdgeCase{"bottom", 240, 332}}) {
+        auto image = place(app->runtime().newImage("lopsided.png"));
+        image->setPosition(c.x, c.y);
+        image->rotation = 30;
+        EXPECT_FALSE(sameColours(*pictureOf(*image), *backdrop)) << c.name;
+        image->removeSelf();
+    }
+}
+
 }  // namespace

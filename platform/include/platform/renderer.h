@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Texture;
 struct SDL_Color;
 
@@ -45,6 +46,7 @@ private:
                 const std::vector<Vec2>& uv);
     bool copyRotated(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w, float h,
                      Color tint);
+    bool onTarget(const SDL_FRect& box, float angleDegrees) const;
     static void setModulation(SDL_Texture* texture, SDL_Color color);
     void applyClip();
     SDL_Renderer* sdl_;
