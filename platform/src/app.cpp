@@ -357,8 +357,10 @@ void App::render() {
 }
 
 std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdrop) {
-    constexpr float kScale = 2;
-    const int w = static_cast<int>(kContentWidth * kScale), h = static_cast<int>(kContentHeight * kScale);
+    // As sharp as the screen shows the content, from one to two pixels a unit.
+    const Affine screen = letterbox();
+    const float scale = std::clamp(std::sqrt(std::abs(screen.a * screen.d - screen.b * screen.c)), 1.0f, 2.0f);
+    const int w = static_cast<int>(kContentWidth * scale), h = static_cast<int>(kContentHeight * scale);
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) {
         std::cerr << "capture: " << SDL_GetError() << "\n";
@@ -369,7 +371,7 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdro
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     Renderer r(renderer_, clock_);
-    r.setRoot(Affine::scale(kScale, kScale));
+    r.setRoot(Affine::scale(scale, scale));
     r.fillQuad(Affine{}, kContentWidth, kContentHeight, backdrop);
     const Group* parent = object.parent();
     object.draw(r, parent ? parent->contentTransform() : Affine{}, 1);
@@ -383,7 +385,7 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdro
     picture->texture = target;
     picture->width = w;
     picture->height = h;
-    picture->pixelScale = kScale;
+    picture->pixelScale = scale;
     return picture;
 }
 

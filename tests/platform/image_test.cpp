@@ -130,4 +130,24 @@ TEST_F(Pictures, TurnedPictureOverAnEdgeStillShowsItsCorner) {
     }
 }
 
+struct CaptureCase {
+    int windowWidth, windowHeight;
+    int pictureWidth;
+};
+
+// A finish photo is shown at full screen size and saved as captured: no larger than the screen
+// shows it, and no larger than twice the content however large the screen.
+TEST_F(Pictures, CaptureIsAsSharpAsTheScreenUpToTwiceTheContent) {
+    for (const CaptureCase& c : {CaptureCase{480, 320, 480}, CaptureCase{720, 480, 720}, CaptureCase{960, 640, 960},
+                                 CaptureCase{2400, 1080, 960}}) {
+        config.windowWidth = c.windowWidth;
+        config.windowHeight = c.windowHeight;
+        app = std::make_unique<platform::App>(config);
+        const auto picture = app->capture(app->stage());
+        ASSERT_TRUE(picture && picture->surface);
+        EXPECT_EQ(picture->surface->w, c.pictureWidth) << c.windowWidth << " x " << c.windowHeight;
+        EXPECT_EQ(picture->surface->h * 3, c.pictureWidth * 2) << c.windowWidth << " x " << c.windowHeight;
+    }
+}
+
 }  // namespace

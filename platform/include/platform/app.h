@@ -111,8 +111,8 @@ public:
     Subscription holdClock();
     bool clockHeld() const;
 
-    // The picture of what an object shows on screen, at twice the content resolution, on a
-    // background (clear by default).
+    // The picture of what an object shows on screen, on a background (clear by default): as many
+    // pixels a unit as the screen shows, but at least one and at most two.
     std::shared_ptr<Texture> capture(const DisplayObject& object, Color backdrop = kClear);
     // Saves into the "pictures" folder of the data folder; returns the file written.
     std::optional<std::filesystem::path> saveToPictures(const Texture& picture, const std::string& baseName);
