@@ -1,6 +1,8 @@
 // Launch to the first frame, headless: engine, save record load and write-back, catalogue and
 // 21 level files written, the splash screen's assets; and one crash-safe save of the record.
-//   build/bench/startup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// Loading the program and its libraries and the exit are not in it: the README's hyperfine
+// command measures `--frames 1` as a whole process.
+//   build-release/bench/startup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "app/game.h"
 #include "core/startup.h"
 
@@ -19,6 +21,7 @@ std::filesystem::path benchDataDir() {
 platform::AppConfig config() {
     platform::AppConfig c;
     c.headless = true;
+    c.audio = false;  // as the headless game runs
     c.assetDir = QUORVANE_ASSET_DIR;
     c.dataDir = benchDataDir();
     c.seed = 1;
