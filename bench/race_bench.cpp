@@ -3,7 +3,7 @@
 // - The whole update of a frame (physics, race logic, display sync, timers, tweens) against the
 //   bare Box2D steps of the same race, replayed on the same freshly built world with the motors
 //   and held racers recorded from it ("same_race" 1: the replay ended bit for bit where the race did); both over
-//   the race's stepped frames 300 to 900, past the start.
+//   the race's stepped frames 300 to 900, past the start, five times each.
 // - A whole race of level 1 drawn every frame on the software renderer, with its slowest frame.
 // - Whole races by the wall clock, warm (one app, its pictures already decoded) and cold (a new
 //   app each time), ten times each for the spread.
@@ -132,10 +132,14 @@ void tenTimes(benchmark::internal::Benchmark* b) {
         ->ReportAggregatesOnly(true);
 }
 
-BENCHMARK_CAPTURE(BM_RaceFrameUpdate, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared);
-BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, level1, kLevel1)->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared);
-BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared);
-BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, death, kDeath)->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared);
+void framesCompared(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK_CAPTURE(BM_RaceFrameUpdate, level1, kLevel1)->Apply(framesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, level1, kLevel1)->Apply(framesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->Apply(framesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, death, kDeath)->Apply(framesCompared);
 BENCHMARK_CAPTURE(BM_WholeRaceDrawn, level1, kLevel1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_WholeRaceWarm, level1, kLevel1)->Apply(tenTimes);
 BENCHMARK_CAPTURE(BM_WholeRaceCold, level1, kLevel1)->Apply(tenTimes);
