@@ -75,21 +75,25 @@ std::shared_ptr<Texture> Texture::mirroredInBackground() const {
     auto result = std::make_shared<Texture>();
     result->width = width;
     result->height = height;
-    result->pending_ =
-        std::make_unique<Pending>(Pending{pending_->renderer, pending_->file + " (mirrored)", pending_->decoded, true});
+    auto flip = [source = pending_->decoded] {
+        const Decoded& decoded = source.get();
+        if (!decoded.surface) return decoded;
+        auto flipped = mirrored(*decoded.surface);
+        return Decoded{flipped, flipped ? "" : SDL_GetError()};
+    };
+    result->pending_ = std::make_unique<Pending>(
+        Pending{pending_->renderer, pending_->file + " (mirrored)", std::async(std::launch::async, flip)});
     return result;
 }
 
 SDL_Texture* Texture::ready() const {
     if (!pending_) return texture;
     const Decoded& decoded = pending_->decoded.get();
-    const auto picture = decoded.surface && pending_->mirrored ? mirrored(*decoded.surface) : decoded.surface;
-    if (picture) {
-        texture = SDL_CreateTextureFromSurface(pending_->renderer, picture.get());
+    if (decoded.surface) {
+        texture = SDL_CreateTextureFromSurface(pending_->renderer, decoded.surface.get());
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
-        std::cerr << "image: cannot load " << pending_->file << ": "
-                  << (decoded.surface ? SDL_GetError() : decoded.error) << "\n";
+        std::cerr << "image: cannot load " << pending_->file << ": " << decoded.error << "\n";
     }
     pending_.reset();
     return texture;

@@ -28,8 +28,8 @@ struct Texture {
     // Decodes the PNG file on another thread; null (and nothing started) when the file has no
     // readable PNG header.
     static std::shared_ptr<Texture> decodeInBackground(SDL_Renderer* renderer, const std::string& file);
-    // The picture mirrored left to right, flipped from this one's decoded pixels when it is first
-    // drawn; null once this one is no longer decoding (it has been drawn).
+    // The picture mirrored left to right, flipped on another thread from this one's decoded
+    // pixels; null once this one is no longer decoding (it has been drawn).
     std::shared_ptr<Texture> mirroredInBackground() const;
     // The texture, made from the decoded picture on first use; null if there is none.
     SDL_Texture* ready() const;
@@ -39,13 +39,10 @@ private:
         std::shared_ptr<SDL_Surface> surface;
         std::string error;
     };
-    // SDL's surfaces are not safe to share between threads: the decoder hands its picture over
-    // through the future, and everything after that is done on the main thread.
     struct Pending {
         SDL_Renderer* renderer;
         std::string file;
         std::shared_future<Decoded> decoded;
-        bool mirrored = false;  // flipped when it is made ready
     };
     mutable std::unique_ptr<Pending> pending_;
 };
