@@ -11,6 +11,11 @@
 
 namespace platform {
 
+Texture::~Texture() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+}
+
 TextureLibrary::TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir)
     : renderer_(renderer), assetDir_(std::move(assetDir)) {}
 
@@ -20,8 +25,6 @@ std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
     const auto path = assetDir_ / file;
     if (file.find('/') != std::string::npos || file.find("..") != std::string::npos) {
         std::cerr << "image: refusing a name outside the asset folder: " << file << "\n";
-    } else if (auto decoding = Texture::decodeInBackground(renderer_, path.string())) {
-        result = std::move(decoding);
     } else if (SDL_Surface* surface = IMG_Load(path.string().c_str())) {
         result = std::make_shared<Texture>();
         result->texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -39,15 +42,13 @@ std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
 std::shared_ptr<Texture> TextureLibrary::getMirrored(const std::string& file) {
     if (auto it = mirrored_.find(file); it != mirrored_.end()) return it->second;
     const auto picture = get(file);
-    auto result = picture ? picture->mirroredInBackground() : nullptr;
-    if (picture && !result) result = mirror(*picture);  // already drawn: the renderer flips it
+    auto result = picture ? mirror(*picture) : nullptr;
     mirrored_[file] = result;
     return result;
 }
 
 // Drawn once, flipped, into a picture of its own.
 std::shared_ptr<Texture> TextureLibrary::mirror(const Texture& picture) {
-    if (!picture.ready()) return nullptr;
     auto result = std::make_shared<Texture>();
     result->texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);

@@ -5,8 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -68,11 +66,11 @@ protected:
 
 struct MirrorCase {
     const char* name;
-    bool plainDrawnFirst;  // then it is flipped by the renderer, else from the decoded pixels
+    bool plainDrawnFirst;
 };
 
 TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {
-    for (const MirrorCase& c : {MirrorCase{"still decoding", false}, MirrorCase{"drawn before", true}}) {
+    for (const MirrorCase& c : {MirrorCase{"not drawn yet", false}, MirrorCase{"drawn before", true}}) {
         app = std::make_unique<platform::App>(config);  // nothing cached
         auto plain = place(app->runtime().newImage("lopsided.png"));
         auto drawnMirrored = place(app->runtime().newImage("lopsided.png"));
@@ -84,29 +82,6 @@ TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {
         EXPECT_TRUE(sameColours(*pictureOf(*mirrored), *expected)) << c.name;
         EXPECT_FALSE(sameColours(*pictureOf(*plain), *expected)) << c.name << ": not lopsided, the test shows nothing";
     }
-}
-
-// Its header promises a picture, so the decoder only finds out on its own thread.
-TEST_F(Pictures, OneThatCannotBeDecodedIsReportedOnceAndDrawsNothing) {
-    const std::string lopsided = [this] {
-        std::ifstream in(dir.path() / "lopsided.png", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
-    std::ofstream(dir.path() / "broken.png", std::ios::binary) << lopsided.substr(0, 40) << "no pixels here";
-    app = std::make_unique<platform::App>(config);
-    auto nothing = place(app->runtime().newImage("lopsided.png"));
-    nothing->alpha = 0;
-    auto broken = place(app->runtime().newImage("broken.png"));
-    EXPECT_EQ(broken->width(), 40);
-    testing::internal::CaptureStderr();
-    const auto picture = pictureOf(*broken);
-    pictureOf(*broken);
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(sameColours(*picture, *pictureOf(*nothing)));
-    const std::string line = "image: cannot load " + (dir.path() / "broken.png").string();
-    const auto first = report.find(line);
-    EXPECT_NE(first, std::string::npos) << report;
-    EXPECT_EQ(report.find(line, first + 1), std::string::npos) << report;  // libpng may add its own
 }
 
 struct EdgeCase {
