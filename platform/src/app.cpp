@@ -104,6 +104,11 @@ App::~App() {
     keyListeners_.clear();
     backgroundListeners_.clear();
     focus_.reset();
+    // The layers are held apart from the stage too: empty them, so that no picture left in
+    // one (a view still there after its scene went) outlives the renderer.
+    for (const auto& layer : {sceneLayer_, overlayLayer_, coverLayer_, systemLayer_}) {
+        if (layer) layer->clear();
+    }
     stage_->clear();
     fonts_.reset();
     textures_.reset();
