@@ -93,6 +93,7 @@ private:
         def.density = density;
         def.friction = friction;
         def.filter = filter;
+        def.collides = filter != kGhost;  // a part that touches nothing needs no collision shape
         physics::Body& made = world_.createBody(def);
         made.follow(look);
         return made;

@@ -55,6 +55,7 @@ struct Filter {
     std::int16_t groupIndex = 0;
     std::uint16_t categoryBits = 0x0001;
     std::uint16_t maskBits = 0xFFFF;
+    bool operator==(const Filter&) const = default;
 };
 
 struct BodyDef {
