@@ -73,7 +73,7 @@ public:
         while (world().stats().frames < frames && !over()) app_->advanceFrames(1);
         return !over();
     }
-    bool over() const { return game_->globals.eindplekteller != 0; }
+    bool over() const { return game_->globals.eindplekteller != quorvane::eindplek::racing; }
     RaceScene& race() { return dynamic_cast<RaceScene&>(*app_->scenes().current()); }
     platform::physics::World& world() { return race().world(); }
     platform::App& app() { return *app_; }

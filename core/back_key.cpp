@@ -10,10 +10,10 @@ namespace quorvane {
 namespace {
 
 bool racing(const Globals& g) {
-    return g.eindplekteller == 0;
+    return g.eindplekteller == eindplek::racing;
 }
 bool photoShown(const Globals& g) {
-    return g.eindplekteller == 1 && g.fotogemaakt == 1;
+    return g.eindplekteller == eindplek::finished && g.fotogemaakt == 1;
 }
 bool always(const Globals&) {
     return true;

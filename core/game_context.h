@@ -22,15 +22,22 @@ struct BuildSettings {
     std::string leaderboardIos = "quorvane.dragrace.ios";
 };
 
+// The states of `eindplekteller`, with the values the game has always given them.
+namespace eindplek {
+inline constexpr int racing = 0;
+inline constexpr int finished = 1;  // with a place
+inline constexpr int fallen = 5;
+}  // namespace eindplek
+
 // Values shared by the screens, set by the start-up and written only by their owners.
 struct Globals {
-    int levelselected = 0;   // level chosen in level select; 0 = none yet
-    int fotogemaakt = 0;     // 1 once the finish photo of the current race is on screen
-    int eindplekteller = 0;  // 0 racing, 1 finished with a place, 5 fallen
-    int plek = 0;            // the player's current place in a race
-    int gameteller = 0;      // advert interludes passed without an advert since the last one shown
-    int adisloaded = 0;      // 1 while an interstitial advert is loaded and not yet shown
-    int aankopen = 0;        // 1 while a purchase confirmation is open over the shop
+    int levelselected = 0;  // level chosen in level select; 0 = none yet
+    int fotogemaakt = 0;    // 1 once the finish photo of the current race is on screen
+    int eindplekteller = eindplek::racing;
+    int plek = 0;        // the player's current place in a race
+    int gameteller = 0;  // advert interludes passed without an advert since the last one shown
+    int adisloaded = 0;  // 1 while an interstitial advert is loaded and not yet shown
+    int aankopen = 0;    // 1 while a purchase confirmation is open over the shop
     std::string adProvider = "admob";
     std::string interstitialAppID;
     std::string startmuziek;  // the start sound of the drag race's theme

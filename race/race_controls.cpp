@@ -53,7 +53,8 @@ bool RaceControls::onPausedKey(const platform::KeyEvent& key) {
 // Not while the screen changes: touches wait for the change, so a card then could not be
 // tapped away. The clock stands still in the background all the same.
 void RaceControls::onBackground(bool inBackground) {
-    if (inBackground && !paused() && game_.globals.eindplekteller == 0 && !game_.app.scenes().inTransition()) {
+    if (inBackground && !paused() && game_.globals.eindplekteller == eindplek::racing &&
+        !game_.app.scenes().inTransition()) {
         pause();
     }
 }

@@ -80,7 +80,7 @@ void RaceScene::setUpRace() {
     config_ = configure_(game_);
     for (const auto& scene : config_.discardOnBuild) game_.app.scenes().removeScene(scene);
     game_.globals.fotogemaakt = 0;
-    game_.globals.eindplekteller = 0;
+    game_.globals.eindplekteller = eindplek::racing;
     SaveRecord& record = game_.myGameSettings;
     addSaturating(record.rittenteller, 1);
     game_.save();
@@ -369,20 +369,20 @@ void RaceScene::checkFall() {
     placeText_->visible = false;
     sheet_.show();
     sheet_.showLoseText(kFallSentences[game_.app.random().uniform(0, 1)]);
-    game_.globals.eindplekteller = 5;
+    game_.globals.eindplekteller = eindplek::fallen;
     dood_.cancel();
 }
 
 // Places count the opponents ahead; one level with the player is not ahead.
 void RaceScene::keepStandings() {
     Globals& g = game_.globals;
-    if (g.eindplekteller == 0) {
+    if (g.eindplekteller == eindplek::racing) {
         const float mine = rearX();
         const auto& racers = opponents_.racers();
         g.plek = 1 + static_cast<int>(std::count_if(racers.begin(), racers.end(),
                                                     [mine](const auto& entry) { return entry.racer->x() < mine; }));
         placeText_->setText(std::to_string(g.plek));
-    } else if (g.eindplekteller == 1) {
+    } else if (g.eindplekteller == eindplek::finished) {
         revealSheet();
         stand_.cancel();
         config_.rules->afterFinish(*stage_, g.plek);
@@ -426,7 +426,7 @@ void RaceScene::passSplit(int point) {
 void RaceScene::finish() {
     Globals& g = game_.globals;
     g.plek = std::clamp(g.plek, 1, 4);
-    g.eindplekteller = 1;
+    g.eindplekteller = eindplek::finished;
     const std::string caption = config_.rules->finish(*stage_, g.plek, {raceTimeMs_, splitTimesMs_});
     wheel_.group->visible = false;
     driveZone_->visible = false;
@@ -443,9 +443,9 @@ void RaceScene::showPhoto() {
 
 void RaceScene::onArrow() {
     const Globals& g = game_.globals;
-    if (g.eindplekteller == 1 && g.fotogemaakt == 1) {
+    if (g.eindplekteller == eindplek::finished && g.fotogemaakt == 1) {
         game_.app.scenes().gotoScene(config_.afterFinish, kFadeMs);
-    } else if (g.eindplekteller == 5) {
+    } else if (g.eindplekteller == eindplek::fallen) {
         game_.app.scenes().gotoScene(config_.afterFall, kFadeMs);
     }
 }

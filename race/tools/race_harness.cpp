@@ -79,11 +79,11 @@ RaceRun runRace(const RaceSetup& setup) {
                     if (!time && entry.racer->x() <= -static_cast<float>(race->config().length)) time = since;
                 }
             }
-            if (game.globals.eindplekteller == 5) {
+            if (game.globals.eindplekteller == eindplek::fallen) {
                 run.fell = true;
                 break;
             }
-            if (game.globals.eindplekteller == 1 && finishFrame < 0) {
+            if (game.globals.eindplekteller == eindplek::finished && finishFrame < 0) {
                 finishFrame = app.clock().frame();
                 run.finished = true;
                 run.place = game.globals.plek;

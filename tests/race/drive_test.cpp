@@ -147,8 +147,8 @@ TEST_F(RaceTest, FallFreezesTheRaceAndTheArrowLeadsToLevelSelect) {
     me.motor->setMotorSpeed(1500);
     frames(150);
     me.motor->setMotorSpeed(0);
-    for (int i = 0; i < 90 && globals().eindplekteller == 0; ++i) frames(1);
-    ASSERT_EQ(globals().eindplekteller, 5);
+    for (int i = 0; i < 90 && globals().eindplekteller == quorvane::eindplek::racing; ++i) frames(1);
+    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::fallen);
     EXPECT_FALSE(race().world().isRunning());
     const float opponentX = opponentRig(0).rearX();
     frames(10);

@@ -57,7 +57,7 @@ TEST_P(Rewards, PayThePlaceWithTheFactors) {
     const RewardCase& c = GetParam();
     enterRace(c.record);
     finishWith(c.opponentLead);
-    EXPECT_EQ(globals().eindplekteller, 1);
+    EXPECT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
     EXPECT_EQ(globals().plek, c.place);
     EXPECT_EQ(record().geld, 5000 + c.geld);
     EXPECT_EQ(record().bingoballen, c.balls);
@@ -245,9 +245,9 @@ TEST_F(Finish, LeavingEndsEveryCallbackAndDropsTheWorld) {
 TEST_F(Finish, PerfectBotWinsLevelOneWithTheStandardOutfit) {
     enterRace();
     quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1);
-    for (int i = 0; i < 90 * 30 && globals().eindplekteller == 0; ++i) frames(1);
+    for (int i = 0; i < 90 * 30 && globals().eindplekteller == quorvane::eindplek::racing; ++i) frames(1);
     frames(2);
-    EXPECT_EQ(globals().eindplekteller, 1);
+    EXPECT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
     EXPECT_EQ(globals().plek, 1);
     EXPECT_EQ(record().levels, 2);
     EXPECT_GT(bot.taps(), 10);

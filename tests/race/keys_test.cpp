@@ -30,8 +30,8 @@ protected:
 TEST_F(RaceKeys, TheBotPressingSpaceDrivesTheRaceToTheFinish) {
     enterRace();
     quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1, quorvane::BotHands::keys);
-    for (int i = 0; i < 90 * 30 && globals().eindplekteller == 0; ++i) frames(1);
-    EXPECT_EQ(globals().eindplekteller, 1);
+    for (int i = 0; i < 90 * 30 && globals().eindplekteller == quorvane::eindplek::racing; ++i) frames(1);
+    EXPECT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
     EXPECT_EQ(globals().plek, 1);
     EXPECT_GT(bot.taps(), 20);
     const int taps = bot.taps();
@@ -154,7 +154,7 @@ TEST_F(RaceKeys, NoPauseCardOnceTheRaceIsRun) {
     race().world().pause();
     shiftRig(race().player(), -static_cast<float>(race().config().length) - 1 - race().player().rearX());
     frames(2);
-    ASSERT_EQ(globals().eindplekteller, 1);
+    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
     const auto clockFrame = app->clock().frame();
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_FALSE(paused());

@@ -154,12 +154,12 @@ TEST_F(SpinRace, DeathRunsWholeToTheFinishAndTheCareersOutfitBeatsIt) {
     enterSpin(strongOutfit());
     quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1);
     float widest = 0, steepest = 0;
-    for (int i = 0; i < 90 * 30 && globals().eindplekteller == 0; ++i) {
+    for (int i = 0; i < 90 * 30 && globals().eindplekteller == quorvane::eindplek::racing; ++i) {
         frames(1);
         widest = std::max(widest, widestPivotGap());
         steepest = std::max(steepest, std::abs(spider().body().angleDegrees()));
     }
-    ASSERT_EQ(globals().eindplekteller, 1);
+    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
     EXPECT_LT(spider().x(), 0.9f * kLine) << "Death kept its pace to the end";
     EXPECT_LT(widest, 8.0f);
     EXPECT_LT(steepest, 20.0f);

@@ -186,7 +186,7 @@ void Soak::afterRace() {
         play(1000);
         const std::string scene = app_.scenes().currentName();
         const bool racing = scene == scene::level1 || scene == scene::level1metspin || scene == scene::dragrace;
-        if (!racing || game_.globals.eindplekteller != 0) break;
+        if (!racing || game_.globals.eindplekteller != quorvane::eindplek::racing) break;
     }
     play(1500);
     if (pick(1, 2) == 1) app_.scenes().gotoScene(kScenes[static_cast<std::size_t>(pick(0, int(kScenes.size()) - 1))]);
