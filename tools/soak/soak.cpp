@@ -13,6 +13,9 @@
 #include <platform/json_store.h>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -225,6 +228,11 @@ double Soak::settledMb() {
         if (std::string_view(scene) != scene::menu) app_.scenes().removeScene(scene);
     }
     app_.advanceFrames(1);
+#ifdef __GLIBC__
+    // Freed memory glibc keeps for later is no leak: hand it back first, so that only what is
+    // still in use counts (a race late in the run otherwise leaves a one-off step of a few MB).
+    malloc_trim(0);
+#endif
     return residentMb();
 }
 
