@@ -5,19 +5,7 @@
 namespace quorvane_test {
 namespace {
 
-class ShopKeys : public ShopTest {
-protected:
-    void press(const std::string& key) {
-        app->injectKey(key, platform::KeyPhase::down);
-        frames(1);
-        app->injectKey(key, platform::KeyPhase::up);
-        frames(1);
-    }
-    std::string focusedName() {
-        auto button = app->focus().focused();
-        return app->focus().shown() && button ? button->name : "<none>";
-    }
-};
+class ShopKeys : public ShopTest {};
 
 TEST_F(ShopKeys, TheListFollowsTheFocusDownItsKnobs) {
     quorvane::SaveRecord stored;

@@ -21,16 +21,6 @@ SaveRecord everyAreaOpen() {
 class MenuKeys : public MenuTest {
 protected:
     platform::FocusNavigator& focus() { return app->focus(); }
-    std::string focusedName() {
-        auto button = focus().focused();
-        return focus().shown() && button ? button->name : "<none>";
-    }
-    void press(const std::string& key) {
-        app->injectKey(key, platform::KeyPhase::down);
-        frames(1);
-        app->injectKey(key, platform::KeyPhase::up);
-        frames(1);
-    }
     bool inSight(const platform::ImageButton& button) {
         const float x = button.contentTransform().apply({0, 0}).x;
         return x >= 0 && x <= 480;

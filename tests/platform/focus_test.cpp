@@ -43,10 +43,6 @@ protected:
         return button;
     }
     platform::FocusNavigator& focus() { return app->focus(); }
-    std::string focusedName() {
-        auto button = focus().focused();
-        return focus().shown() && button ? button->name : "<none>";
-    }
     std::string reachableNames() {
         std::string names;
         for (const auto& button : focus().reachable()) names += button->name;

@@ -11,12 +11,6 @@ namespace {
 
 class RaceKeys : public RaceTest {
 protected:
-    void press(const std::string& key) {
-        app->injectKey(key, platform::KeyPhase::down);
-        frames(1);
-        app->injectKey(key, platform::KeyPhase::up);
-        frames(1);
-    }
     void pushWindowEvent(SDL_WindowEventID id) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;

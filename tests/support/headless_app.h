@@ -62,6 +62,18 @@ protected:
         app->injectKey(name, platform::KeyPhase::down);
         app->injectKey(name, platform::KeyPhase::up);
     }
+    // A key pressed and released a frame apart, as a player's finger does.
+    void press(const std::string& name) {
+        app->injectKey(name, platform::KeyPhase::down);
+        frames(1);
+        app->injectKey(name, platform::KeyPhase::up);
+        frames(1);
+    }
+    // The name of the button the visible focus is on.
+    std::string focusedName() {
+        auto button = app->focus().focused();
+        return app->focus().shown() && button ? button->name : "<none>";
+    }
 
     TempDir data;
     std::unique_ptr<platform::App> app;
