@@ -82,24 +82,10 @@ private:
 
     std::shared_ptr<platform::DisplayObject> look(RigPart part) const {
         if (def_.makeLook) return def_.makeLook(part);
-        const RigLook& files = def_.look;
-        switch (part) {
-            case RigPart::velg:
-                return runtime_.newImage(files.velg);
-            case RigPart::voorwiel:
-                return runtime_.newImage(files.voorwiel);
-            case RigPart::oarm:
-                return runtime_.newImage(files.oarm);
-            case RigPart::barm:
-                return runtime_.newImage(files.barm);
-            case RigPart::hoofd:
-                return runtime_.newImage(files.hoofd);
-            case RigPart::torso:
-                return runtime_.newImage(files.torso);
-            case RigPart::kar:
-                break;
-        }
-        return runtime_.newImage(files.kar);
+        // The picture of each part, in the order of RigPart.
+        static constexpr std::array kFiles{&RigLook::velg,  &RigLook::voorwiel, &RigLook::oarm, &RigLook::barm,
+                                           &RigLook::hoofd, &RigLook::torso,    &RigLook::kar};
+        return runtime_.newImage(def_.look.*kFiles[static_cast<std::size_t>(part)]);
     }
 
     Part circle(const std::shared_ptr<platform::DisplayObject>& look, Vec2 centre, float radius,
