@@ -84,7 +84,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
     random_ = std::make_unique<Random>();
     if (config_.seed) random_->seed(*config_.seed);
     ads_ = makeLocalAdService(*runtime_, *systemLayer_, config_.network);
-    leaderboard_ = makeLocalLeaderboard(*runtime_, *systemLayer_, *store_);
+    leaderboard_ = makeLocalLeaderboard(*runtime_, *systemLayer_, *store_,
+                                        [this](auto listener) { return addKeyListener(std::move(listener)); });
 
     if (config_.script) {
         std::ifstream in(*config_.script);

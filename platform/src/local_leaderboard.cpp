@@ -16,8 +16,8 @@ constexpr std::size_t kShown = 8;
 
 class LocalLeaderboard : public LeaderboardService {
 public:
-    LocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store)
-        : runtime_(runtime), layer_(systemLayer), store_(store) {}
+    LocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store, KeyListenerSource listenKeys)
+        : runtime_(runtime), layer_(systemLayer), store_(store), listenKeys_(std::move(listenKeys)) {}
 
     void init(const std::string& /*provider*/, std::function<void()> done) override { answer(std::move(done)); }
     void login(bool /*userInitiated*/, std::function<void()> done) override {
@@ -60,6 +60,12 @@ public:
         }
         addLine("Tap to close", 295, 14, {1, 1, 1, 0.7f});
         layer_.insert(panel_);
+        // While the panel is up it takes every key, so the screen below neither moves its focus
+        // nor takes the back key as its own.
+        keys_ = listenKeys_([this](const KeyEvent& key) {
+            if (key.phase == KeyPhase::up) close();
+            return true;
+        });
     }
 
 private:
@@ -103,6 +109,7 @@ private:
         if (!panel_) return;
         panel_->removeSelf();
         panel_.reset();
+        keys_.cancel();
     }
 
     void answer(std::function<void()> done) {
@@ -113,6 +120,8 @@ private:
     const Runtime& runtime_;
     Group& layer_;
     JsonStore& store_;
+    KeyListenerSource listenKeys_;
+    Subscription keys_;
     bool connected_ = false;
     std::optional<double> noScore_;
     std::string lastBoard_;
@@ -122,8 +131,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<LeaderboardService> makeLocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store) {
-    return std::make_unique<LocalLeaderboard>(runtime, systemLayer, store);
+std::unique_ptr<LeaderboardService> makeLocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store,
+                                                         KeyListenerSource listenKeys) {
+    return std::make_unique<LocalLeaderboard>(runtime, systemLayer, store, std::move(listenKeys));
 }
 
 }  // namespace platform

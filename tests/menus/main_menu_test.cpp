@@ -127,6 +127,19 @@ TEST_F(MainMenuLeaderboard, SignInSwapsTheButtonsAtTheNextPollAndViewSubmitsMill
     EXPECT_TRUE(app->systemLayer().findByName("leaderboard")) << "the boards open once the service answered";
 }
 
+TEST_F(MainMenuLeaderboard, TheBackKeyClosesTheBoardsAndOnlyThem) {
+    tap(225, 94);
+    ms(3400);
+    tap(225, 94);
+    ms(400);
+    ASSERT_TRUE(app->systemLayer().findByName("leaderboard"));
+    press("back");
+    EXPECT_FALSE(app->systemLayer().findByName("leaderboard"));
+    EXPECT_FALSE(app->quitRequested()) << "the key that closed the boards also left the game";
+    press("back");
+    EXPECT_TRUE(app->quitRequested()) << "with the boards closed the back key is the menu's again";
+}
+
 TEST_F(MenuTest, LocalBoardListsTheNoRecordValueWithoutATime) {
     bootWith(SaveRecord{});
     goTo("menu");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <platform/display.h>
+#include <platform/input.h>
+#include <platform/subscription.h>
 #include <platform/runtime.h>
 
 #include <functional>
@@ -41,10 +43,14 @@ public:
     virtual void setNoScoreValue(double /*value*/) {}
 };
 
+// Hands out a key listener that the stand-in keeps while its panel is up.
+using KeyListenerSource = std::function<Subscription(std::function<bool(const KeyEvent&)>)>;
+
 // Offline stand-ins: adverts load after a short delay (or never, without a network) and show as
-// the game's own full-screen card; the leaderboard signs in locally and keeps its scores in a
-// file of the data folder.
+// the game's own full-screen card; the leaderboard signs in locally, keeps its scores in a file
+// of the data folder, and its panel closes with a tap or any key, as a system screen would.
 std::unique_ptr<AdService> makeLocalAdService(const Runtime& runtime, Group& systemLayer, bool network);
-std::unique_ptr<LeaderboardService> makeLocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store);
+std::unique_ptr<LeaderboardService> makeLocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store,
+                                                         KeyListenerSource listenKeys);
 
 }  // namespace platform
