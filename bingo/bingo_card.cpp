@@ -4,6 +4,7 @@
 #include "core/ui/ui_style.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quorvane {
 namespace {
@@ -44,6 +45,60 @@ std::shared_ptr<platform::Text> blackText(const platform::Runtime& runtime, plat
     return label;
 }
 
+// A white band inside the box's edge with a black line inside it: it stands out on the black
+// panel and on every fill of a cell.
+platform::DisplayPtr boldFrame(platform::Group& view, const platform::Rect& box) {
+    constexpr float kBand = 3, kLine = 1.5f;
+    auto frame = view.add(std::make_shared<platform::Group>());
+    auto edge = [&](float inset, float width, platform::Color colour) {
+        auto line = frame->add(std::make_shared<platform::Rect>(box.width() - 2 * inset, box.height() - 2 * inset));
+        line->anchorX = line->anchorY = 0;
+        line->setPosition(box.x + inset, box.y + inset);
+        line->fill = platform::kClear;
+        line->stroke = colour;
+        line->strokeWidth = width;
+    };
+    edge(kBand / 2, kBand, platform::kWhite);
+    edge(kBand + kLine / 2, kLine, platform::kBlack);
+    return frame;
+}
+
+// A pen mark drawn at twice its size, centred on (x, y).
+platform::DisplayPtr penMark(const platform::Runtime& runtime, platform::Group& view, const char* file, float x,
+                             float y) {
+    auto mark = view.add(runtime.newImage(file));
+    mark->setScale(0.5f);
+    mark->setPosition(x, y);
+    return mark;
+}
+
+// A paid row: a line through its five cells and a stroke along its prize.
+platform::DisplayPtr paidMark(const platform::Runtime& runtime, platform::Group& view, const platform::Rect& tab) {
+    constexpr float kStrokeWidth = 2, kStrokeInset = 8;
+    auto mark = view.add(std::make_shared<platform::Group>());
+    const float middle = tab.y + tab.height() / 2;
+    constexpr float kCellsWidth = (kColumns - 1) * kPitch + kCellSize;
+    penMark(runtime, *mark, "bingoline.png", kGridLeft + kCellsWidth / 2, middle);
+    auto stroke = mark->add(std::make_shared<platform::Rect>(kStrokeWidth, tab.height() - 2 * kStrokeInset));
+    stroke->setPosition(tab.x + tab.width() / 2, middle);
+    stroke->fill = platform::kBlack;
+    return mark;
+}
+
+// The card's frame, in the header's yellow, round the grid and the tabs in the panel's margin.
+platform::DisplayPtr cardFrame(platform::Group& view) {
+    constexpr float kWidth = kInset;
+    const float width = kCardTabLeft + kTabWidth - kGridLeft + kWidth, height = kCardTabHeight + kWidth;
+    auto frame = view.add(std::make_shared<platform::Rect>(width, height));
+    frame->anchorX = frame->anchorY = 0;
+    frame->setPosition(kGridLeft - kWidth / 2, kGridTop - kWidth / 2);
+    frame->fill = platform::kClear;
+    frame->stroke = kHeaderBar;
+    frame->strokeWidth = kWidth;
+    frame->name = "cardframe";
+    return frame;
+}
+
 // A tab text reads downwards along the tab.
 void tabLabel(const platform::Runtime& runtime, platform::Group& view, const platform::Rect& tab, std::string text) {
     constexpr float kSize = 20, kMargin = 8;
@@ -68,8 +123,18 @@ std::string ballsLeftText(int balls) {
     return "Balls left: " + std::to_string(balls);
 }
 
-std::shared_ptr<platform::Rect>& BingoCard::cell(int row, int column) {
+void MarkedBox::show(MarkState state) {
+    constexpr std::array<platform::Color, 3> kFills{kOpenColour, kEarlierColour, kJustNowColour};
+    box->fill = kFills[static_cast<std::size_t>(state)];
+    penMark->visible = state != MarkState::open;
+    boldFrame->visible = state == MarkState::justNow;
+}
+
+MarkedBox& BingoCard::cell(int row, int column) {
     return cells_[cellIndex(row, column)];
+}
+MarkedBox& BingoCard::rowTab(int row) {
+    return rowTabs_[static_cast<std::size_t>(row - 1)];
 }
 std::shared_ptr<platform::Text>& BingoCard::cellNumber(int row, int column) {
     return cellNumbers_[cellIndex(row, column)];
@@ -80,6 +145,7 @@ void BingoCard::build(const platform::Runtime& runtime, platform::Group& view, i
     buildHeader(runtime, view, ballsLeft);
     buildGrid(runtime, view);
     buildTabs(runtime, view);
+    buildMarks(runtime, view);
 }
 
 void BingoCard::buildHeader(const platform::Runtime& runtime, platform::Group& view, int ballsLeft) {
@@ -100,8 +166,8 @@ void BingoCard::buildGrid(const platform::Runtime& runtime, platform::Group& vie
         for (int column = 1; column <= kColumns; ++column) {
             const float left = kGridLeft + static_cast<float>(column - 1) * kPitch;
             const float top = kGridTop + static_cast<float>(row - 1) * kPitch;
-            cell(row, column) = box(view, left, top, kCellSize, kCellSize, kOpenColour);
-            cell(row, column)->name = cellName(row, column);
+            cell(row, column).box = box(view, left, top, kCellSize, kCellSize, kOpenColour);
+            cell(row, column).box->name = cellName(row, column);
             auto number = blackText(runtime, view, " ", kNumberFont, kNumberSize);
             number->name = cellNumberName(row, column);
             number->setPosition(left + kCellSize / 2, top + kCellSize / 2);
@@ -113,14 +179,30 @@ void BingoCard::buildGrid(const platform::Runtime& runtime, platform::Group& vie
 void BingoCard::buildTabs(const platform::Runtime& runtime, platform::Group& view) {
     for (int row = 1; row <= kRows; ++row) {
         const float top = kGridTop + static_cast<float>(row - 1) * kPitch;
-        auto& tab = rowTabs_[static_cast<std::size_t>(row - 1)];
+        auto& tab = rowTab(row).box;
         tab = box(view, kRowTabsLeft, top, kTabWidth, kCellSize, kOpenColour);
         tab->name = rowTabName(row);
         tabLabel(runtime, view, *tab, std::to_string(kRowPrizes[static_cast<std::size_t>(row - 1)]));
     }
-    cardTab_ = box(view, kCardTabLeft, kGridTop, kTabWidth, kCardTabHeight, kOpenColour);
-    cardTab_->name = kCardTabName;
-    tabLabel(runtime, view, *cardTab_, "1 Cookie");
+    cardTab_.box = box(view, kCardTabLeft, kGridTop, kTabWidth, kCardTabHeight, kOpenColour);
+    cardTab_.box->name = kCardTabName;
+    tabLabel(runtime, view, *cardTab_.box, "1 Cookie");
+}
+
+// Over the numbers and tab texts: the bold frames, the rings, the row lines with a stroke
+// through their prizes, and the card frame.
+void BingoCard::buildMarks(const platform::Runtime& runtime, platform::Group& view) {
+    for (MarkedBox& c : cells_) c.boldFrame = boldFrame(view, *c.box);
+    for (MarkedBox& tab : rowTabs_) tab.boldFrame = boldFrame(view, *tab.box);
+    cardTab_.boldFrame = boldFrame(view, *cardTab_.box);
+    for (MarkedBox& c : cells_) {
+        c.penMark = penMark(runtime, view, "bingoring.png", c.box->x + kCellSize / 2, c.box->y + kCellSize / 2);
+    }
+    for (MarkedBox& tab : rowTabs_) tab.penMark = paidMark(runtime, view, *tab.box);
+    cardTab_.penMark = cardFrame(view);
+    for (MarkedBox& c : cells_) c.show(MarkState::open);
+    for (MarkedBox& tab : rowTabs_) tab.show(MarkState::open);
+    cardTab_.show(MarkState::open);
 }
 
 void BingoCard::redraw(const SaveRecord& record) {
@@ -138,18 +220,18 @@ void BingoCard::redraw(const SaveRecord& record) {
         for (int column = 1; column <= kColumns; ++column) {
             cellNumber(row, column)->setFontSize(size);
             const bool marked = at1(rowMarks(record, row), column) == 1;
-            cell(row, column)->fill = marked ? kEarlierColour : kOpenColour;
+            cell(row, column).show(marked ? MarkState::earlier : MarkState::open);
         }
         const bool paid = at1(record.bingokaart, row) == 1;
-        rowTabs_[static_cast<std::size_t>(row - 1)]->fill = paid ? kEarlierColour : kOpenColour;
+        rowTab(row).show(paid ? MarkState::earlier : MarkState::open);
     }
-    cardTab_->fill = kOpenColour;
+    cardTab_.show(MarkState::open);
 }
 
 void BingoCard::showReveal(const Reveal& reveal) {
-    for (const Cell& marked : reveal.marked) cell(marked.row, marked.column)->fill = kJustNowColour;
-    for (int row : reveal.rowsPaid) rowTabs_[static_cast<std::size_t>(row - 1)]->fill = kJustNowColour;
-    if (reveal.cardFull) cardTab_->fill = kJustNowColour;
+    for (const Cell& marked : reveal.marked) cell(marked.row, marked.column).show(MarkState::justNow);
+    for (int row : reveal.rowsPaid) rowTab(row).show(MarkState::justNow);
+    if (reveal.cardFull) cardTab_.show(MarkState::justNow);
 }
 
 void BingoCard::setBallsLeft(int balls) {

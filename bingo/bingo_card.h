@@ -1,6 +1,9 @@
 #pragma once
 // The card on its black panel: header with the balls left, the grid of numbers and the prize
-// tabs. Colours carry the state: white open, red done by an earlier ball, green done just now.
+// tabs. Colours carry the state: white open, red done by an earlier ball, green done just now;
+// shapes carry it too, for eyes that tell red from green badly: a pen mark once done (a ring
+// round a number, a line through a paid row, a frame round a full card) and a bold frame round
+// what the ball just revealed.
 
 #include "bingo/bingo_rules.h"
 
@@ -26,6 +29,16 @@ inline constexpr const char* kBallsLeftName = "ballsleft";
 
 std::string ballsLeftText(int balls);
 
+enum class MarkState { open, earlier, justNow };
+
+// A cell or a tab with the shapes that show its state besides its colour.
+struct MarkedBox {
+    std::shared_ptr<platform::Rect> box;
+    platform::DisplayPtr penMark;    // shown once done
+    platform::DisplayPtr boldFrame;  // shown when done just now
+    void show(MarkState state);
+};
+
 class BingoCard {
 public:
     // Builds the panel, the header and the grid into `view`.
@@ -40,14 +53,16 @@ private:
     void buildHeader(const platform::Runtime& runtime, platform::Group& view, int ballsLeft);
     void buildGrid(const platform::Runtime& runtime, platform::Group& view);
     void buildTabs(const platform::Runtime& runtime, platform::Group& view);
-    std::shared_ptr<platform::Rect>& cell(int row, int column);
+    void buildMarks(const platform::Runtime& runtime, platform::Group& view);
+    MarkedBox& cell(int row, int column);
+    MarkedBox& rowTab(int row);
     std::shared_ptr<platform::Text>& cellNumber(int row, int column);
 
     std::shared_ptr<platform::Text> ballsLeft_;
-    std::array<std::shared_ptr<platform::Rect>, kCells> cells_;
+    std::array<MarkedBox, kCells> cells_;
     std::array<std::shared_ptr<platform::Text>, kCells> cellNumbers_;
-    std::array<std::shared_ptr<platform::Rect>, kRows> rowTabs_;
-    std::shared_ptr<platform::Rect> cardTab_;
+    std::array<MarkedBox, kRows> rowTabs_;
+    MarkedBox cardTab_;
 };
 
 }  // namespace quorvane

@@ -2,6 +2,8 @@
 
 #include "core/ui/ui_style.h"
 
+#include <array>
+
 namespace quorvane {
 namespace {
 
@@ -12,6 +14,21 @@ std::shared_ptr<platform::Image> wheelPart(const platform::Runtime& runtime, con
     auto image = runtime.newImage(file);
     image->setScale(scale);
     return image;
+}
+
+// Each rating's light and the shape shown over it, in TapRating's order.
+struct RatingLook {
+    platform::Color light;
+    const char* mark;
+};
+constexpr std::array<RatingLook, 3> kRatingLooks{{
+    {{1, 0, 0, 1}, "hitperfect.png"},
+    {{0, 1, 0, 1}, "hitgood.png"},
+    {{0.5f, 0.5f, 0.5f, 1}, "hitmiss.png"},
+}};
+
+std::size_t indexOf(TapRating rating) {
+    return static_cast<std::size_t>(rating);
 }
 
 void castShadow(platform::Image& image) {
@@ -41,10 +58,16 @@ TimingWheel makeTimingWheel(const platform::Runtime& runtime) {
     w.wheel->name = "wiel";
     w.plate = wheelPart(runtime, "draai2.png", 0.7f);
     w.plate->name = "wiel2";
-    for (const auto& part :
-         std::initializer_list<platform::DisplayPtr>{w.wheelShadow, w.plateShadow, w.hitLight, w.wheel, w.plate}) {
+    for (const auto& part : std::initializer_list<platform::DisplayPtr>{w.wheelShadow, w.plateShadow, w.hitLight}) {
         w.group->insert(part);
     }
+    for (std::size_t i = 0; i < kRatingLooks.size(); ++i) {
+        w.ratingMarks[i] = wheelPart(runtime, kRatingLooks[i].mark, 0.5f);  // drawn at twice the size
+        w.ratingMarks[i]->visible = false;
+        w.group->insert(w.ratingMarks[i]);
+    }
+    w.group->insert(w.wheel);
+    w.group->insert(w.plate);
     return w;
 }
 
@@ -54,17 +77,8 @@ void TimingWheel::turnTo(int angle) {
 }
 
 void TimingWheel::showRating(TapRating rating) {
-    switch (rating) {
-        case TapRating::perfect:
-            hitLight->fill = {1, 0, 0, 1};
-            break;
-        case TapRating::good:
-            hitLight->fill = {0, 1, 0, 1};
-            break;
-        case TapRating::miss:
-            hitLight->fill = {0.5f, 0.5f, 0.5f, 1};
-            break;
-    }
+    hitLight->fill = kRatingLooks[indexOf(rating)].light;
+    for (std::size_t i = 0; i < ratingMarks.size(); ++i) ratingMarks[i]->visible = i == indexOf(rating);
 }
 
 void BoostButton::hide() {

@@ -9,6 +9,7 @@
 #include <platform/subscription.h>
 #include <platform/widgets.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +21,11 @@ struct TimingWheel {
     std::shared_ptr<platform::Group> group;
     std::shared_ptr<platform::Image> wheelShadow, plateShadow, wheel, plate;
     std::shared_ptr<platform::Circle> hitLight;  // overwiel
+    // The last rating's shape over the light (star, tick, cross), by TapRating; none before it.
+    std::array<std::shared_ptr<platform::Image>, 3> ratingMarks;
 
     static constexpr float kY = 160;
+    static constexpr float kWindowRadius = 33;  // the hole in the wheel's middle where the light shows
     static constexpr float kAheadOfRearWheel = 135;
 
     void turnTo(int angle);  // drawn anticlockwise by the angle

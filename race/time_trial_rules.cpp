@@ -31,6 +31,14 @@ std::shared_ptr<platform::Text> hudText(const platform::Runtime& runtime, const 
     return text;
 }
 
+std::shared_ptr<platform::Image> splitArrow(const platform::Runtime& runtime, const char* file) {
+    auto arrow = runtime.newImage(file);
+    arrow->setScale(0.5f);  // drawn at twice the size
+    arrow->setPosition(58, 84);
+    arrow->visible = false;
+    return arrow;
+}
+
 }  // namespace
 
 long long wholeMs(double ms) {
@@ -69,11 +77,13 @@ std::vector<platform::DisplayPtr> TimeTrialRules::hud(const platform::Runtime& r
     splitDifference_ = hudText(runtime, "splitdifference", 70, 75, platform::kWhite);
     splitDifference_->setOutline(2, platform::kBlack);
     splitDifference_->visible = false;
+    aheadArrow_ = splitArrow(runtime, "splitahead.png");
+    behindArrow_ = splitArrow(runtime, "splitbehind.png");
     timeLine_ = hudText(runtime, "time", 120, 190, platform::kBlack);
     timeLine_->visible = false;
     differenceLine_ = hudText(runtime, "difference", 210, 190, kAhead);
     differenceLine_->visible = false;
-    return {prizeCounter_, raceTime_, splitDifference_, timeLine_, differenceLine_};
+    return {prizeCounter_, raceTime_, splitDifference_, aheadArrow_, behindArrow_, timeLine_, differenceLine_};
 }
 
 void TimeTrialRules::raceClock(double raceMs) {
@@ -85,16 +95,22 @@ void TimeTrialRules::splitPassed(int point, double splitMs) {
     if (!hasRecord()) return;
     const long long difference = wholeMs(splitMs) - toMs(recordSplits_.at(static_cast<std::size_t>(point - 1)));
     splitDifference_->setText(secondsText(difference));
-    splitDifference_->fill = difference < 0 ? kAhead : kBehind;
+    const bool ahead = difference < 0;
+    splitDifference_->fill = ahead ? kAhead : kBehind;
     splitDifference_->visible = true;
+    aheadArrow_->visible = ahead;
+    behindArrow_->visible = !ahead;
 }
 
 void TimeTrialRules::splitOver() {
-    splitDifference_->visible = false;
+    for (const auto& part : std::initializer_list<platform::DisplayPtr>{splitDifference_, aheadArrow_, behindArrow_}) {
+        part->visible = false;
+    }
 }
 
 void TimeTrialRules::fell() {
-    for (const auto& text : {prizeCounter_, raceTime_, splitDifference_}) text->visible = false;
+    for (const auto& text : {prizeCounter_, raceTime_}) text->visible = false;
+    splitOver();
 }
 
 void TimeTrialRules::showDifference(RaceStage& stage, long long timeMs) {

@@ -39,6 +39,7 @@ private:
     long long recordMs_;
     std::vector<double> recordSplits_;
     std::shared_ptr<platform::Text> prizeCounter_, raceTime_, splitDifference_, timeLine_, differenceLine_;
+    std::shared_ptr<platform::Image> aheadArrow_, behindArrow_;  // beside the split difference
 };
 
 }  // namespace quorvane

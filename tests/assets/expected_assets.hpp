@@ -6,7 +6,7 @@
 
 namespace quorvane::test {
 
-inline constexpr std::array<std::string_view, 342> kNamedAssets{
+inline constexpr std::array<std::string_view, 349> kNamedAssets{
     "X0velg0.png",
     "X1velg1.png",
     "X1velg4.png",
@@ -349,6 +349,13 @@ inline constexpr std::array<std::string_view, 342> kNamedAssets{
     "pushbutton.png",
     "homearrow.png",
     "homearrowover.png",
+    "hitperfect.png",
+    "hitgood.png",
+    "hitmiss.png",
+    "splitahead.png",
+    "splitbehind.png",
+    "bingoring.png",
+    "bingoline.png",
 };
 
 // Part images by kind; the opponent heads Q<slot>hoofd<q>.png are checked by pattern.

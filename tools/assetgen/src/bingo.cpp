@@ -1,4 +1,5 @@
-// Bingo: the rolling ball sheet, the still ball, the push button and the home arrow.
+// Bingo: the rolling ball sheet, the still ball, the push button, the home arrow, and the
+// pen marks on the card: a ring round a drawn number and a line through a paid row.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -51,6 +52,35 @@ void draw_home_arrow(cairo_t* cr, bool pressed) {
     fill_ink(cr, kWhite, 2);
 }
 
+// 116 x 116, shown at half size over a 58-unit cell: a pen ring a little more than once round,
+// wide enough for two digits.
+void draw_ring(cairo_t* cr) {
+    constexpr double kStart = -2.2, kTurn = 2 * kPi + 0.5;
+    cairo_new_path(cr);
+    for (int i = 0; i <= 64; ++i) {
+        const double t = static_cast<double>(i) / 64;
+        const double a = kStart + t * kTurn;
+        const double grow = 1 + 0.05 * t;
+        cairo_line_to(cr, 58 + 48 * grow * std::cos(a), 58 + 43 * grow * std::sin(a));
+    }
+    set_colour(cr, kInk);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+}
+
+// 600 x 20, shown at half size across a row's five cells: a pen line on a thin white edge, so
+// it reads over the black numbers.
+void draw_row_line(cairo_t* cr) {
+    cairo_move_to(cr, 8, 12);
+    cairo_curve_to(cr, 200, 7, 400, 14, 592, 8);
+    set_colour(cr, kWhite);
+    cairo_set_line_width(cr, 11);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, kInk);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void make_bingo(const AssetDir& out) {
@@ -62,6 +92,8 @@ void make_bingo(const AssetDir& out) {
     save_frame(out, "pushbutton.png", 50, 50, 0, [](cairo_t* cr, int) { draw_push_button(cr, true); });
     save_frame(out, "homearrow.png", 50, 50, 0, [](cairo_t* cr, int) { draw_home_arrow(cr, false); });
     save_frame(out, "homearrowover.png", 50, 50, 0, [](cairo_t* cr, int) { draw_home_arrow(cr, true); });
+    save_frame(out, "bingoring.png", 116, 116, 0, [](cairo_t* cr, int) { draw_ring(cr); });
+    save_frame(out, "bingoline.png", 600, 20, 0, [](cairo_t* cr, int) { draw_row_line(cr); });
 }
 
 }  // namespace assetgen

@@ -1,5 +1,6 @@
 // Race overlay: the timing wheel and its plate, the explanation card, boost frame, distance
-// sign, result paper, photo frame, arrow, save icons and the invisible drive zone.
+// sign, result paper, photo frame, arrow, save icons, the invisible drive zone, and the shapes
+// that tell the hit light's ratings and the split difference apart without their colours.
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -191,6 +192,48 @@ void draw_floppy(cairo_t* cr, bool pressed) {
     fill_flat(cr, kWhite, 1);
 }
 
+// A stroke in `c` on a broad ink band, so it stands out on any colour of light.
+void stroke_bold(cairo_t* cr, Rgb c, double width) {
+    set_colour(cr, kInk);
+    cairo_set_line_width(cr, width + 10);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// 100 x 100, shown at half size in the wheel's window over the hit light.
+void draw_hit_perfect(cairo_t* cr) {
+    star(cr, 50, 53, 45, 19, 5, 0);
+    fill_ink(cr, kWhite, 7);
+}
+
+void draw_hit_good(cairo_t* cr) {
+    cairo_move_to(cr, 18, 54);
+    cairo_line_to(cr, 40, 76);
+    cairo_line_to(cr, 82, 26);
+    stroke_bold(cr, kWhite, 14);
+}
+
+void draw_hit_miss(cairo_t* cr) {
+    cairo_move_to(cr, 28, 28);
+    cairo_line_to(cr, 72, 72);
+    cairo_move_to(cr, 72, 28);
+    cairo_line_to(cr, 28, 72);
+    stroke_bold(cr, kWhite, 14);
+}
+
+// 40 x 40, shown at half size beside the split difference: up when ahead of the record, down
+// when behind it, in the text's colours.
+void draw_split_arrow(cairo_t* cr, bool ahead) {
+    if (ahead) {
+        polygon(cr, {{20, 5}, {36, 33}, {4, 33}});
+    } else {
+        polygon(cr, {{4, 7}, {36, 7}, {20, 35}});
+    }
+    fill_flat(cr, ahead ? rgb(0x00ff00) : rgb(0xff0000), 4);
+}
+
 }  // namespace
 
 void make_hud(const AssetDir& out) {
@@ -205,6 +248,11 @@ void make_hud(const AssetDir& out) {
     save_frame(out, "floppy.png", 20, 20, 0, [](cairo_t* cr, int) { draw_floppy(cr, false); });
     save_frame(out, "overfloppy.png", 20, 20, 0, [](cairo_t* cr, int) { draw_floppy(cr, true); });
     save_frame(out, "karleeg.png", 400, 320, 0, [](cairo_t*, int) {});
+    save_frame(out, "hitperfect.png", 100, 100, 0, [](cairo_t* cr, int) { draw_hit_perfect(cr); });
+    save_frame(out, "hitgood.png", 100, 100, 0, [](cairo_t* cr, int) { draw_hit_good(cr); });
+    save_frame(out, "hitmiss.png", 100, 100, 0, [](cairo_t* cr, int) { draw_hit_miss(cr); });
+    save_frame(out, "splitahead.png", 40, 40, 0, [](cairo_t* cr, int) { draw_split_arrow(cr, true); });
+    save_frame(out, "splitbehind.png", 40, 40, 0, [](cairo_t* cr, int) { draw_split_arrow(cr, false); });
 }
 
 }  // namespace assetgen
