@@ -60,6 +60,11 @@ inline WholeRange outfitEntry(std::size_t position) {
     return kAnyInt;
 }
 
+// A field that records written before it was added lack: absent, it takes its fresh value
+// without a repair line.
+struct Optional {};
+inline constexpr Optional kOptional{};
+
 struct ListRule {
     std::size_t length;
     WholeRange (*entryRange)(std::size_t position) = anyEntry;  // position counts from 1
@@ -105,6 +110,7 @@ void forEachField(Record& r, Visit&& visit) {
     visit("Hbalans", r.Hbalans, ListRule{5, bestBoughtEntry<Stat::gewicht>});
     visit("Hgrip", r.Hgrip, ListRule{5, bestBoughtEntry<Stat::frictie>});
     visit("dummy1", r.dummy1, kUnreadList);
+    visit("ghostOn", r.ghostOn, kOptional);
 }
 
 // The fields the bingo screen reads as one game.

@@ -68,6 +68,12 @@ public:
         }
     }
 
+    template <typename T>
+    void operator()(const char* name, T& value, save_fields::Optional) {
+        known_.insert(name);
+        if (stored_.contains(name)) (*this)(name, value);
+    }
+
     void operator()(const char* name, std::string& value) {
         if (const nlohmann::json* v = find(name, value)) {
             if (v->is_string()) {

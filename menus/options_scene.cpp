@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kLabelLeft = 14;
 constexpr float kSwitchLeft = 110;
-constexpr float kMusicTop = 44, kDisclaimerTop = 78;
+constexpr float kMusicTop = 44, kDisclaimerTop = 78, kGhostTop = 112;
 constexpr float kCreditsX = 340;
 constexpr float kCreditsWidth = 230;
 constexpr float kCreditSize = 8;
@@ -37,6 +37,7 @@ void OptionsScene::create(const platform::SceneParams&) {
     background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
     addLabels();
     addMusicSwitch();
+    addGhostSwitch();
     auto home = view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks("home.png", "homeover.png")));
     home->placeTopLeft(440, 280);
     home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(scene::menu); };
@@ -46,8 +47,10 @@ void OptionsScene::create(const platform::SceneParams&) {
 }
 
 void OptionsScene::addLabels() {
-    const std::array<std::pair<const char*, float>, 3> labels{
-        {{"Quorvane V2.02", 12}, {"Music:", kMusicTop + 6}, {"Disclaimer:", kDisclaimerTop + 6}}};
+    const std::array<std::pair<const char*, float>, 4> labels{{{"Quorvane V2.02", 12},
+                                                               {"Music:", kMusicTop + 6},
+                                                               {"Disclaimer:", kDisclaimerTop + 6},
+                                                               {"Ghost:", kGhostTop + 6}}};
     for (const auto& [text, top] : labels) {
         auto label = view().add(game_.app.runtime().newText(text, kMainFont, 15));
         label->fill = kDarkBrown;
@@ -73,6 +76,25 @@ void OptionsScene::setMusic(bool on) {
     game_.save();
     musicOn_->visible = on;
     musicOff_->visible = !on;
+}
+
+// The drag race's ghost of the record run; stored at once, like the music.
+void OptionsScene::addGhostSwitch() {
+    ghostOn_ = switchButton(*this, game_.app.runtime(), "buttonon.png", kGhostTop);
+    ghostOn_->name = "opties.ghostOn";
+    ghostOn_->onRelease = [this](const platform::TouchEvent&) { setGhost(false); };
+    ghostOff_ = switchButton(*this, game_.app.runtime(), "buttonoff.png", kGhostTop);
+    ghostOff_->name = "opties.ghostOff";
+    ghostOff_->onRelease = [this](const platform::TouchEvent&) { setGhost(true); };
+    ghostOn_->visible = game_.myGameSettings.ghostOn;
+    ghostOff_->visible = !game_.myGameSettings.ghostOn;
+}
+
+void OptionsScene::setGhost(bool on) {
+    game_.myGameSettings.ghostOn = on;
+    game_.save();
+    ghostOn_->visible = on;
+    ghostOff_->visible = !on;
 }
 
 void OptionsScene::addCredits() {

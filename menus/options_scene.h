@@ -1,6 +1,6 @@
 #pragma once
-// The options: title and version, the purse corner, the music switch (stored at once) and the
-// disclaimer switch that shows the credit lines.
+// The options: title and version, the purse corner, the music and ghost switches (stored at
+// once) and the disclaimer switch that shows the credit lines.
 
 #include "core/game_context.h"
 
@@ -20,13 +20,15 @@ public:
 private:
     void addLabels();
     void addMusicSwitch();
+    void addGhostSwitch();
     void addDisclaimerSwitch();
     void addCredits();
     void setMusic(bool on);
+    void setGhost(bool on);
     void showCredits(bool shown);
 
     GameContext& game_;
-    std::shared_ptr<platform::ImageButton> musicOn_, musicOff_, creditsOn_, creditsOff_;
+    std::shared_ptr<platform::ImageButton> musicOn_, musicOff_, ghostOn_, ghostOff_, creditsOn_, creditsOff_;
     std::vector<std::shared_ptr<platform::Text>> creditLines_;
     std::shared_ptr<platform::Rect> creditsBackdrop_;
 };

@@ -5,7 +5,20 @@
 
 #include <platform/random.h>
 
+#include <iostream>
+
 namespace quorvane {
+namespace {
+
+// The ghost of the record chased, unless the player has switched ghosts off.
+std::optional<GhostRun> recordGhost(GameContext& game) {
+    const SaveRecord& record = game.myGameSettings;
+    const long long recordMs = recordMsOf(record.highScore);
+    if (!record.ghostOn || recordMs == recordMsOf(kNoRecordSeconds)) return std::nullopt;
+    return loadGhost(game.app.store(), recordMs, std::cerr);
+}
+
+}  // namespace
 
 RaceConfig dragConfig(GameContext& game) {
     const SaveRecord& record = game.myGameSettings;
@@ -21,7 +34,7 @@ RaceConfig dragConfig(GameContext& game) {
     c.loseText = "Keep practising and you will break that record!";
     c.startSound = look.startSound;
     game.globals.startmuziek = c.startSound;
-    c.rules = std::make_shared<TimeTrialRules>(record.highScore, record.tussenTijden);
+    c.rules = std::make_shared<TimeTrialRules>(record.highScore, record.tussenTijden, GhostRider(recordGhost(game)));
     c.headFriction = 0.8f;
     c.torsoFriction = 0.1f;
     c.afterFall = scene::menu;

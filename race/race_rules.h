@@ -4,6 +4,7 @@
 // its rules at these points.
 
 #include "core/game_context.h"
+#include "core/rig/rig.h"
 #include "race/performance.h"
 #include "race/result_sheet.h"
 
@@ -41,6 +42,14 @@ public:
 
     // The kind's own heads-up objects, back to front; the scene layers them over the place text.
     virtual std::vector<platform::DisplayPtr> hud(const platform::Runtime&) { return {}; }
+    // The kind's own world objects, back to front, drawn right behind the player's rig, which
+    // wears `look`.
+    virtual std::vector<platform::DisplayPtr> behindPlayer(const platform::Runtime&, const RigLook& /*look*/) {
+        return {};
+    }
+    // Every frame from the start signal until the scene hides, after the world has stepped and
+    // before the race clock: the finishing frame comes here before finish().
+    virtual void raceFrame(const Rig& /*player*/) {}
     // Whether the per-frame standings run; without them the place text stays hidden.
     virtual bool keepsStandings() const = 0;
     // Every frame of the race clock, with the race time so far.

@@ -152,6 +152,7 @@ void RaceScene::buildRacers() {
     me.shoulderDrawnFirst = true;
     player_ = buildRig(*world_, runtime, me);
     player_.view->name = "player";
+    behindPlayer_ = config_.rules->behindPlayer(runtime, me.look);
     int q = 1;
     for (const OpponentDef& opponent : config_.opponents) {
         auto racer = opponent.make(*world_, runtime);
@@ -199,6 +200,7 @@ void RaceScene::arrangeWorld() {
         camera_->insert(shadows_.back());
     }
     for (const auto& entry : opponents_.racers()) camera_->insert(entry.racer->view());
+    for (const auto& object : behindPlayer_) camera_->insert(object);
     camera_->insert(player_.view);
     camera_->insert(wheel_.group);
     camera_->insert(groundLook_);
@@ -252,8 +254,8 @@ void RaceScene::hide(platform::Phase phase) {
 }
 
 void RaceScene::tearDown() {
-    for (auto* callback : {&physicsStep_, &movecamera_, &schaduwfunctie_, &dood_, &stand_, &raceClock_, &gameplay_,
-                           &starttimer_, &poweruptimer_, &photoTimer_, &pulse_}) {
+    for (auto* callback : {&physicsStep_, &movecamera_, &schaduwfunctie_, &dood_, &stand_, &raceFrame_, &raceClock_,
+                           &gameplay_, &starttimer_, &poweruptimer_, &photoTimer_, &pulse_}) {
         callback->cancel();
     }
     game_.globals.veranderkleur.cancel();
@@ -270,6 +272,7 @@ void RaceScene::startSignal() {
     swing.easing = platform::Easing::inOutCubic;
     swing.rotation = 360.0f;
     untilHide() += game_.app.tweens().to(starterBody_, swing);
+    raceFrame_ = scheduler.onFrame([this] { config_.rules->raceFrame(player_); });
     raceClock_ = scheduler.onFrame([this] { runRaceClock(); });
     drive_->startSignal();
     opponents_.start(scheduler, game_.app.random());

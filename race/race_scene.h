@@ -104,6 +104,7 @@ private:
     OpeningCover opening_;
     std::shared_ptr<platform::Text> placeText_;
     std::vector<platform::DisplayPtr> modeHud_;
+    std::vector<platform::DisplayPtr> behindPlayer_;
     std::shared_ptr<platform::ImageButton> driveZone_;
     ResultSheet sheet_;
     std::optional<PhotoFinish> photo_;
@@ -117,7 +118,7 @@ private:
     long colourFrame_ = 0;
 
     // The race's callbacks and timers, by the names the game gives them; all end when it hides.
-    platform::Subscription physicsStep_, movecamera_, schaduwfunctie_, dood_, stand_, raceClock_, gameplay_;
+    platform::Subscription physicsStep_, movecamera_, schaduwfunctie_, dood_, stand_, raceFrame_, raceClock_, gameplay_;
     platform::Subscription starttimer_, poweruptimer_, photoTimer_;
     platform::Subscription pulse_;
 };

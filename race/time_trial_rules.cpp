@@ -60,12 +60,12 @@ std::string secondsText(long long ms) {
     return text;
 }
 
-long long TimeTrialRules::toMs(double seconds) {
+long long recordMsOf(double seconds) {
     return std::llround(seconds * 1000);
 }
 
-TimeTrialRules::TimeTrialRules(double highScore, const std::vector<double>& tussenTijden)
-    : recordMs_(toMs(highScore)), recordSplits_(tussenTijden) {}
+TimeTrialRules::TimeTrialRules(double highScore, const std::vector<double>& tussenTijden, GhostRider ghost)
+    : recordMs_(recordMsOf(highScore)), recordSplits_(tussenTijden), ghost_(std::move(ghost)) {}
 
 std::vector<platform::DisplayPtr> TimeTrialRules::hud(const platform::Runtime& runtime) {
     prizeCounter_ = hudText(runtime, "prizecounter", 70, 15, platform::kWhite);
@@ -93,7 +93,7 @@ void TimeTrialRules::raceClock(double raceMs) {
 
 void TimeTrialRules::splitPassed(int point, double splitMs) {
     if (!hasRecord()) return;
-    const long long difference = wholeMs(splitMs) - toMs(recordSplits_.at(static_cast<std::size_t>(point - 1)));
+    const long long difference = wholeMs(splitMs) - recordMsOf(recordSplits_.at(static_cast<std::size_t>(point - 1)));
     splitDifference_->setText(secondsText(difference));
     const bool ahead = difference < 0;
     splitDifference_->fill = ahead ? kAhead : kBehind;
@@ -109,6 +109,7 @@ void TimeTrialRules::splitOver() {
 }
 
 void TimeTrialRules::fell() {
+    ghost_.stopRecording();
     for (const auto& text : {prizeCounter_, raceTime_}) text->visible = false;
     splitOver();
 }
@@ -131,6 +132,7 @@ void TimeTrialRules::showDifference(RaceStage& stage, long long timeMs) {
 std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times) {
     const auto& runtime = stage.game.app.runtime();
     const long long timeMs = wholeMs(times.raceMs);
+    ghost_.stopRecording();
     const std::string t = secondsText(timeMs);
     raceTime_->visible = false;
     auto score = runtime.newText("Try Again!", kMainFont, 28);
@@ -165,6 +167,7 @@ std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times
         record.highScore = static_cast<double>(timeMs) / 1000;
         for (std::size_t i = 0; i < times.splitsMs.size(); ++i)
             record.tussenTijden.at(i) = static_cast<double>(wholeMs(times.splitsMs.at(i))) / 1000;
+        saveGhost(stage.game.app.store(), {timeMs, ghost_.recorded()});
         stage.game.save();
     }
     return "Time: " + t + " seconds";

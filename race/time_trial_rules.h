@@ -2,6 +2,7 @@
 // The rules of the drag race: a race against the clock and the player's own record. The prize
 // counts down while he is on the track; a faster time than the record becomes the record.
 
+#include "race/ghost_run.h"
 #include "race/race_rules.h"
 
 #include <memory>
@@ -13,6 +14,8 @@ namespace quorvane {
 // A race time in whole milliseconds, rounded down; a sum of frame intervals that should be whole
 // may land a hair below it.
 long long wholeMs(double ms);
+// A record time in seconds as whole milliseconds, to the nearest.
+long long recordMsOf(double seconds);
 // What a finish after `raceMs` pays, before the money factor.
 int dragPrize(double raceMs);
 // Whole milliseconds as seconds with up to three decimals: 30500 is "30.5", -1234 is "-1.234".
@@ -20,10 +23,15 @@ std::string secondsText(long long ms);
 
 class TimeTrialRules : public RaceRules {
 public:
-    // The record chased, as the scene reads it when it is built.
-    TimeTrialRules(double highScore, const std::vector<double>& tussenTijden);
+    // The record chased, as the scene reads it when it is built, and the ghost of its run. A run
+    // that sets a new record becomes the ghost.
+    TimeTrialRules(double highScore, const std::vector<double>& tussenTijden, GhostRider ghost);
 
     std::vector<platform::DisplayPtr> hud(const platform::Runtime& runtime) override;
+    std::vector<platform::DisplayPtr> behindPlayer(const platform::Runtime& runtime, const RigLook& look) override {
+        return ghost_.build(runtime, look);
+    }
+    void raceFrame(const Rig& player) override { ghost_.frame(player); }
     bool keepsStandings() const override { return false; }
     void raceClock(double raceMs) override;
     void splitPassed(int point, double splitMs) override;
@@ -32,12 +40,12 @@ public:
     std::string finish(RaceStage& stage, int place, const RaceTimes& times) override;
 
 private:
-    bool hasRecord() const { return recordMs_ != toMs(kNoRecordSeconds); }
-    static long long toMs(double seconds);
+    bool hasRecord() const { return recordMs_ != recordMsOf(kNoRecordSeconds); }
     void showDifference(RaceStage& stage, long long timeMs);
 
     long long recordMs_;
     std::vector<double> recordSplits_;
+    GhostRider ghost_;
     std::shared_ptr<platform::Text> prizeCounter_, raceTime_, splitDifference_, timeLine_, differenceLine_;
     std::shared_ptr<platform::Image> aheadArrow_, behindArrow_;  // beside the split difference
 };

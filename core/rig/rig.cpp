@@ -82,10 +82,7 @@ private:
 
     std::shared_ptr<platform::DisplayObject> look(RigPart part) const {
         if (def_.makeLook) return def_.makeLook(part);
-        // The picture of each part, in the order of RigPart.
-        static constexpr std::array kFiles{&RigLook::velg,  &RigLook::voorwiel, &RigLook::oarm, &RigLook::barm,
-                                           &RigLook::hoofd, &RigLook::torso,    &RigLook::kar};
-        return runtime_.newImage(def_.look.*kFiles[static_cast<std::size_t>(part)]);
+        return partLook(runtime_, def_.look, part);
     }
 
     Part circle(const std::shared_ptr<platform::DisplayObject>& look, Vec2 centre, float radius,
@@ -222,6 +219,22 @@ private:
 };
 
 }  // namespace
+
+physics::Body* Rig::bodyOf(RigPart part) const {
+    // In the order of RigPart.
+    const std::array parts{rearWheel, frontWheel, lowerArm, upperArm, head, torso, chair};
+    return parts.at(static_cast<std::size_t>(part));
+}
+
+std::shared_ptr<platform::DisplayObject> partLook(const platform::Runtime& runtime, const RigLook& look, RigPart part) {
+    // The picture of each part, in the order of RigPart.
+    static constexpr std::array kFiles{&RigLook::velg,  &RigLook::voorwiel, &RigLook::oarm, &RigLook::barm,
+                                       &RigLook::hoofd, &RigLook::torso,    &RigLook::kar};
+    auto image = runtime.newImage(look.*kFiles[static_cast<std::size_t>(part)]);
+    if (part == RigPart::velg) image->setSize(2 * rig_layout::kRearRadius, 2 * rig_layout::kRearRadius);
+    if (part == RigPart::voorwiel) image->setSize(2 * rig_layout::kFrontRadius, 2 * rig_layout::kFrontRadius);
+    return image;
+}
 
 void Rig::freezeIfFallenOff() {
     if (chair->type() == physics::BodyType::Static || chair->position().y < kOutOfTheWorld) return;

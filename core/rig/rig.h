@@ -23,6 +23,10 @@ struct RigLook {
 // The parts that show a picture of the equipped items.
 enum class RigPart { velg, voorwiel, oarm, barm, hoofd, torso, kar };
 
+// Those parts in the order the rig draws them, back to front.
+inline constexpr std::array kDrawnParts{RigPart::voorwiel, RigPart::hoofd, RigPart::torso, RigPart::kar,
+                                        RigPart::velg,     RigPart::oarm,  RigPart::barm};
+
 // A rig on show instead of in a race (the garage's): the rear wheel turns on an axle body welded
 // to the chair, the front wheel on a hub that two distance joints hold at the rear wheel's
 // centre and at the chair, and both wheels are driven from the start.
@@ -81,6 +85,8 @@ struct Rig {
     std::shared_ptr<platform::Image> rearWheelImage;      // null when makeLook made it
 
     float rearX() const { return rearWheel->position().x; }
+    // The body that carries the picture of `part`.
+    platform::physics::Body* bodyOf(RigPart part) const;
     // The racer's nine; `balance` is null in a rig built without a balance weight.
     std::array<platform::physics::Body*, 9> bodies() const {
         return {rearWheel, frontWheel, lowerArm, upperArm, shoulder, balance, head, torso, chair};
@@ -89,6 +95,9 @@ struct Rig {
     // distances that reaches, so such a racer is held where it is once it is far out of sight.
     void freezeIfFallenOff();
 };
+
+// The picture of a part as a rig built from `look` shows it, the wheels sized to their bodies.
+std::shared_ptr<platform::DisplayObject> partLook(const platform::Runtime& runtime, const RigLook& look, RigPart part);
 
 // Builds the rig into the world, its parts following their bodies.
 Rig buildRig(platform::physics::World& world, const platform::Runtime& runtime, const RigDef& def);

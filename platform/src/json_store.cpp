@@ -175,6 +175,30 @@ bool JsonStore::save(std::string_view fileName, const nlohmann::json& table, Dur
     return writeAtomically(pathOf(fileName), text, true, durability == Durability::crashSafe);
 }
 
+BytesResult JsonStore::loadBytes(std::string_view fileName) const {
+    const fs::path path = pathOf(fileName);
+    if (!isPlainName(fileName)) {
+        report("refused to load", path, "not a plain file name");
+        return {LoadStatus::undecodable, {}};
+    }
+    std::error_code error;
+    if (fs::status(path, error).type() == fs::file_type::not_found) return {LoadStatus::missing, {}};
+    auto bytes = readFile(path);
+    if (!bytes) {
+        report("cannot read", path, "not a readable file");
+        return {LoadStatus::undecodable, {}};
+    }
+    return {LoadStatus::ok, std::move(*bytes)};
+}
+
+bool JsonStore::saveBytes(std::string_view fileName, std::string_view bytes, Durability durability) const {
+    if (!isPlainName(fileName)) {
+        report("refused to save", pathOf(fileName), "not a plain file name");
+        return false;
+    }
+    return writeAtomically(pathOf(fileName), bytes, true, durability == Durability::crashSafe);
+}
+
 bool JsonStore::copyAside(std::string_view fileName, std::string_view backupName) const {
     if (!isPlainName(fileName) || !isPlainName(backupName)) {
         report("refused to copy", pathOf(fileName), "not a plain file name");

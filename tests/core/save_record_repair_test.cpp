@@ -77,6 +77,8 @@ const RepairCase kRepairCases[] = {
     {"non-finite record time", [](auto& j) { j["highScore"] = std::numeric_limits<double>::infinity(); },
      [](auto& r) { r.highScore = 10000; }, 1},
     {"number where a switch belongs", [](auto& j) { j["musicOn"] = 0; }, [](auto& r) { r.musicOn = true; }, 1},
+    {"text where the ghost switch belongs", [](auto& j) { j["ghostOn"] = "off"; }, [](auto& r) { r.ghostOn = true; },
+     1},
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
     {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.tussenTijden[1] = 0; }, 1},
@@ -141,6 +143,8 @@ const KeptCase kKeptCases[] = {
     {"a whole number written with a fraction part", [](auto& j) { j["levels"] = 3.0; }, [](auto&) {}},
     {"a finished bingo game", [](auto& j) { j["bingoplaats"] = 1; }, [](auto& r) { r.bingoplaats = 1; }},
     {"a flag the game never sets", [](auto& j) { j["vrij7"][3] = 2; }, [](auto& r) { r.vrij7[3] = 2; }},
+    {"a record from before the ghost switch", [](auto& j) { j.erase("ghostOn"); }, [](auto&) {}},
+    {"the ghost switched off", [](auto& j) { j["ghostOn"] = false; }, [](auto& r) { r.ghostOn = false; }},
 };
 
 TEST(SaveRecordRepair, LegalValuesAreKeptAsStored) {

@@ -138,6 +138,17 @@ TEST_F(JsonStoreTest, NestingUpToTheLimitLoads) {
     EXPECT_EQ(store_.load(kRecord).status, LoadStatus::ok);
 }
 
+TEST_F(JsonStoreTest, BytesLoadBackWholeAndReplaceTheOldFile) {
+    EXPECT_EQ(store_.loadBytes("run.bin").status, LoadStatus::missing);
+    const std::string bytes("a\0b\xff\n", 5);
+    ASSERT_TRUE(store_.saveBytes("run.bin", "old and longer"));
+    ASSERT_TRUE(store_.saveBytes("run.bin", bytes));
+    const BytesResult loaded = store_.loadBytes("run.bin");
+    EXPECT_EQ(loaded.status, LoadStatus::ok);
+    EXPECT_EQ(loaded.bytes, bytes);
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{"run.bin"});
+}
+
 TEST_F(JsonStoreTest, FolderInPlaceOfTheFileIsUndecodable) {
     fs::create_directories(dataDir() / kRecord);
     EXPECT_EQ(store_.load(kRecord).status, LoadStatus::undecodable);
@@ -150,6 +161,8 @@ TEST_P(RefusedNameTest, NeverReachesOutsideTheDataFolder) {
     const std::string name = GetParam();
     EXPECT_FALSE(store_.save(name, {{"geld", 1}}));
     EXPECT_EQ(store_.load(name).status, LoadStatus::undecodable);
+    EXPECT_FALSE(store_.saveBytes(name, "x"));
+    EXPECT_EQ(store_.loadBytes(name).status, LoadStatus::undecodable);
     EXPECT_FALSE(store_.copyAside(kRecord, name));
     EXPECT_FALSE(store_.copyAside(name, "backup.json"));
     EXPECT_FALSE(fs::exists(root_ / "escape.json"));

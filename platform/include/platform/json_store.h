@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +16,14 @@ struct LoadResult {
     nlohmann::json table;
 };
 
-// Whole-file JSON tables in one data folder (the game's documents folder).
+// What loadBytes found: the whole file when the status is ok, empty otherwise.
+struct BytesResult {
+    LoadStatus status = LoadStatus::missing;
+    std::string bytes;
+};
+
+// Whole-file JSON tables in one data folder (the game's documents folder), and beside them the
+// few files the game keeps in a format of its own.
 // File names are plain names inside that folder: a name with a path separator, or "." or "..",
 // is refused with a diagnostic. Every failure prints one line on stderr; nothing throws.
 class JsonStore {
@@ -41,6 +49,12 @@ public:
     // Replaces the file atomically. On failure the old file is left as it was and false is returned.
     bool save(std::string_view fileName, const nlohmann::json& table,
               Durability durability = Durability::crashSafe) const;
+
+    // The same for a file of the game's own format, read and written whole as bytes.
+    // undecodable: the file exists but cannot be read.
+    BytesResult loadBytes(std::string_view fileName) const;
+    bool saveBytes(std::string_view fileName, std::string_view bytes,
+                   Durability durability = Durability::crashSafe) const;
 
     // Copies a file to `backupName`, atomically and never overwriting: false if the backup already
     // exists, the source is missing, or the copy fails.

@@ -1,0 +1,88 @@
+#pragma once
+// The ghost of the drag race: the rider of the record run, replayed half transparent in the same
+// world as the player. A run is the pose of the rig's pictures in every frame from the start
+// signal, kept in a file of its own beside the save record. The ghost has no bodies: it never
+// touches the player or the physics.
+
+#include "core/rig/rig.h"
+
+#include <platform/display.h>
+#include <platform/json_store.h>
+#include <platform/runtime.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+// Where the picture of a part stood: what its body handed it.
+struct PartPose {
+    float x = 0, y = 0, rotation = 0;
+    bool operator==(const PartPose&) const = default;
+};
+
+// The rig's pictures, in the order of kDrawnParts.
+using RigPose = std::array<PartPose, kDrawnParts.size()>;
+
+RigPose poseOf(const Rig& rig);
+
+struct GhostRun {
+    long long recordMs = 0;       // the record time the run set
+    std::vector<RigPose> frames;  // frame 0 is the first frame of the race clock
+    bool operator==(const GhostRun&) const = default;
+};
+
+// Five minutes at 30 frames a second; a run that takes longer keeps its first five minutes.
+inline constexpr std::size_t kMaxGhostFrames = 5 * 60 * 30;
+inline constexpr const char* kGhostFile = "dragghost.bin";
+
+// A small binary file: a header with a tag, the format's version, the part count, the record
+// time and the frame count, then three little-endian floats per part and frame.
+std::string encodeGhost(const GhostRun& run);
+
+struct DecodedGhost {
+    std::optional<GhostRun> run;
+    std::string problem;  // why there is no run
+};
+DecodedGhost decodeGhost(std::string_view bytes);
+
+// Replaces the stored ghost at once; false, with the store's diagnostic, when it failed.
+bool saveGhost(const platform::JsonStore& store, const GhostRun& run);
+
+// The stored ghost of the record `recordMs`. Nothing, with one line on `log`, when the file is
+// missing, damaged, or of another record.
+std::optional<GhostRun> loadGhost(const platform::JsonStore& store, long long recordMs, std::ostream& log);
+
+// Records the player's run, and replays a stored one beside him.
+class GhostRider {
+public:
+    // `shown`: the run to replay; nothing shows no ghost.
+    explicit GhostRider(std::optional<GhostRun> shown) : shown_(std::move(shown)) {}
+
+    // The ghost's pictures as one group, standing in its first frame, to lie behind the player;
+    // none when there is nothing to replay.
+    std::vector<platform::DisplayPtr> build(const platform::Runtime& runtime, const RigLook& look);
+    // One frame of the race: records the player's pose until recording stops, and puts the ghost
+    // in the same frame of its run, or in its last once the run is over.
+    void frame(const Rig& player);
+    void stopRecording() { recording_ = false; }
+
+    const std::vector<RigPose>& recorded() const { return recorded_; }
+    std::shared_ptr<platform::Group> view() const { return view_; }
+
+private:
+    void showFrame(std::size_t index);
+
+    std::optional<GhostRun> shown_;
+    std::vector<RigPose> recorded_;
+    std::size_t frame_ = 0;
+    bool recording_ = true;
+    std::shared_ptr<platform::Group> view_;
+};
+
+}  // namespace quorvane
