@@ -14,6 +14,7 @@ using quorvane::SaveRecord;
 
 constexpr float kMusicX = 140, kMusicY = 58;
 constexpr float kDisclaimerX = 140, kDisclaimerY = 92;
+constexpr float kGhostX = 140, kGhostY = 126;
 
 class Options : public MenuTest {
 protected:
@@ -53,6 +54,26 @@ TEST_F(Options, MusicSwitchStartsInTheStoredState) {
     EXPECT_TRUE(shown("opties.musicOff"));
     EXPECT_FALSE(shown("opties.musicOn"));
 }
+
+class GhostSwitch : public Options, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GhostSwitch, StartsInTheStoredStateAndStoresAChangeAtOnce) {
+    const bool stored = GetParam();
+    SaveRecord r;
+    r.ghostOn = stored;
+    open(r);
+    EXPECT_EQ(shown("opties.ghostOn"), stored);
+    EXPECT_EQ(shown("opties.ghostOff"), !stored);
+    tap(kGhostX, kGhostY);
+    EXPECT_EQ(record().ghostOn, !stored);
+    EXPECT_EQ(storedRecord()["ghostOn"], !stored);
+    EXPECT_EQ(shown("opties.ghostOn"), !stored);
+    EXPECT_EQ(shown("opties.ghostOff"), stored);
+    EXPECT_TRUE(record().musicOn) << "the music switch is another";
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, GhostSwitch, ::testing::Values(true, false),
+                         [](const auto& test) { return test.param ? std::string("On") : std::string("Off"); });
 
 TEST_F(Options, CreditsShowOnThePressAndAreHiddenAgainAtTheNextVisit) {
     open();
