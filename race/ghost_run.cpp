@@ -1,6 +1,5 @@
 #include "race/ghost_run.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -140,8 +139,11 @@ void GhostRider::frame(const Rig& player) {
     ++frame_;
 }
 
+// Past its finishing frame the ghost has gone: waiting at the line it would haunt the photo.
 void GhostRider::showFrame(std::size_t index) {
-    const RigPose& pose = shown_->frames.at(std::min(index, shown_->frames.size() - 1));
+    view_->visible = index < shown_->frames.size();
+    if (!view_->visible) return;
+    const RigPose& pose = shown_->frames[index];
     const auto& parts = view_->children();
     for (std::size_t i = 0; i < pose.size(); ++i) parts.at(i)->setTransform(pose[i].x, pose[i].y, pose[i].rotation);
 }

@@ -68,7 +68,7 @@ public:
     // none when there is nothing to replay.
     std::vector<platform::DisplayPtr> build(const platform::Runtime& runtime, const RigLook& look);
     // One frame of the race: records the player's pose until recording stops, and puts the ghost
-    // in the same frame of its run, or in its last once the run is over.
+    // in the same frame of its run; once the run is over the ghost is hidden.
     void frame(const Rig& player);
     void stopRecording() { recording_ = false; }
 

@@ -153,8 +153,9 @@ TEST_F(GhostRace, StandsInItsFirstFrameBehindThePlayerAndFollowsItsRunFrameByFra
         frames(1);
         EXPECT_EQ(ghostPose(), run.frames[f]) << "frame " << f;
     }
-    frames(5);
-    EXPECT_EQ(ghostPose(), run.frames.back()) << "a run that is over stays in its last frame";
+    EXPECT_TRUE(find("ghost")->visible);
+    frames(1);
+    EXPECT_FALSE(find("ghost")->visible) << "a run that is over has left the track";
 }
 
 struct AbsentCase {
@@ -183,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Race, NoGhost,
 struct Played {
     double raceMs = 0;
     std::vector<RigPose> player, ghost;
+    bool ghostShown = false;  // in the last frame
 };
 
 Played playDragRace(const std::filesystem::path& dir) {
@@ -206,6 +208,7 @@ Played playDragRace(const std::filesystem::path& dir) {
                 pose[p] = {part.x, part.y, part.rotation};
             }
             played.ghost.push_back(pose);
+            played.ghostShown = ghost->visible;
         }
         played.raceMs = race->raceTimeMs();
     }
@@ -223,6 +226,7 @@ TEST(GhostReplay, TheSameRaceAgainRidesExactlyWithItsGhostAndEndsTheSame) {
 
     const Played second = playDragRace(dir.path());
     EXPECT_TRUE(second.ghost == first.player) << "the ghost in frame N where the record run was in frame N";
+    EXPECT_TRUE(second.ghostShown) << "in the finishing frame, the record run's own";
     EXPECT_TRUE(second.player == first.player) << "the ghost moves nothing of the player's";
     EXPECT_EQ(second.raceMs, first.raceMs);
 }
