@@ -4,7 +4,8 @@
 //   bare Box2D steps of the same race, replayed on the same freshly built world with the motors
 //   and held racers recorded from it ("same_race" 1: the replay ended bit for bit where the race did); both over
 //   the race's stepped frames 300 to 900, past the start, five times each.
-// - A whole race of level 1 drawn every frame on the software renderer, with its slowest frame.
+// - A whole race of level 1 drawn every frame on the software renderer, with its slowest frame;
+//   and the drag race so, alone and with the ghost of a record run beside the player.
 // - Whole races by the wall clock, warm (one app, its pictures already decoded) and cold (a new
 //   app each time), ten times each for the spread.
 //
@@ -64,9 +65,14 @@ void BM_RaceFrameBarePhysics(benchmark::State& state, Race which) {
     state.counters["same_race"] = worldState(world) == recording.endState ? 1 : 0;
 }
 
-void BM_WholeRaceDrawn(benchmark::State& state, Race which) {
+// With `ghost`, a first race (not timed) sets the record whose ghost rides in the timed one.
+void BM_WholeRaceDrawn(benchmark::State& state, Race which, bool ghost = false) {
     RaceUnderTest race(which, true);
-    double slowest = 0, frames = 0, overBudget = 0;
+    if (ghost) {
+        race.build();
+        while (!race.over()) race.app().frame();
+    }
+    double slowest = 0, frames = 0, overBudget = 0, total = 0;
     for (auto _ : state) {
         race.build();
         while (!race.over()) {
@@ -74,11 +80,13 @@ void BM_WholeRaceDrawn(benchmark::State& state, Race which) {
             race.app().frame();
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             slowest = std::max(slowest, seconds);
+            total += seconds;
             overBudget += seconds > kFrameBudgetSeconds ? 1 : 0;
             ++frames;
         }
     }
     state.counters["frames"] = frames;
+    state.counters["frame_ms"] = total / frames * 1000;
     state.counters["slowest_ms"] = slowest * 1000;
     state.counters["over_budget"] = overBudget;
 }
@@ -141,6 +149,8 @@ BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, level1, kLevel1)->Apply(framesCompare
 BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->Apply(framesCompared);
 BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, death, kDeath)->Apply(framesCompared);
 BENCHMARK_CAPTURE(BM_WholeRaceDrawn, level1, kLevel1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag, kDrag)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag_ghost, kDrag, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_WholeRaceWarm, level1, kLevel1)->Apply(tenTimes);
 BENCHMARK_CAPTURE(BM_WholeRaceCold, level1, kLevel1)->Apply(tenTimes);
 BENCHMARK_CAPTURE(BM_WholeRaceWarm, death, kDeath)->Apply(tenTimes);
