@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the save record and the level file: builds the libFuzzer targets with clang into
+# Fuzzes the save record, the level file and the drag race's ghost file: builds the libFuzzer targets with clang into
 # build-fuzz/, runs each on generated huge and deeply nested files, then fuzzes each for SECONDS
 # (default 60) from the seeds in fuzz/corpus/. A finding stops the script; it is kept in
 # build-fuzz/findings/ and replays with: build-fuzz/fuzz/TARGET FILE
@@ -10,7 +10,7 @@ build="${QUORVANE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 "$root/scripts/setup.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF \
   -DQUORVANE_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target save_record_fuzz level_file_fuzz
+cmake --build "$build" -j"$(nproc)" --target save_record_fuzz level_file_fuzz ghost_file_fuzz
 
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 
@@ -36,7 +36,7 @@ run() {
 }
 
 mkdir -p "$build/findings" "$build/logs"
-for target in save_record level_file; do
+for target in save_record level_file ghost_file; do
   fuzzer="$build/fuzz/${target}_fuzz"
   prefix=""
   [ "$target" = level_file ] && prefix='\000'  # the level file's fuzzer reads the level from byte 1
