@@ -23,9 +23,10 @@ std::string secondsText(long long ms);
 
 class TimeTrialRules : public RaceRules {
 public:
-    // The record chased, as the scene reads it when it is built, and the ghost of its run. A run
-    // that sets a new record becomes the ghost.
-    TimeTrialRules(double highScore, const std::vector<double>& tussenTijden, GhostRider ghost);
+    // The record chased, as the scene reads it when it is built, and the ghost of its run (none
+    // by default). A run that sets a new record becomes the ghost.
+    TimeTrialRules(double highScore, const std::vector<double>& tussenTijden,
+                   GhostRider ghost = GhostRider(std::nullopt));
 
     std::vector<platform::DisplayPtr> hud(const platform::Runtime& runtime) override;
     std::vector<platform::DisplayPtr> behindPlayer(const platform::Runtime& runtime, const RigLook& look) override {
