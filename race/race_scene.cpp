@@ -180,7 +180,8 @@ void RaceScene::buildScreen() {
     placeText_->visible = config_.rules->keepsStandings();
     modeHud_ = config_.rules->hud(runtime);
     driveZone_ = makeDriveZone(runtime, [this] { onDriveTap(); });
-    sheet_ = makeResultSheet(runtime, config_.winText, config_.loseText, [this] { onArrow(); });
+    sheet_ = makeResultSheet(
+        runtime, config_.winText, config_.loseText, [this] { onArrow(); }, [this] { openTapReport(); });
     photo_.emplace(runtime);
     stage_.emplace(RaceStage{game_, config_, performance_, sheet_, view(), [this] { revealSheet(); }});
     if (!config_.startSound.empty()) {
@@ -264,6 +265,7 @@ void RaceScene::tearDown() {
     game_.app.setMultitouch(false);
     world_->pause();
     controls_.reset();
+    tapReport_.release();
 }
 
 void RaceScene::startSignal() {
@@ -285,8 +287,10 @@ void RaceScene::onDriveTap() {
     if (tap->firstPush) {
         gameplay_ = game_.app.scheduler().onFrame([this] { stepTimingWheel(); });
         opening_.explanation->visible = false;
+        tapLog_.firstPush(raceTimeMs_);
     } else {
         wheel_.showRating(*tap->rating);
+        tapLog_.tap(raceTimeMs_, *tap->rating, tap->angle, drive_->pushPower());
     }
     player_.motor->setMotorSpeed(static_cast<float>(tap->motorSpeed));
     pulseHitLight();
@@ -303,7 +307,10 @@ void RaceScene::pulseHitLight() {
 void RaceScene::stepTimingWheel() {
     const TimingDrive::Turn turn = drive_->frame();
     wheel_.turnTo(turn.drawnAngle);
-    if (turn.motorSpeed) player_.motor->setMotorSpeed(static_cast<float>(*turn.motorSpeed));
+    if (turn.motorSpeed) {
+        player_.motor->setMotorSpeed(static_cast<float>(*turn.motorSpeed));
+        tapLog_.missedTurn(raceTimeMs_, drive_->pushPower());
+    }
     if (drive_->wheelAngle() > 180) {
         pulse_.cancel();
         wheel_.hitLight->setScale(1);
@@ -364,6 +371,7 @@ void RaceScene::moveShadows() {
 void RaceScene::checkFall() {
     if (!hasFallen(player_.head->position(), rearX(), static_cast<float>(config_.length))) return;
     world_->pause();
+    tapLog_.close(raceTimeMs_);
     wheel_.group->visible = false;
     driveZone_->visible = false;
     boostButton_.hide();
@@ -430,6 +438,7 @@ void RaceScene::finish() {
     Globals& g = game_.globals;
     g.plek = std::clamp(g.plek, 1, 4);
     g.eindplekteller = eindplek::finished;
+    tapLog_.close(raceTimeMs_);
     const std::string caption = config_.rules->finish(*stage_, g.plek, {raceTimeMs_, splitTimesMs_});
     wheel_.group->visible = false;
     driveZone_->visible = false;
@@ -441,6 +450,7 @@ void RaceScene::finish() {
 
 void RaceScene::showPhoto() {
     photo_->show(game_.app, view());
+    tapReport_.toFront();
     game_.globals.fotogemaakt = 1;
 }
 
@@ -451,6 +461,10 @@ void RaceScene::onArrow() {
     } else if (g.eindplekteller == eindplek::fallen) {
         game_.app.scenes().gotoScene(config_.afterFall, kFadeMs);
     }
+}
+
+void RaceScene::openTapReport() {
+    tapReport_.open(view(), tapLog_, sheet_.tapsButton);
 }
 
 }  // namespace quorvane

@@ -12,6 +12,8 @@
 #include "race/race_rules.h"
 #include "race/result_sheet.h"
 #include "core/rig/rig.h"
+#include "race/tap_log.h"
+#include "race/tap_report.h"
 #include "race/timing_drive.h"
 
 #include <platform/physics.h>
@@ -47,6 +49,7 @@ public:
     double raceTimeMs() const { return raceTimeMs_; }
     const std::array<double, 4>& splitTimesMs() const { return splitTimesMs_; }  // for the drag race
     const PhotoFinish& photo() const { return *photo_; }
+    const TapLog& tapLog() const { return tapLog_; }
     // Null once the race has started to hide.
     const RaceControls* controls() const { return controls_ ? &*controls_ : nullptr; }
 
@@ -79,6 +82,7 @@ private:
     void finish();
     void showPhoto();
     void onArrow();
+    void openTapReport();
 
     float rearX() const { return player_.rearX(); }
 
@@ -107,6 +111,8 @@ private:
     std::vector<platform::DisplayPtr> behindPlayer_;
     std::shared_ptr<platform::ImageButton> driveZone_;
     ResultSheet sheet_;
+    TapLog tapLog_;
+    TapReport tapReport_{game_.app};
     std::optional<PhotoFinish> photo_;
     std::optional<RaceStage> stage_;
     std::optional<RaceControls> controls_;

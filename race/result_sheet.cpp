@@ -40,10 +40,33 @@ std::shared_ptr<platform::Text> rewardText(const platform::Runtime& runtime, con
     return t;
 }
 
+// Below the reward lines, level with their left edge; a small timing wheel beside the label.
+std::shared_ptr<platform::LabelButton> tapsButton(const platform::Runtime& runtime, std::function<void()> onTaps) {
+    constexpr float kWidth = 100, kHeight = 28, kIconScale = 0.11f;
+    platform::LabelButtonDef def;
+    def.label = "Your taps";
+    def.font = kFont;
+    def.width = kWidth;
+    def.height = kHeight;
+    def.fontSize = kTextSize;
+    def.onRelease = [open = std::move(onTaps)](const platform::TouchEvent&) { open(); };
+    auto button = std::make_shared<platform::LabelButton>(runtime, def);
+    button->label()->x = 11;
+    fitText(*button->label(), kTextSize, kWidth - 30, kHeight - 4);
+    auto icon = runtime.newImage("draai.png");
+    icon->setScale(kIconScale);
+    icon->x = -kWidth / 2 + 15;
+    button->insert(icon);
+    button->placeTopLeft(120, 264);
+    button->name = "taps";
+    button->visible = false;
+    return button;
+}
+
 }  // namespace
 
 ResultSheet makeResultSheet(const platform::Runtime& runtime, const std::string& winText, const std::string& loseText,
-                            std::function<void()> onArrow) {
+                            std::function<void()> onArrow, std::function<void()> onTaps) {
     ResultSheet s;
     s.paper = runtime.newImage("paper.png");
     s.paper->setPosition(240, 160);
@@ -59,16 +82,18 @@ ResultSheet makeResultSheet(const platform::Runtime& runtime, const std::string&
     s.arrow->placeTopLeft(280, 195);
     s.arrow->name = "arrow";
     s.arrow->visible = false;
+    s.tapsButton = tapsButton(runtime, std::move(onTaps));
     return s;
 }
 
 std::vector<platform::DisplayPtr> ResultSheet::objects() const {
-    return {paper, winText, loseText, rewardLine, ballsLine, arrow};
+    return {paper, winText, loseText, rewardLine, ballsLine, arrow, tapsButton};
 }
 
 void ResultSheet::show() {
     paper->visible = true;
     arrow->visible = true;
+    tapsButton->visible = true;
 }
 
 void ResultSheet::showLoseText(const std::string& text) {

@@ -43,7 +43,7 @@ std::optional<TimingDrive::Tap> TimingDrive::tap() {
     if (state_ == DriveState::ready) {
         state_ = DriveState::driving;
         tapped_ = true;
-        return Tap{true, std::nullopt, kFirstPush * speedTotal_ + boostSpeed_};
+        return Tap{true, std::nullopt, wheelAngle_, kFirstPush * speedTotal_ + boostSpeed_};
     }
     if (tapped_) return std::nullopt;
     const TapRating rating = rate(wheelAngle_);
@@ -57,7 +57,7 @@ std::optional<TimingDrive::Tap> TimingDrive::tap() {
         if (rule.speedsUp && wheelStep_ < kFastestStep) ++wheelStep_;
     }
     tapped_ = true;
-    return Tap{false, rating, motorSpeed()};
+    return Tap{false, rating, wheelAngle_, motorSpeed()};
 }
 
 TimingDrive::Turn TimingDrive::frame() {

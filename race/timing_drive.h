@@ -19,6 +19,7 @@ public:
     struct Tap {
         bool firstPush = false;
         std::optional<TapRating> rating;  // unset for the first push
+        int angle = 0;                    // the wheel angle it was rated at
         double motorSpeed = 0;
     };
     struct Turn {

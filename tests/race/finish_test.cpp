@@ -195,7 +195,7 @@ TEST_F(Finish, EveryWinAndLoseTextStaysBetweenThePhotoAndTheRewardLine) {
         texts.push_back(quorvane::levelById(id)->verliestext);
     }
     for (const std::string& text : texts) {
-        quorvane::ResultSheet sheet = quorvane::makeResultSheet(app->runtime(), text, "", [] {});
+        quorvane::ResultSheet sheet = quorvane::makeResultSheet(app->runtime(), text, "", [] {}, [] {});
         const platform::Text& box = *sheet.winText;
         const float left = box.x - box.width() / 2, right = box.x + box.width() / 2;
         EXPECT_GE(box.y, photoBottomOver(border, left, right)) << text;
