@@ -71,7 +71,7 @@ constexpr p::Color kMissedTurnColour = kHighlight;
 constexpr float kPanelWidth = 452, kPanelHeight = 296;
 constexpr float kWheelScale = 0.5f, kPlateScale = 0.58f;
 constexpr float kFirstRing = 69, kRingGap = 8, kOutermostRing = 106;
-constexpr float kMarkSize = 8;
+constexpr float kMarkSize = 10, kKeySize = 14;
 constexpr float kRightColumn = 258, kRightEdge = 452;
 constexpr float kChartTop = 178, kChartHeight = 56;
 
@@ -80,52 +80,41 @@ struct MarkLook {
     const char* name;  // of the mark and of its count
     const char* label;
     p::Color colour;
+    const char* picture;  // the hit light's symbol for the rating; a missed turn has none
 };
 
 constexpr std::array kMarkLooks{
-    MarkLook{TapMark::perfect, "perfect", "Perfect", kPerfectColour},
-    MarkLook{TapMark::good, "good", "Good", kGoodColour},
-    MarkLook{TapMark::miss, "miss", "Miss", kMissColour},
-    MarkLook{TapMark::missedTurn, "missedturn", "Turns missed", kMissedTurnColour},
+    MarkLook{TapMark::perfect, "perfect", "Perfect", kPerfectColour, "hitperfect.png"},
+    MarkLook{TapMark::good, "good", "Good", kGoodColour, "hitgood.png"},
+    MarkLook{TapMark::miss, "miss", "Miss", kMissColour, "hitmiss.png"},
+    MarkLook{TapMark::missedTurn, "missedturn", "Turns missed", kMissedTurnColour, nullptr},
 };
 
 const MarkLook& lookOf(TapMark mark) {
     return *std::ranges::find(kMarkLooks, mark, &MarkLook::mark);
 }
 
-// Each kind has its own shape as well as its colour: a dot, a diamond, a cross and a ring. No
-// outlines: in a pressed column they would add up to a dark bar.
-p::DisplayPtr markShape(TapMark mark) {
-    const p::Color colour = lookOf(mark).colour;
-    auto filled = [&](const p::DisplayPtr& shape) {
-        shape->fill = colour;
-        return shape;
-    };
-    switch (mark) {
-        case TapMark::perfect:
-            return filled(std::make_shared<p::Circle>(kMarkSize / 2));
-        case TapMark::good: {
-            auto diamond = filled(std::make_shared<p::Rect>(kMarkSize * 0.75f, kMarkSize * 0.75f));
-            diamond->rotation = 45;
-            return diamond;
-        }
-        case TapMark::miss: {
-            auto cross = std::make_shared<p::Group>();
-            for (const float turn : {45.0f, -45.0f}) {
-                auto bar = filled(std::make_shared<p::Rect>(kMarkSize + 1, 2.5f));
-                bar->rotation = turn;
-                cross->insert(bar);
-            }
-            return cross;
-        }
-        case TapMark::missedTurn:
-            break;
+// A rating's mark is the hit light's symbol (star, tick, cross) in the light's colour, so that
+// the shape tells it as well as the colour; a missed turn is a ring.
+p::DisplayPtr markShape(const p::Runtime& runtime, TapMark mark, float size) {
+    const MarkLook& look = lookOf(mark);
+    if (look.picture) {
+        auto symbol = runtime.newImage(look.picture);
+        symbol->fill = look.colour;
+        symbol->setScale(size / symbol->width());
+        return symbol;
     }
-    auto ring = std::make_shared<p::Circle>(kMarkSize / 2 - 0.5f);
+    auto ring = std::make_shared<p::Circle>(size / 2 - 1);
     ring->fill = p::kClear;
-    ring->stroke = colour;
+    ring->stroke = look.colour;
     ring->strokeWidth = 2;
     return ring;
+}
+
+std::shared_ptr<p::Circle> plainDot(TapMark mark) {
+    auto dot = std::make_shared<p::Circle>(kMarkSize * 0.35f);
+    dot->fill = lookOf(mark).colour;
+    return dot;
 }
 
 std::shared_ptr<p::Text> text(const p::Runtime& runtime, const std::string& words, float size, p::Color colour) {
@@ -158,7 +147,10 @@ float degreesApart(int a, int b) {
     return static_cast<float>(std::min(d, 360 - d));
 }
 
-std::vector<StackedMark> stackMarks(const std::vector<TapEntry>& entries) {
+// The best ratings take the inner rings first, so a perfect column starts at the wheel even
+// where good taps lie close beside the top.
+std::vector<StackedMark> stackMarks(std::vector<TapEntry> entries) {
+    std::ranges::stable_sort(entries, {}, &TapEntry::mark);
     std::vector<StackedMark> stacked;
     std::vector<std::vector<int>> rings;
     for (const TapEntry& e : entries) {
@@ -202,13 +194,20 @@ void addWheel(p::Group& panel, const p::Runtime& runtime, const TapLog& log) {
     for (const auto& m : stacked) rings = std::max(rings, m.ring + 1);
     const float gap =
         rings > 1 ? std::min(kRingGap, (kOutermostRing - kFirstRing) / static_cast<float>(rings - 1)) : kRingGap;
+    // Symbols pressed closer than most of their size would blur into their outlines: then the
+    // inner ring keeps them and the marks beyond are plain dots of their colour, drawn behind.
+    const bool pressed = gap < kMarkSize * 0.75f;
+    std::vector<p::DisplayPtr> dots, symbols;
     for (const auto& m : stacked) {
-        auto shape = markShape(m.mark);
+        const bool dot = pressed && m.ring > 0;
+        auto shape = dot ? plainDot(m.mark) : markShape(runtime, m.mark, kMarkSize);
         shape->name = std::string("tapmark.") + lookOf(m.mark).name;
         const p::Vec2 at = onWheel(m.angle, kFirstRing + gap * static_cast<float>(m.ring));
         shape->setPosition(at.x, at.y);
-        panel.insert(shape);
+        (dot ? dots : symbols).push_back(shape);
     }
+    for (const auto& shape : dots) panel.insert(shape);
+    for (const auto& shape : symbols) panel.insert(shape);
 }
 
 // The counts, with each kind's mark as its key.
@@ -231,7 +230,7 @@ void addCounts(p::Group& panel, const p::Runtime& runtime, const TapCounts& coun
     constexpr float kFirstRow = 78, kRowGap = 23, kCountWidth = 40;
     float y = kFirstRow;
     for (const MarkLook& look : kMarkLooks) {
-        auto key = markShape(look.mark);
+        auto key = markShape(runtime, look.mark, kKeySize);
         key->setPosition(kRightColumn + 4, y);
         auto label = leftText(runtime, look.label, 15, kRightColumn + 16, y);
         fitText(*label, 15, kRightEdge - kCountWidth - kRightColumn - 16);
