@@ -69,9 +69,9 @@ constexpr p::Color kMissColour{0.72f, 0.72f, 0.72f, 1};  // lighter than the hit
 constexpr p::Color kMissedTurnColour = kHighlight;
 
 constexpr float kPanelWidth = 452, kPanelHeight = 296;
-constexpr float kWheelScale = 0.5f, kPlateScale = 0.58f;
-constexpr float kFirstRing = 69, kRingGap = 8, kOutermostRing = 106;
-constexpr float kMarkSize = 10, kKeySize = 14;
+constexpr float kWheelScale = 0.45f, kPlateScale = 0.52f;
+constexpr float kFirstRing = 62, kRingGap = 7, kOutermostRing = 106;
+constexpr float kMarkSize = 9, kKeySize = 14;
 constexpr float kRightColumn = 258, kRightEdge = 452;
 constexpr float kChartTop = 178, kChartHeight = 56;
 
@@ -133,7 +133,7 @@ std::shared_ptr<p::Text> leftText(const p::Runtime& runtime, const std::string& 
 
 // The marks round the wheel. A mark sits at the angle its tap was rated at, where the
 // wheel's mark stood then: the wheel turns anticlockwise, so early taps lie right of the top
-// and late ones left of it. Marks that would overlap stack outward in rings; a column too tall
+// and late ones left of it. Marks that would cover each other stack outward in rings; a column too tall
 // for the room is pressed together, so that every tap still has its mark.
 
 struct StackedMark {
@@ -157,7 +157,7 @@ std::vector<StackedMark> stackMarks(std::vector<TapEntry> entries) {
         std::size_t ring = 0;
         for (; ring < rings.size(); ++ring) {
             const float radius = kFirstRing + kRingGap * static_cast<float>(ring);
-            const float apart = kMarkSize / radius * 180 / std::numbers::pi_v<float>;
+            const float apart = 0.8f * kMarkSize / radius * 180 / std::numbers::pi_v<float>;
             if (std::ranges::all_of(rings[ring], [&](int other) { return degreesApart(e.angle, other) >= apart; }))
                 break;
         }
@@ -171,6 +171,28 @@ std::vector<StackedMark> stackMarks(std::vector<TapEntry> entries) {
 p::Vec2 onWheel(int angle, float radius) {
     const float a = static_cast<float>(angle) * std::numbers::pi_v<float> / 180;
     return {TapReport::kWheelX - radius * std::sin(a), TapReport::kWheelY - radius * std::cos(a)};
+}
+
+void addMarks(p::Group& panel, const p::Runtime& runtime, const TapLog& log) {
+    const auto stacked = stackMarks(log.entries());
+    int rings = 0;
+    for (const auto& m : stacked) rings = std::max(rings, m.ring + 1);
+    const float gap =
+        rings > 1 ? std::min(kRingGap, (kOutermostRing - kFirstRing) / static_cast<float>(rings - 1)) : kRingGap;
+    // Symbols pressed closer than about half their size blur into their outlines: then the
+    // inner ring keeps them and the marks beyond are plain dots of their colour, drawn behind.
+    const bool pressed = gap < kMarkSize * 0.55f;
+    std::vector<p::DisplayPtr> dots, symbols;
+    for (const auto& m : stacked) {
+        const bool dot = pressed && m.ring > 0;
+        auto shape = dot ? plainDot(m.mark) : markShape(runtime, m.mark, kMarkSize);
+        shape->name = std::string("tapmark.") + lookOf(m.mark).name;
+        const p::Vec2 at = onWheel(m.angle, kFirstRing + gap * static_cast<float>(m.ring));
+        shape->setPosition(at.x, at.y);
+        (dot ? dots : symbols).push_back(shape);
+    }
+    for (const auto& shape : dots) panel.insert(shape);
+    for (const auto& shape : symbols) panel.insert(shape);
 }
 
 void addWheel(p::Group& panel, const p::Runtime& runtime, const TapLog& log) {
@@ -188,26 +210,7 @@ void addWheel(p::Group& panel, const p::Runtime& runtime, const TapLog& log) {
         side->setPosition(x, 52);
         panel.insert(side);
     }
-
-    const auto stacked = stackMarks(log.entries());
-    int rings = 0;
-    for (const auto& m : stacked) rings = std::max(rings, m.ring + 1);
-    const float gap =
-        rings > 1 ? std::min(kRingGap, (kOutermostRing - kFirstRing) / static_cast<float>(rings - 1)) : kRingGap;
-    // Symbols pressed closer than most of their size would blur into their outlines: then the
-    // inner ring keeps them and the marks beyond are plain dots of their colour, drawn behind.
-    const bool pressed = gap < kMarkSize * 0.75f;
-    std::vector<p::DisplayPtr> dots, symbols;
-    for (const auto& m : stacked) {
-        const bool dot = pressed && m.ring > 0;
-        auto shape = dot ? plainDot(m.mark) : markShape(runtime, m.mark, kMarkSize);
-        shape->name = std::string("tapmark.") + lookOf(m.mark).name;
-        const p::Vec2 at = onWheel(m.angle, kFirstRing + gap * static_cast<float>(m.ring));
-        shape->setPosition(at.x, at.y);
-        (dot ? dots : symbols).push_back(shape);
-    }
-    for (const auto& shape : dots) panel.insert(shape);
-    for (const auto& shape : symbols) panel.insert(shape);
+    addMarks(panel, runtime, log);
 }
 
 // The counts, with each kind's mark as its key.
