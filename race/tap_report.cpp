@@ -133,8 +133,8 @@ std::shared_ptr<p::Text> leftText(const p::Runtime& runtime, const std::string& 
 
 // The marks round the wheel. A mark sits at the angle its tap was rated at, where the
 // wheel's mark stood then: the wheel turns anticlockwise, so early taps lie right of the top
-// and late ones left of it. Marks that would cover each other stack outward in rings; a column too tall
-// for the room is pressed together, so that every tap still has its mark.
+// and late ones left of it. Marks that would cover each other stack outward in rings; a
+// column too tall for the room is pressed together, so that every tap still has its mark.
 
 struct StackedMark {
     TapMark mark;
