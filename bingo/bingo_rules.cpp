@@ -15,7 +15,7 @@ auto& marksOf(Record& record, int row) {
 }
 
 bool allMarked(const std::vector<int>& marks) {
-    return std::ranges::all_of(marks, [](int mark) { return mark == 1; });
+    return std::all_of(marks.begin(), marks.end(), [](int mark) { return mark == 1; });
 }
 
 std::vector<Cell> markNumber(SaveRecord& record, int number) {
@@ -67,7 +67,10 @@ bool beginsNewGame(const SaveRecord& record) {
 }
 
 void clearMarks(SaveRecord& record) {
-    for (int row = 1; row <= kRows; ++row) std::ranges::fill(rowMarks(record, row), 0);
+    for (int row = 1; row <= kRows; ++row) {
+        auto& marks = rowMarks(record, row);
+        std::fill(marks.begin(), marks.end(), 0);
+    }
 }
 
 void makeDrawOrder(SaveRecord& record, platform::Random& random) {
@@ -97,7 +100,7 @@ Reveal revealNextBall(SaveRecord& record) {
     if (reveal.cardFull) {
         record.bingoplaats = 1;
         addSaturating(record.tokens, kCardPrizeTokens);
-        std::ranges::fill(record.bingokaart, 0);
+        std::fill(record.bingokaart.begin(), record.bingokaart.end(), 0);
     }
     return reveal;
 }

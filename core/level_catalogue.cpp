@@ -139,13 +139,13 @@ std::span<const int> levelWriteOrder() {
 
 const LevelRecord* levelById(int id) {
     const auto& levels = builtLevels();
-    const auto it = std::ranges::find(levels, id, &BuiltLevel::id);
+    const auto it = std::find_if(levels.begin(), levels.end(), [id](const BuiltLevel& l) { return l.id == id; });
     return it == levels.end() ? nullptr : &it->record;
 }
 
 std::optional<int> slotOfId(int id) {
     const auto slots = tables::slots();
-    const auto it = std::ranges::find(slots, id, &tables::SlotRow::id);
+    const auto it = std::find_if(slots.begin(), slots.end(), [id](const tables::SlotRow& s) { return s.id == id; });
     if (it == slots.end()) return std::nullopt;
     return static_cast<int>(it - slots.begin()) + 1;
 }

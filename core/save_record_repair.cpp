@@ -170,7 +170,8 @@ private:
         std::vector<int> taken;
         for (std::size_t i = 0; i < rule.length; ++i) {
             const Taken n = takeWhole(v[i], rule.entryRange(i + 1));
-            if (n.fit != Fit::inside || (rule.distinct && std::ranges::find(taken, n.value) != taken.end())) {
+            if (n.fit != Fit::inside ||
+                (rule.distinct && std::find(taken.begin(), taken.end(), n.value) != taken.end())) {
                 mend(name,
                      "entry " + std::to_string(i + 1) + " (" + json_number::shown(v[i]) +
                          ") is out of range or repeated",
@@ -208,7 +209,7 @@ bool cardCanFill(const SaveRecord& r) {
     const std::array<const std::vector<int>*, 3> marks{&r.bingovrij1, &r.bingovrij2, &r.bingovrij3};
     for (std::size_t cell = 0; cell < r.currentkaart.size(); ++cell) {
         if ((*marks[cell / 5])[cell % 5] == 1) continue;
-        const auto drawn = std::ranges::find(r.bingovolgorde, r.currentkaart[cell]);
+        const auto drawn = std::find(r.bingovolgorde.begin(), r.bingovolgorde.end(), r.currentkaart[cell]);
         if (drawn == r.bingovolgorde.end() || drawn - r.bingovolgorde.begin() + 1 < r.bingoplaats) return false;
     }
     return true;
@@ -218,8 +219,8 @@ bool cardCanFill(const SaveRecord& r) {
 // a mended part, or one under way without an order or a card, would run past its draw order
 // or never finish. Such a game starts afresh, which costs the player nothing but the card.
 void keepBingoGameWhole(SaveRecord& record, const Repairer& repairer, std::vector<std::string>& repairs) {
-    const bool partMended =
-        std::ranges::any_of(save_fields::kBingoGameFields, [&](std::string_view f) { return repairer.mended(f); });
+    const bool partMended = std::any_of(save_fields::kBingoGameFields.begin(), save_fields::kBingoGameFields.end(),
+                                        [&](std::string_view f) { return repairer.mended(f); });
     const bool underWay = record.bingoplaats > 1;
     const bool withoutCard = record.bingovolgorde.empty() || record.currentkaart.empty();
     if (!partMended && !(underWay && (withoutCard || !cardCanFill(record)))) return;

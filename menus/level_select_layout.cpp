@@ -7,7 +7,8 @@
 namespace quorvane {
 
 const LevelButtonLayout& buttonLayout(int id) {
-    const auto* it = std::ranges::find(kLevelButtons, id, &LevelButtonLayout::id);
+    const auto* it = std::find_if(std::begin(kLevelButtons), std::end(kLevelButtons),
+                                  [id](const LevelButtonLayout& b) { return b.id == id; });
     if (it == kLevelButtons.end()) throw std::out_of_range("no level button for id " + std::to_string(id));
     return *it;
 }

@@ -58,7 +58,7 @@ bool LevelSelectScene::won(int levelId) const {
 }
 
 bool LevelSelectScene::finalRaceOpen(const AreaLayout& area) const {
-    return std::ranges::all_of(area.regular, [this](int id) { return won(id); });
+    return std::all_of(area.regular.begin(), area.regular.end(), [this](int id) { return won(id); });
 }
 
 void LevelSelectScene::create(const platform::SceneParams&) {

@@ -1,5 +1,7 @@
 #include <platform/app.h>
 
+#include "browser.h"
+
 #include <platform/json_store.h>
 #include <platform/random.h>
 #include <platform/renderer.h>
@@ -130,7 +132,12 @@ void App::openVideo() {
             SDL_CreateRGBSurfaceWithFormat(0, config_.windowWidth, config_.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
     } else {
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        Uint32 flags = SDL_WINDOW_RESIZABLE;
+#ifndef __EMSCRIPTEN__
+        // In a browser SDL 2.26 sizes the canvas by the device's pixel ratio but reports and
+        // draws at its CSS size, so the game filled only a corner: the page scales it instead.
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
         if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config_.windowWidth, config_.windowHeight, flags);
@@ -244,12 +251,14 @@ struct WindowAway {
     bool away;
 };
 
-constexpr std::array<WindowAway, 5> kWindowAway{{
+constexpr std::array<WindowAway, 7> kWindowAway{{
     {SDL_WINDOWEVENT_MINIMIZED, App::Away::minimised, true},
     {SDL_WINDOWEVENT_RESTORED, App::Away::minimised, false},
     {SDL_WINDOWEVENT_MAXIMIZED, App::Away::minimised, false},
     {SDL_WINDOWEVENT_FOCUS_LOST, App::Away::unfocused, true},
     {SDL_WINDOWEVENT_FOCUS_GAINED, App::Away::unfocused, false},
+    {SDL_WINDOWEVENT_HIDDEN, App::Away::hidden, true},
+    {SDL_WINDOWEVENT_SHOWN, App::Away::hidden, false},
 }};
 
 }  // namespace
@@ -407,6 +416,8 @@ std::optional<std::filesystem::path> App::saveToPictures(const Texture& picture,
             std::cerr << "pictures: cannot save " << file.string() << ": " << IMG_GetError() << "\n";
             return std::nullopt;
         }
+        browser::syncDataFolder();
+        browser::offerDownload(file);
         return file;
     }
     return std::nullopt;

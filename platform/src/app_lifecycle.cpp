@@ -20,7 +20,7 @@ Subscription App::holdClock() {
 }
 
 bool App::clockHeld() const {
-    return std::ranges::any_of(clockHolds_, [](const auto& slot) { return !slot->cancelled; });
+    return std::any_of(clockHolds_.begin(), clockHolds_.end(), [](const auto& slot) { return !slot->cancelled; });
 }
 
 void App::pauseSoundWhileStopped() {

@@ -1,8 +1,14 @@
 #include <platform/app.h>
 
+#include "browser.h"
+
 #include <SDL.h>
 
+#include <algorithm>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -19,10 +25,13 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// strtof, not from_chars: the browser build's C++ library has no from_chars for floats. The
+// words have no spaces, and the game never sets a locale.
 bool toFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && errno == 0 && end == text.c_str() + text.size();
 }
 
 template <typename T>
@@ -66,6 +75,9 @@ AppConfig parseAppOptions(int argc, char** argv, std::vector<std::string>& rest,
             config.dataDir = value();
         } else if (arg == "--assets") {
             config.assetDir = value();
+        } else if (arg == "--frame-times") {
+            config.reportFrameTimes = true;
+            config.drawEveryFrame = true;
         } else if (arg == "--platform") {
             config.platformName = value();
         } else {
@@ -124,39 +136,82 @@ bool App::runScriptStep() {
     return scriptLine_ < scriptLines_.size() || loopFrames_ < scriptWaitUntilFrame_;
 }
 
+void App::loopTurn(bool wait) {
+    auto ticks = [] { return static_cast<double>(SDL_GetTicks64()); };
+    if (inBackground()) {
+        // The clock stands still in the background; wake only for events.
+        SDL_Event e;
+        if (!wait) {
+            pollEvents();
+        } else if (SDL_WaitEventTimeout(&e, 100)) {
+            handleEvent(e);
+        }
+        nextFrameMs_ = ticks();
+        return;
+    }
+    if (const double now = ticks(); now < nextFrameMs_) {
+        if (wait) SDL_Delay(static_cast<Uint32>(nextFrameMs_ - now));
+        return;
+    }
+    int frames = 0;
+    while (ticks() >= nextFrameMs_ && frames < kMaxCatchUpFrames && !quit_) {
+        if (config_.script && !runScriptStep()) quit_ = true;
+        timedFrame();
+        nextFrameMs_ += Clock::kFrameMs;
+        ++frames;
+    }
+    if (ticks() >= nextFrameMs_) nextFrameMs_ = ticks();  // a long stall: let the backlog go
+}
+
+void App::timedFrame() {
+    if (!config_.reportFrameTimes) {
+        frame();
+        return;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    frame();
+    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    frameTimesMs_.push_back(ms);
+}
+
+void App::reportFrameTimes() {
+    if (!config_.reportFrameTimes || frameTimesMs_.empty()) return;
+    std::vector<double> times = frameTimesMs_;
+    std::sort(times.begin(), times.end());
+    double total = 0;
+    for (const double t : times) total += t;
+    auto at = [&](double share) {
+        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+    };
+    std::cout << "frame times: " << times.size() << " frames, mean " << total / static_cast<double>(times.size())
+              << " ms, median " << at(0.5) << " ms, 95th " << at(0.95) << " ms, max " << times.back() << " ms"
+              << std::endl;
+}
+
 int App::run() {
     if (config_.headless) {
         // Virtual time: frames follow each other as fast as the processor allows.
         while (!quit_) {
             if (config_.script && !runScriptStep()) break;
             if (config_.maxFrames && loopFrames_ >= *config_.maxFrames) break;
-            frame();
+            timedFrame();
         }
+        reportFrameTimes();
         return 0;
     }
-    auto ticks = [] { return static_cast<double>(SDL_GetTicks64()); };
-    double next = ticks();
-    while (!quit_) {
-        if (inBackground()) {
-            // The clock stands still in the background; wake only for events.
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
-            next = ticks();
-            continue;
-        }
-        if (const double now = ticks(); now < next) {
-            SDL_Delay(static_cast<Uint32>(next - now));
-            continue;
-        }
-        int frames = 0;
-        while (ticks() >= next && frames < kMaxCatchUpFrames && !quit_) {
-            if (config_.script && !runScriptStep()) quit_ = true;
-            frame();
-            next += Clock::kFrameMs;
-            ++frames;
-        }
-        if (ticks() >= next) next = ticks();  // a long stall: let the backlog go
-    }
+    nextFrameMs_ = static_cast<double>(SDL_GetTicks64());
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one turn at each of its animation frames.
+    browser::runEachAnimationFrame([this] {
+        loopTurn(false);
+        if (quit_) reportFrameTimes();
+        return !quit_;
+    });
+#else
+    while (!quit_) loopTurn(true);
+    reportFrameTimes();
+#endif
     return 0;
 }
 

@@ -102,7 +102,8 @@ bool FocusNavigator::canReach(const ImageButton& button, const DisplayObject** b
     }
     std::vector<std::shared_ptr<DisplayObject>> hits;
     stage_.collectHits(point, hits);
-    const auto first = std::ranges::find_if(hits, [](const auto& hit) { return hit->isShown() && hit->onTouch; });
+    const auto first =
+        std::find_if(hits.begin(), hits.end(), [](const auto& hit) { return hit->isShown() && hit->onTouch; });
     if (first == hits.end()) return false;
     if (first->get() != &button && !(view && isWithin(**first, *view))) {
         if (blocker) *blocker = first->get();
@@ -123,7 +124,8 @@ std::vector<std::shared_ptr<ImageButton>> FocusNavigator::reachable() const {
         const Box box = boundsOf(*button);
         return std::pair{std::floor(box.top / kRowHeight), box.left};
     };
-    std::ranges::stable_sort(buttons, {}, readingKey);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [&](const auto& a, const auto& b) { return readingKey(a) < readingKey(b); });
     return buttons;
 }
 
@@ -199,7 +201,7 @@ std::shared_ptr<ImageButton> FocusNavigator::successor(const ImageButton* lost) 
     const auto buttons = reachable();
     if (buttons.empty()) return nullptr;
     if (!lost || !isWithin(*lost, stage_)) {
-        const auto seen = std::ranges::find_if(buttons, [](const auto& b) { return inSight(*b); });
+        const auto seen = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return inSight(*b); });
         return seen != buttons.end() ? *seen : buttons.front();
     }
     const DisplayObject* cover = nullptr;
@@ -210,7 +212,8 @@ std::shared_ptr<ImageButton> FocusNavigator::successor(const ImageButton* lost) 
         const bool behindCover = cover && !drawnInFront(*b, *cover);
         return std::tuple{!inSight(*b), behindCover, std::hypot(c.x - from.x, c.y - from.y)};
     };
-    return *std::ranges::min_element(buttons, {}, rank);
+    return *std::min_element(buttons.begin(), buttons.end(),
+                             [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
 }
 
 void FocusNavigator::placeRing() {

@@ -20,7 +20,7 @@ bool covers(const DisplayObject& object, const Box& box) {
 std::vector<std::size_t> drawPath(const DisplayObject& object) {
     std::vector<std::size_t> path;
     for (const DisplayObject* o = &object; o->parent(); o = o->parent()) path.push_back(o->parent()->indexOf(o));
-    std::ranges::reverse(path);
+    std::reverse(path.begin(), path.end());
     return path;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/json_store.h"
 
+#include "browser.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -98,11 +100,23 @@ std::optional<fs::path> writeTemporary(const fs::path& target, std::string_view 
     return std::nullopt;
 }
 
+// Gives `temporary` the name `target` unless that exists. A hard link refuses in one step; a file
+// system without hard links (a browser's, a memory card's) gets a look and a rename, which only
+// this one process could race.
+int placeWithoutReplacing(const fs::path& temporary, const fs::path& target) {
+    if (::link(temporary.c_str(), target.c_str()) == 0) return 0;
+    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return -1;
+    if (::access(target.c_str(), F_OK) == 0 || errno != ENOENT) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(temporary.c_str(), target.c_str());
+}
+
 // Puts `temporary` in place of `target` with `link` (never replaces) or `rename` (replaces),
 // then, if asked, syncs the folder so that the new name survives a power cut.
 bool publish(const fs::path& temporary, const fs::path& target, bool replace, bool sync) {
-    const int result =
-        replace ? ::rename(temporary.c_str(), target.c_str()) : ::link(temporary.c_str(), target.c_str());
+    const int result = replace ? ::rename(temporary.c_str(), target.c_str()) : placeWithoutReplacing(temporary, target);
     const std::string reason = lastError();
     if (!replace || result != 0) ::unlink(temporary.c_str());
     if (result != 0) {
@@ -113,6 +127,7 @@ bool publish(const fs::path& temporary, const fs::path& target, bool replace, bo
         report("cannot sync the folder of", target, lastError());
         return false;
     }
+    browser::syncDataFolder();
     return true;
 }
 

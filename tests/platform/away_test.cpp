@@ -46,6 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                                {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
                                 SDL_WINDOWEVENT_FOCUS_GAINED},
                                false},
+                      AwayCase{"TabHidden", {SDL_WINDOWEVENT_HIDDEN}, true},
+                      AwayCase{"TabShownAgain", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, false},
+                      AwayCase{"ShownWhileStillUnfocused",
+                               {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN},
+                               true},
                       AwayCase{"MovedOrResized", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_RESIZED}, false}),
     [](const auto& test) { return std::string(test.param.name); });
 

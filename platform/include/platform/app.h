@@ -54,6 +54,8 @@ struct AppConfig {
     // Headless: nobody looks at the frames, so only screenshots and captures draw, unless this
     // asks for every frame (to measure drawing).
     bool drawEveryFrame = false;
+    // At the end, how long the frames took to run and draw (and headless, every frame drawn).
+    bool reportFrameTimes = false;
     Color letterbox = kBlack;
 };
 
@@ -130,9 +132,9 @@ public:
     void injectTouch(TouchPhase phase, float x, float y, int id = 0);
     void injectKey(const std::string& name, KeyPhase phase);
     // The app is away from the player while the system sends it to the background, its window
-    // is minimised, or another window has the focus: the clock and the sound stop until it is
-    // back. setInBackground is the system's reason (a phone's app lifecycle).
-    enum class Away : unsigned { background = 1, minimised = 2, unfocused = 4 };
+    // is minimised or hidden (a browser tab out of sight), or another window has the focus: the clock and the sound
+    // stop until it is back. setInBackground is the system's reason (a phone's app lifecycle).
+    enum class Away : unsigned { background = 1, minimised = 2, unfocused = 4, hidden = 8 };
     void setAway(Away reason, bool away);
     void setInBackground(bool background) { setAway(Away::background, background); }
     bool inBackground() const { return awayReasons_ != 0; }
@@ -155,6 +157,11 @@ private:
     void render();
     void deliverKey(const KeyEvent& key);
     bool runScriptStep();
+    // One turn of the windowed loop: the frames the wall clock has come to. `wait`: sleep until
+    // the next is due (the desktop's own loop); the browser calls a turn at each animation frame.
+    void loopTurn(bool wait);
+    void timedFrame();
+    void reportFrameTimes();
     int outputWidth() const;
     int outputHeight() const;
 
@@ -192,6 +199,8 @@ private:
     std::map<std::int32_t, _SDL_GameController*> pads_;  // by joystick instance id
     bool soundPaused_ = false;
     std::int64_t loopFrames_ = 0;
+    double nextFrameMs_ = 0;  // when the windowed loop runs its next frame, by SDL's ticks
+    std::vector<double> frameTimesMs_;
     Color background_ = kBlack;
     bool idleTimer_ = true;
     bool statusBar_ = true;

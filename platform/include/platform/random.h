@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ranges>
+#include <iterator>
 #include <random>
 
 namespace platform {
@@ -25,9 +25,9 @@ public:
     bool chance(double p);
 
     // Puts the elements of a random-access range in a uniformly random order.
-    template <std::ranges::random_access_range Range>
+    template <typename Range>
     void shuffle(Range&& range) {
-        std::ranges::shuffle(range, engine_);
+        std::shuffle(std::begin(range), std::end(range), engine_);
     }
 
 private:
