@@ -109,12 +109,15 @@ emcmake cmake -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVAN
   -DQUORVANE_BENCH=OFF -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DQUORVANE_PREBUILT_ASSETS="$native/assets" >/dev/null
 cmake --build "$web" -j"$jobs" --target quorvane
+# What a browser downloads, compressed as a web server sends it.
+for file in quorvane.wasm quorvane.js quorvane.data; do
+  printf '%s: %d bytes, %d gzip -9\n' "$file" "$(stat -c %s "$web/site/$file")" "$(gzip -9c "$web/site/$file" | wc -c)"
+done
 echo "built: $web/site"
 
 case "${1:-}" in
   --serve)
-    echo "serving on http://127.0.0.1:8018/"
-    exec python3 -m http.server 8018 --bind 127.0.0.1 --directory "$web/site"
+    exec node "$root/web/serve.mjs" "$web/site" 8018
     ;;
   --test)
     step "playing in headless chromium"

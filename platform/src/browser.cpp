@@ -34,7 +34,10 @@ void syncDataFolder() {
 
 void offerDownload(const std::filesystem::path& file) {
     const std::string path = file.string();
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"  // EM_ASM names its arguments $0, $1...
     EM_ASM({ Module['quorvaneOffer'](UTF8ToString($0)); }, path.c_str());
+#pragma clang diagnostic pop
 }
 
 }  // namespace platform::browser

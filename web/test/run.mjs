@@ -4,11 +4,11 @@
 // and at a desktop size; screenshots go to the output folder.
 //   node web/test/run.mjs SITE_DIR [OUT_DIR]
 import { spawn, execFileSync } from 'node:child_process';
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, writeFileSync, mkdirSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, extname, dirname, normalize } from 'node:path';
+import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { serve } from '../serve.mjs';
 
 const site = process.argv[2];
 const out = process.argv[3] || join(site, '..', 'test-out');
@@ -21,25 +21,6 @@ const kSizes = [
 function fail(message) {
   console.error('web test: FAILED: ' + message);
   process.exit(1);
-}
-
-// The site, and this folder's input scripts under /test/.
-function serve() {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                  '.data': 'application/octet-stream', '.script': 'text/plain' };
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    const file = path.startsWith('/test/') ? join(here, path.slice(6))
-                                          : join(site, path === '/' ? 'index.html' : path);
-    if (path.includes('..') || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-store' });
-    response.end(readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // Chromium's DevTools protocol over --remote-debugging-pipe: NUL-terminated JSON both ways.
@@ -153,6 +134,23 @@ class Page {
     console.log('  screenshot ' + file);
   }
 
+  // A tap at a point of the 480 x 320 game, through the letterbox: a finger on a phone, the
+  // mouse on a desktop.
+  async tap(size, x, y) {
+    const scale = Math.min(size.width / 480, size.height / 320);
+    const point = { x: (size.width - 480 * scale) / 2 + x * scale, y: (size.height - 320 * scale) / 2 + y * scale };
+    if (size.mobile) {
+      await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+      await sleep(100);
+      await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      const click = { ...point, button: 'left', clickCount: 1 };
+      await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...click });
+      await sleep(100);
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...click });
+    }
+  }
+
   async evaluate(expression) {
     const { result, exceptionDetails } = await this.send('Runtime.evaluate',
                                                          { expression, awaitPromise: true, returnByValue: true });
@@ -202,11 +200,23 @@ async function playAt(browser, base, size) {
       Module.FS.readFile('/data/myGameSettings.json'))).geld`);
   if (kept !== money) fail(`${size.name}: money ${money} before the reload, ${kept} after`);
   console.log(`  reload: settings loaded, money ${kept} kept, ${pictures.length} picture(s) kept`);
+
+  // A finger (or the mouse) on World Tour opens the level select; the browser's back returns.
+  await page.waitFor(/^scene: menu$/, 30);
+  await sleep(1000);
+  const from = page.lines.length;
+  await page.tap(size, 404, 66);
+  await page.waitFor(/^scene: levelselect$/, 10, from);
+  await sleep(1500);
+  await page.evaluate('history.back()');
+  await page.waitFor(/^scene: menu$/, 10, from);
+  console.log(`  ${size.mobile ? 'touch' : 'click'} opened the level select, the browser's back closed it`);
   const problems = page.lines.filter((l) => l.startsWith('exception:'));
   if (problems.length) fail(problems.join('\n'));
 }
 
-const server = await serve();
+// The site, and this folder's input scripts under /test/.
+const server = await serve(site, 0, { '/test/': here });
 const base = `http://127.0.0.1:${server.address().port}`;
 mkdirSync(out, { recursive: true });
 const browser = new Browser();
