@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs whatever the package list names and this machine lacks. Safe to run again and again.
+# The list is scripts/packages.txt unless another is given.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
+mapfile -t wanted < <(grep -vE '^\s*(#|$)' "${1:-$here/packages.txt}")
 missing=()
 for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")

@@ -16,17 +16,6 @@ step() { echo "== $* ($(date -u +%H:%M:%S))"; }
 # emscripten's JS tools find acorn and friends here with Debian's own node.
 export NODE_PATH=/usr/share/nodejs
 
-install_missing() {
-  local missing=()
-  for pkg in "$@"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-  done
-  ((${#missing[@]})) || return 0
-  echo "installing: ${missing[*]}"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
 # apt-get source needs the source index of bookworm main.
 add_source_index() {
   grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
@@ -93,7 +82,7 @@ build_libraries() {
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 "$root/scripts/setup.sh"
-install_missing emscripten node-acorn chromium dpkg-dev
+"$root/scripts/setup.sh" "$root/scripts/web-packages.txt"
 add_source_index
 
 step "libraries"

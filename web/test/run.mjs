@@ -27,10 +27,10 @@ function fail(message) {
 class Browser {
   constructor() {
     this.profile = mkdtempSync(join(tmpdir(), 'quorvane-chromium-'));
-    const args = ['--headless', '--disable-gpu', '--use-gl=swiftshader', '--disable-quic', '--no-first-run',
+    // WebGL draws with chromium's own software renderer (SwiftShader behind ANGLE).
+    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                   '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                  '--autoplay-policy=no-user-gesture-required', '--remote-debugging-pipe',
-                  '--user-data-dir=' + this.profile];
+                  '--remote-debugging-pipe', '--user-data-dir=' + this.profile];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     const chromium = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
     this.process = spawn(chromium, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
@@ -90,12 +90,14 @@ class Page {
     this.browser = browser;
     this.sessionId = sessionId;
     this.lines = [];
+    this.arrivals = [];  // when each line came, by the wall clock
     this.waiters = [];
     browser.listeners.push((message) => {
       if (message.sessionId !== sessionId) return;
       if (message.method === 'Runtime.consoleAPICalled') {
         const text = message.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
         this.lines.push(text);
+        this.arrivals.push(Date.now());
         if (process.env.QUORVANE_WEB_VERBOSE) console.log('  console: ' + text);
         this.waiters = this.waiters.filter((w) => !w());
       } else if (message.method === 'Runtime.exceptionThrown') {
@@ -110,6 +112,7 @@ class Page {
 
   async navigate(url) {
     this.lines = [];
+    this.arrivals = [];
     await this.send('Page.navigate', { url });
   }
 
@@ -180,7 +183,11 @@ async function playAt(browser, base, size) {
   await sleep(2500);
   await shot('4-bingo');
   const times = await page.waitFor(/^frame times: /, 60);
-  console.log('  ' + times);
+  // The frame times are the game's own work; the browser draws after. Whether it keeps up shows
+  // in how fast the frames came by the wall clock (the game runs 30 a second).
+  const frames = Number(times.match(/(\d+) frames/)[1]);
+  const seconds = (page.arrivals[page.lines.indexOf(times)] - page.arrivals[0]) / 1000;
+  console.log(`  ${times}; ${frames} frames in ${seconds.toFixed(1)} s, ${(frames / seconds).toFixed(1)} a second`);
   await page.waitFor(/^quit$/, 10);
   const money = await page.evaluate(`JSON.parse(new TextDecoder().decode(
       Module.FS.readFile('/data/myGameSettings.json'))).geld`);
