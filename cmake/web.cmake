@@ -21,3 +21,6 @@ endif()
 set(QUORVANE_ASSET_DIR ${QUORVANE_PREBUILT_ASSETS})
 # Where the page, the script, the WebAssembly and the packed assets go.
 set(QUORVANE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+
+# The C++20 pieces emscripten's C++ library lacks, ahead of every C++ source.
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/web/compat/std_compat.h")

@@ -91,7 +91,8 @@ constexpr std::array kMarkLooks{
 };
 
 const MarkLook& lookOf(TapMark mark) {
-    return *std::ranges::find(kMarkLooks, mark, &MarkLook::mark);
+    return *std::find_if(std::begin(kMarkLooks), std::end(kMarkLooks),
+                         [mark](const MarkLook& look) { return look.mark == mark; });
 }
 
 // A rating's mark is the hit light's symbol (star, tick, cross) in the light's colour, so that
@@ -150,7 +151,8 @@ float degreesApart(int a, int b) {
 // The best ratings take the inner rings first, so a perfect column starts at the wheel even
 // where good taps lie close beside the top.
 std::vector<StackedMark> stackMarks(std::vector<TapEntry> entries) {
-    std::ranges::stable_sort(entries, {}, &TapEntry::mark);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TapEntry& a, const TapEntry& b) { return a.mark < b.mark; });
     std::vector<StackedMark> stacked;
     std::vector<std::vector<int>> rings;
     for (const TapEntry& e : entries) {
@@ -158,7 +160,8 @@ std::vector<StackedMark> stackMarks(std::vector<TapEntry> entries) {
         for (; ring < rings.size(); ++ring) {
             const float radius = kFirstRing + kRingGap * static_cast<float>(ring);
             const float apart = 0.8f * kMarkSize / radius * 180 / std::numbers::pi_v<float>;
-            if (std::ranges::all_of(rings[ring], [&](int other) { return degreesApart(e.angle, other) >= apart; }))
+            if (std::all_of(rings[ring].begin(), rings[ring].end(),
+                            [&](int other) { return degreesApart(e.angle, other) >= apart; }))
                 break;
         }
         if (ring == rings.size()) rings.emplace_back();
@@ -349,7 +352,9 @@ TapAdvice adviceFor(const TapCounts& counts) {
 }
 
 std::string_view sentenceOf(TapAdvice advice) {
-    return std::ranges::find(kAdviceRules, advice, &AdviceRule::advice)->sentence;
+    return std::find_if(std::begin(kAdviceRules), std::end(kAdviceRules),
+                        [advice](const AdviceRule& rule) { return rule.advice == advice; })
+        ->sentence;
 }
 
 // The whole screen is one button, so that a tap anywhere closes it and the key focus, which

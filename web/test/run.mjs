@@ -212,8 +212,17 @@ async function playAt(browser, base, size) {
   await page.waitFor(/^scene: menu$/, 30);
   await sleep(1000);
   const from = page.lines.length;
+  const audio = `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`;
+  const audioBefore = await page.evaluate(audio);
   await page.tap(size, 404, 66);
   await page.waitFor(/^scene: levelselect$/, 10, from);
+  let audioAfter = await page.evaluate(audio);
+  for (let tries = 0; audioAfter !== 'running' && tries < 20; ++tries) {  // resume() takes a moment
+    await sleep(100);
+    audioAfter = await page.evaluate(audio);
+  }
+  if (audioAfter !== 'running') fail(`${size.name}: the sound is ${audioAfter} after the first touch`);
+  console.log(`  sound: ${audioBefore} before the first touch, ${audioAfter} after`);
   await sleep(1500);
   await page.evaluate('history.back()');
   await page.waitFor(/^scene: menu$/, 10, from);
