@@ -71,6 +71,18 @@ Module['preRun'] = Module['preRun'] || [];
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   };
 
+  // Sound may start only from an event that counts as the player's own: a touch's end, a click
+  // or a key, not a touch's start (all SDL waits for on a phone). Asked again until it runs.
+  const kStartingEvents = ['touchend', 'pointerup', 'click', 'keydown'];
+  function startSound() {
+    const audio = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (!audio || audio.state === 'running') return;
+    audio.resume().then(function () {
+      kStartingEvents.forEach((name) => document.removeEventListener(name, startSound, true));
+    }, function () {});
+  }
+  kStartingEvents.forEach((name) => document.addEventListener(name, startSound, true));
+
   // The browser's back (button or gesture) is the phone's back key: one history entry is kept
   // in hand, so that going back stays on the page and tells the game instead.
   window.history.pushState({ quorvane: true }, '');

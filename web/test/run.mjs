@@ -227,6 +227,16 @@ async function playAt(browser, base, size) {
   await page.evaluate('history.back()');
   await page.waitFor(/^scene: menu$/, 10, from);
   console.log(`  ${size.mobile ? 'touch' : 'click'} opened the level select, the browser's back closed it`);
+
+  // A record that cannot be read is copied aside before a fresh one replaces it, in the browser's
+  // file system too (it has no hard links).
+  await page.evaluate(`Module.FS.writeFile('/data/myGameSettings.json', '{"geld": 1');
+      new Promise((done) => Module.FS.syncfs(false, done))`);
+  await page.navigate(`${base}/?seed=1&offline`);
+  const keptAside = await page.waitFor(/^settings: myGameSettings.json cannot be read/, 60);
+  if (!/kept as/.test(keptAside)) fail(`${size.name}: ${keptAside}`);
+  await page.waitFor(/^Default settings created$/, 10);
+  console.log('  ' + keptAside);
   const problems = page.lines.filter((l) => l.startsWith('exception:'));
   if (problems.length) fail(problems.join('\n'));
 }
