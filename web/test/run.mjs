@@ -19,8 +19,7 @@ const kSizes = [
 ];
 
 function fail(message) {
-  console.error('web test: FAILED: ' + message);
-  process.exit(1);
+  throw new Error(message);
 }
 
 // Chromium's DevTools protocol over --remote-debugging-pipe: NUL-terminated JSON both ways.
@@ -64,9 +63,14 @@ class Browser {
     return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
   }
 
-  close() {
-    this.process.kill();
-    rmSync(this.profile, { recursive: true, force: true });
+  // Chromium writes its profile until it has exited: wait for that before removing it.
+  async close() {
+    const exited = new Promise((resolve) => this.process.once('exit', resolve));
+    this.send('Browser.close').catch(() => {});
+    const timer = setTimeout(() => this.process.kill('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(timer);
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 
@@ -246,15 +250,20 @@ const server = await serve(site, 0, { '/test/': here });
 const base = `http://127.0.0.1:${server.address().port}`;
 mkdirSync(out, { recursive: true });
 const browser = new Browser();
-const watchdog = setTimeout(() => fail('took longer than 10 minutes'), 10 * 60 * 1000);
+const watchdog = setTimeout(() => {
+  console.error('web test: FAILED: took longer than 10 minutes');
+  browser.process.kill('SIGKILL');
+  process.exit(1);
+}, 10 * 60 * 1000);
 try {
   await browser.send('Browser.getVersion').then((v) => console.log('web test: ' + v.product));
   for (const size of kSizes) await playAt(browser, base, size);
   console.log('web test: passed');
 } catch (error) {
-  fail(error.message);
+  console.error('web test: FAILED: ' + error.message);
+  process.exitCode = 1;
 } finally {
   clearTimeout(watchdog);
-  browser.close();
+  await browser.close();
   server.close();
 }
