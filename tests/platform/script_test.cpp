@@ -66,22 +66,40 @@ TEST(Script, WaitsRunOutWhileTheClockStandsStillInTheBackground) {
 
 namespace {
 
-// The dummy audio device's thread takes about 50 ms to drain at exit, a quarter of a headless race.
-TEST(CommandLine, HeadlessRunsOpenNoAudioDeviceAndStaySilent) {
-    quorvane_test::TempDir dir;
-    std::vector<std::string> args{"quorvane", "--headless", "--data-dir", dir.path().string(), "--frames", "1"};
+platform::AppConfig parsed(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     std::vector<std::string> rest;
     std::string error;
-    const platform::AppConfig config =
-        platform::parseAppOptions(static_cast<int>(argv.size()), argv.data(), rest, error);
-    ASSERT_TRUE(error.empty() && rest.empty()) << error;
+    platform::AppConfig config = platform::parseAppOptions(static_cast<int>(argv.size()), argv.data(), rest, error);
+    EXPECT_TRUE(error.empty() && rest.empty()) << error;
+    return config;
+}
+
+// The dummy audio device's thread takes about 50 ms to drain at exit, a quarter of a headless race.
+TEST(CommandLine, HeadlessRunsOpenNoAudioDeviceAndStaySilent) {
+    quorvane_test::TempDir dir;
+    std::vector<std::string> args{"quorvane", "--headless", "--data-dir", dir.path().string(), "--frames", "1"};
+    const platform::AppConfig config = parsed(args);
     EXPECT_FALSE(config.audio);
     platform::App app(config);
     EXPECT_FALSE(app.sound().isOpen());
     EXPECT_FALSE(app.sound().load(std::filesystem::path(QUORVANE_ASSET_DIR) / "Hyperfun.mp3").valid());
     EXPECT_EQ(app.run(), 0);
+}
+
+// The browser's figures are compared with these, so every frame run must be counted once.
+TEST(CommandLine, FrameTimesReportEveryFrameOfTheRun) {
+    quorvane_test::TempDir dir;
+    std::vector<std::string> args{"quorvane", "--headless", "--data-dir",   dir.path().string(),
+                                  "--frames", "7",          "--frame-times"};
+    const platform::AppConfig config = parsed(args);
+    EXPECT_TRUE(config.drawEveryFrame) << "headless frames are drawn only when timed";
+    platform::App app(config);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app.run(), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("frame times: 7 frames, mean "), std::string::npos) << out;
 }
 
 }  // namespace

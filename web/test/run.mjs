@@ -82,6 +82,10 @@ class Page {
     const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', browserContextId });
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(browser, sessionId);
+    // Downloads are kept (named by their id) so that the test sees what the game offered.
+    await browser.send('Browser.setDownloadBehavior',
+                       { behavior: 'allowAndName', browserContextId, downloadPath: join(out, 'downloads'),
+                         eventsEnabled: true });
     await page.send('Runtime.enable');
     await page.send('Page.enable');
     await page.send('Emulation.setDeviceMetricsOverride',
@@ -96,7 +100,9 @@ class Page {
     this.lines = [];
     this.arrivals = [];  // when each line came, by the wall clock
     this.waiters = [];
+    this.downloads = [];  // the file names offered
     browser.listeners.push((message) => {
+      if (message.method === 'Browser.downloadWillBegin') this.downloads.push(message.params.suggestedFilename);
       if (message.sessionId !== sessionId) return;
       if (message.method === 'Runtime.consoleAPICalled') {
         const text = message.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
@@ -201,6 +207,8 @@ async function playAt(browser, base, size) {
   if (pictures.length === 0) {
     fail(`${size.name}: the photo finish was not saved; /data holds ` + await page.evaluate(`Module.FS.readdir('/data')`));
   }
+  if (!page.downloads.includes(pictures[0])) fail(`${size.name}: ${pictures[0]} was not offered as a download`);
+  console.log(`  the photo finish ${pictures[0]} saved and offered as a download`);
   await sleep(1000);  // the last save's write to IndexedDB
 
   // A reload reads the record back from IndexedDB.
