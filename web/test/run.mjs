@@ -67,9 +67,10 @@ class Browser {
   async close() {
     const exited = new Promise((resolve) => this.process.once('exit', resolve));
     this.send('Browser.close').catch(() => {});
-    const timer = setTimeout(() => this.process.kill('SIGKILL'), 5000);
-    await exited;
-    clearTimeout(timer);
+    if (this.process.exitCode === null && this.process.signalCode === null) {
+      await Promise.race([exited, sleep(5000)]);
+    }
+    if (this.process.exitCode === null && this.process.signalCode === null) this.process.kill('SIGKILL');
     rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
@@ -274,4 +275,5 @@ try {
   clearTimeout(watchdog);
   await browser.close();
   server.close();
+  server.closeAllConnections();
 }
