@@ -1,5 +1,7 @@
 #include <platform/assets.h>
 
+#include "picture_decoder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -11,21 +13,20 @@
 
 namespace platform {
 
-Texture::~Texture() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (surface) SDL_FreeSurface(surface);
-}
-
 TextureLibrary::TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir)
-    : renderer_(renderer), assetDir_(std::move(assetDir)) {}
+    : renderer_(renderer), assetDir_(std::move(assetDir)), decoder_(std::make_unique<PictureDecoder>()) {}
+
+TextureLibrary::~TextureLibrary() = default;
 
 std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
     if (auto it = loaded_.find(file); it != loaded_.end()) return it->second;
     std::shared_ptr<Texture> result;
-    const auto path = assetDir_ / file;
+    const auto path = (assetDir_ / file).string();
     if (file.find('/') != std::string::npos || file.find("..") != std::string::npos) {
         std::cerr << "image: refusing a name outside the asset folder: " << file << "\n";
-    } else if (SDL_Surface* surface = IMG_Load(path.string().c_str())) {
+    } else if (const auto size = pngSize(path)) {
+        result = std::make_shared<Texture>(renderer_, path, size->width, size->height, decoder_->decode(path));
+    } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         result = std::make_shared<Texture>();
         result->texture = SDL_CreateTextureFromSurface(renderer_, surface);
         result->width = surface->w;
@@ -33,38 +34,24 @@ std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
         SDL_FreeSurface(surface);
         if (result->texture) SDL_SetTextureBlendMode(result->texture, SDL_BLENDMODE_BLEND);
     } else {
-        std::cerr << "image: cannot load " << path.string() << ": " << IMG_GetError() << "\n";
+        std::cerr << "image: cannot load " << path << ": " << IMG_GetError() << "\n";
     }
     loaded_[file] = result;  // a missing picture is reported once
     return result;
 }
 
+// Flipped from the decoded pixels; decoded again if the plain picture has already taken them.
 std::shared_ptr<Texture> TextureLibrary::getMirrored(const std::string& file) {
     if (auto it = mirrored_.find(file); it != mirrored_.end()) return it->second;
     const auto picture = get(file);
-    auto result = picture ? mirror(*picture) : nullptr;
-    mirrored_[file] = result;
-    return result;
-}
-
-// Drawn once, flipped, into a picture of its own.
-std::shared_ptr<Texture> TextureLibrary::mirror(const Texture& picture) {
-    auto result = std::make_shared<Texture>();
-    result->texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);
-    if (!result->texture) {
-        std::cerr << "image: cannot mirror a picture: " << SDL_GetError() << "\n";
-        return nullptr;
+    std::shared_ptr<Texture> result;
+    if (picture) {
+        const auto path = (assetDir_ / file).string();
+        const auto* pixels = picture->decoding();
+        result = std::make_shared<Texture>(renderer_, path + " (mirrored)", picture->width, picture->height,
+                                           decoder_->mirror(pixels ? *pixels : decoder_->decode(path)));
     }
-    result->width = picture.width;
-    result->height = picture.height;
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, result->texture);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);  // copy alpha as it is
-    SDL_RenderCopyEx(renderer_, picture.texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(result->texture, SDL_BLENDMODE_BLEND);
+    mirrored_[file] = result;
     return result;
 }
 

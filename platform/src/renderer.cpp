@@ -93,7 +93,7 @@ void Renderer::strokeCircle(const Affine& t, float radius, float lineWidth, Colo
 
 void Renderer::texturedQuad(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w,
                             float h, Color tint) {
-    if (!texture.texture || texture.width <= 0 || texture.height <= 0) return;
+    if (!texture.ready() || texture.width <= 0 || texture.height <= 0) return;
     if (copyRotated(t, texture, sx, sy, sw, sh, w, h, tint)) return;
     const auto tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     const float u0 = sx / tw, v0 = sy / th, u1 = (sx + sw) / tw, v1 = (sy + sh) / th;

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -82,6 +85,40 @@ TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {
         EXPECT_TRUE(sameColours(*pictureOf(*mirrored), *expected)) << c.name;
         EXPECT_FALSE(sameColours(*pictureOf(*plain), *expected)) << c.name << ": not lopsided, the test shows nothing";
     }
+}
+
+// Its header promises a picture, so the decoder only finds out on its own thread.
+TEST_F(Pictures, OneThatCannotBeDecodedIsReportedOnceWhenDrawnAndDrawsNothing) {
+    const std::string lopsided = [this] {
+        std::ifstream in(dir.path() / "lopsided.png", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::ofstream(dir.path() / "broken.png", std::ios::binary) << lopsided.substr(0, 40) << "no pixels here";
+    app = std::make_unique<platform::App>(config);
+    auto nothing = place(app->runtime().newImage("lopsided.png"));
+    nothing->alpha = 0;
+    auto broken = place(app->runtime().newImage("broken.png"));
+    EXPECT_EQ(broken->width(), 40);
+    testing::internal::CaptureStderr();
+    const auto picture = pictureOf(*broken);
+    pictureOf(*broken);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sameColours(*picture, *pictureOf(*nothing)));
+    const std::string line = "image: cannot load " + (dir.path() / "broken.png").string();
+    const auto first = report.find(line);
+    EXPECT_NE(first, std::string::npos) << report;
+    EXPECT_EQ(report.find(line, first + 1), std::string::npos) << report;  // libpng may add its own
+}
+
+// The decoder still has pictures queued and one in hand when the app goes.
+TEST_F(Pictures, AppClosedWhilePicturesDecodeGoesQuietly) {
+    app = std::make_unique<platform::App>(config);
+    for (int i = 0; i < 20; ++i) {
+        const std::string copy = "copy" + std::to_string(i) + ".png";
+        std::filesystem::copy_file(dir.path() / "lopsided.png", dir.path() / copy);
+        place(app->runtime().newMirroredImage(copy));
+    }
+    app.reset();
 }
 
 struct EdgeCase {

@@ -35,22 +35,29 @@ private:
     mutable std::map<std::pair<std::string, int>, TTF_Font*> open_;
 };
 
-// Images of the asset folder, each loaded once.
+class PictureDecoder;
+
+// Images of the asset folder, each loaded once. A PNG file decodes on another thread from the
+// moment it is asked for, while the scene that asked goes on building.
 class TextureLibrary {
 public:
     TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir);
-    // Null, with one diagnostic line, when the file is missing or cannot be decoded.
+    ~TextureLibrary();
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
+    // Null, with one diagnostic line, when the file is missing or cannot be read; one that cannot
+    // be decoded is reported when first drawn, and draws nothing.
     std::shared_ptr<Texture> get(const std::string& file);
-    // The picture mirrored left to right, made once from the loaded one: software renderers draw a
-    // mirrored copy about three times slower than a plain one. Null if it cannot be made.
+    // The picture mirrored left to right, made once: software renderers draw a mirrored copy
+    // about three times slower than a plain one. Null if there is no picture.
     std::shared_ptr<Texture> getMirrored(const std::string& file);
     const std::filesystem::path& assetDir() const { return assetDir_; }
 
 private:
-    std::shared_ptr<Texture> mirror(const Texture& picture);
     SDL_Renderer* renderer_;
     std::filesystem::path assetDir_;
     std::map<std::string, std::shared_ptr<Texture>> loaded_, mirrored_;
+    std::unique_ptr<PictureDecoder> decoder_;  // last: it stops before the pictures go
 };
 
 }  // namespace platform

@@ -1,24 +1,52 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace platform {
 
+// A picture's pixels as decoded off the main thread; no surface, and the reason, if it failed.
+struct DecodedPixels {
+    std::shared_ptr<SDL_Surface> surface;
+    std::string error;
+};
+
 // A picture in video memory, with the surface it was made from kept where a later save needs it.
+// A picture from a file may still be decoding on another thread: its size is known at once, and
+// it becomes a texture, on the thread that draws, the first time it is drawn.
 struct Texture {
-    SDL_Texture* texture = nullptr;
-    SDL_Surface* surface = nullptr;  // kept for captures, so they can be saved as PNG later
+    mutable SDL_Texture* texture = nullptr;  // null until ready() has made it from decoded pixels
+    SDL_Surface* surface = nullptr;          // kept for captures, so they can be saved as PNG later
     int width = 0;
     int height = 0;
     float pixelScale = 1;  // pixels per content unit (text and captures are made at more than 1)
 
     Texture() = default;
+    // A picture of the given size whose pixels are on their way; `file` names it in a diagnostic.
+    Texture(SDL_Renderer* renderer, std::string file, int pixelsWide, int pixelsHigh,
+            std::shared_future<DecodedPixels> pixels);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
+
+    // The texture, made on the first call from the decoded pixels (waiting for them if need be);
+    // null if there is none, with one diagnostic line if the pixels could not be decoded.
+    SDL_Texture* ready() const;
+    // The pixels on their way, until ready() has taken them; else null.
+    const std::shared_future<DecodedPixels>* decoding() const;
+
+private:
+    struct Pending {
+        SDL_Renderer* renderer;
+        std::string file;
+        std::shared_future<DecodedPixels> pixels;
+    };
+    mutable std::unique_ptr<Pending> pending_;
 };
 
 }  // namespace platform

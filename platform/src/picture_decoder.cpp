@@ -1,0 +1,97 @@
+#include "picture_decoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+std::shared_ptr<SDL_Surface> owned(SDL_Surface* surface) {
+    return {surface, [](SDL_Surface* s) { SDL_FreeSurface(s); }};
+}
+
+// A copy in the renderer's 32-bit pixels with every row reversed.
+DecodedPixels mirrored(const DecodedPixels& picture) {
+    if (!picture.surface) return picture;
+    auto copy = owned(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!copy) return {nullptr, SDL_GetError()};
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        std::reverse(row, row + copy->w);
+    }
+    return {copy, ""};
+}
+
+}  // namespace
+
+PictureDecoder::PictureDecoder() : thread_([this] { work(); }) {}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+// IMG_Load keeps no state between calls, and SDL keeps its error message per thread.
+std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file) {
+    return queue([file = std::move(file)] {
+        auto surface = owned(IMG_Load(file.c_str()));
+        return DecodedPixels{surface, surface ? "" : IMG_GetError()};
+    });
+}
+
+// The source was queued first, and one thread takes the pictures in turn: it is decoded by now.
+std::shared_future<DecodedPixels> PictureDecoder::mirror(std::shared_future<DecodedPixels> source) {
+    return queue([source = std::move(source)] { return mirrored(source.get()); });
+}
+
+std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPixels()> job) {
+    std::packaged_task<DecodedPixels()> task(std::move(job));
+    std::shared_future<DecodedPixels> result = task.get_future().share();
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    return result;
+}
+
+void PictureDecoder::work() {
+    for (;;) {
+        std::packaged_task<DecodedPixels()> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+            if (closing_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+}
+
+std::optional<PictureSize> pngSize(const std::string& file) {
+    constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::array<unsigned char, 24> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return std::nullopt;
+    if (!std::equal(header.begin() + 12, header.begin() + 16, "IHDR")) return std::nullopt;
+    auto bigEndian = [&header](std::size_t at) {
+        return static_cast<long>(header[at]) << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    const long width = bigEndian(16), height = bigEndian(20);
+    constexpr long kLargest = 1 << 14;
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) return std::nullopt;
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// Pictures decoded one after another on a thread of their own, so that a scene is built while its
+// pictures decode. One long-lived thread, not one a picture: each thread would take memory of
+// its own from the allocator, and keep it.
+
+#include <platform/texture.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+class PictureDecoder {
+public:
+    PictureDecoder();
+    ~PictureDecoder();  // drops the pictures not begun and waits for the one in hand
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    std::shared_future<DecodedPixels> decode(std::string file);
+    // The source's pixels mirrored left to right; the source must come from this decoder.
+    std::shared_future<DecodedPixels> mirror(std::shared_future<DecodedPixels> source);
+
+private:
+    std::shared_future<DecodedPixels> queue(std::function<DecodedPixels()> job);
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<DecodedPixels()>> jobs_;
+    bool closing_ = false;
+    std::thread thread_;  // last, so that it starts once the rest is there
+};
+
+struct PictureSize {
+    int width, height;
+};
+
+// The size in a PNG file's header, read without decoding it; none if it has no such header.
+std::optional<PictureSize> pngSize(const std::string& file);
+
+}  // namespace platform

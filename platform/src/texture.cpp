@@ -1,0 +1,37 @@
+#include <platform/texture.h>
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace platform {
+
+Texture::Texture(SDL_Renderer* renderer, std::string file, int pixelsWide, int pixelsHigh,
+                 std::shared_future<DecodedPixels> pixels)
+    : width(pixelsWide),
+      height(pixelsHigh),
+      pending_(std::make_unique<Pending>(Pending{renderer, std::move(file), std::move(pixels)})) {}
+
+Texture::~Texture() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+SDL_Texture* Texture::ready() const {
+    if (!pending_) return texture;
+    const DecodedPixels& pixels = pending_->pixels.get();
+    if (pixels.surface) {
+        texture = SDL_CreateTextureFromSurface(pending_->renderer, pixels.surface.get());
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        std::cerr << "image: cannot load " << pending_->file << ": " << pixels.error << "\n";
+    }
+    pending_.reset();  // the decoded pixels go, unless a mirrored copy still reads them
+    return texture;
+}
+
+const std::shared_future<DecodedPixels>* Texture::decoding() const {
+    return pending_ ? &pending_->pixels : nullptr;
+}
+
+}  // namespace platform
