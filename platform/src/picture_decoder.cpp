@@ -7,6 +7,10 @@
 #include <array>
 #include <fstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -28,7 +32,14 @@ DecodedPixels mirrored(const DecodedPixels& picture) {
 
 }  // namespace
 
-PictureDecoder::PictureDecoder() : thread_([this] { work(); }) {}
+PictureDecoder::PictureDecoder() {
+#ifdef __GLIBC__
+    // glibc gives a new thread an allocator arena of its own; pixels decoded in the decoder's and
+    // freed from the main thread's would then not be reused there, and a race's peak would grow.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    thread_ = std::thread([this] { work(); });
+}
 
 PictureDecoder::~PictureDecoder() {
     {

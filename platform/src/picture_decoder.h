@@ -35,7 +35,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::packaged_task<DecodedPixels()>> jobs_;
     bool closing_ = false;
-    std::thread thread_;  // last, so that it starts once the rest is there
+    std::thread thread_;
 };
 
 struct PictureSize {
