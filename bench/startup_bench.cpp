@@ -1,5 +1,7 @@
 // Launch to the first frame, headless: engine, save record load and write-back, catalogue and
-// 21 level files written, the splash screen's assets; and one crash-safe save of the record.
+// 21 level files written, the splash screen built (its picture decodes on the decoder's thread,
+// and a headless frame draws nothing, so nothing waits for it); and one crash-safe save of the
+// record.
 // Loading the program and its libraries and the exit are not in it: the README's hyperfine
 // command measures `--frames 1` as a whole process.
 //   build-release/bench/startup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
