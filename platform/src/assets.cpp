@@ -40,18 +40,40 @@ std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
     return result;
 }
 
-// Flipped from the decoded pixels; decoded again if the plain picture has already taken them.
+// Flipped from the decoded pixels on the decoder's thread; by the renderer if the plain picture
+// has already taken them, so that no picture is decoded twice.
 std::shared_ptr<Texture> TextureLibrary::getMirrored(const std::string& file) {
     if (auto it = mirrored_.find(file); it != mirrored_.end()) return it->second;
     const auto picture = get(file);
     std::shared_ptr<Texture> result;
-    if (picture) {
-        const auto path = (assetDir_ / file).string();
-        const auto* pixels = picture->decoding();
-        result = std::make_shared<Texture>(renderer_, path + " (mirrored)", picture->width, picture->height,
-                                           decoder_->mirror(pixels ? *pixels : decoder_->decode(path)));
+    if (const auto* pixels = picture ? picture->decoding() : nullptr) {
+        result = std::make_shared<Texture>(renderer_, (assetDir_ / file).string() + " (mirrored)", picture->width,
+                                           picture->height, decoder_->mirror(*pixels));
+    } else if (picture && picture->texture) {
+        result = mirror(*picture);
     }
     mirrored_[file] = result;
+    return result;
+}
+
+// Drawn once, flipped, into a picture of its own.
+std::shared_ptr<Texture> TextureLibrary::mirror(const Texture& picture) {
+    auto result = std::make_shared<Texture>();
+    result->texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);
+    if (!result->texture) {
+        std::cerr << "image: cannot mirror a picture: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    result->width = picture.width;
+    result->height = picture.height;
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, result->texture);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);  // copy alpha as it is
+    SDL_RenderCopyEx(renderer_, picture.texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(result->texture, SDL_BLENDMODE_BLEND);
     return result;
 }
 

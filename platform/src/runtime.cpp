@@ -19,7 +19,10 @@ std::shared_ptr<Image> Runtime::newImage(const std::string& file) const {
 }
 
 std::shared_ptr<Image> Runtime::newMirroredImage(const std::string& file) const {
-    return imageOf(textures.getMirrored(file), file);
+    if (auto mirrored = textures.getMirrored(file)) return imageOf(std::move(mirrored), file);
+    auto image = newImage(file);  // mirrored as it is drawn instead
+    image->xScale = -1;
+    return image;
 }
 
 std::shared_ptr<Text> Runtime::newText(std::string text, std::string font, float size) const {

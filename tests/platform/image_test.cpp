@@ -69,7 +69,7 @@ protected:
 
 struct MirrorCase {
     const char* name;
-    bool plainDrawnFirst;
+    bool plainDrawnFirst;  // then the renderer flips the plain texture, else the decoder its pixels
 };
 
 TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {

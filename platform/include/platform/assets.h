@@ -49,11 +49,12 @@ public:
     // be decoded is reported when first drawn, and draws nothing.
     std::shared_ptr<Texture> get(const std::string& file);
     // The picture mirrored left to right, made once: software renderers draw a mirrored copy
-    // about three times slower than a plain one. Null if there is no picture.
+    // about three times slower than a plain one. Null if it cannot be made.
     std::shared_ptr<Texture> getMirrored(const std::string& file);
     const std::filesystem::path& assetDir() const { return assetDir_; }
 
 private:
+    std::shared_ptr<Texture> mirror(const Texture& picture);
     SDL_Renderer* renderer_;
     std::filesystem::path assetDir_;
     std::map<std::string, std::shared_ptr<Texture>> loaded_, mirrored_;
