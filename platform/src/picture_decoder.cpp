@@ -34,8 +34,9 @@ DecodedPixels mirrored(const DecodedPixels& picture) {
 
 PictureDecoder::PictureDecoder() {
 #ifdef __GLIBC__
-    // glibc gives a new thread an allocator arena of its own; pixels decoded in the decoder's and
-    // freed from the main thread's would then not be reused there, and a race's peak would grow.
+    // glibc gives a new thread an allocator arena of its own. Pixels decoded into the decoder's
+    // go back to it when the main thread frees them, where the main thread's own allocations never
+    // reuse them: a race's peak memory grew by 1 to 3 MB.
     mallopt(M_ARENA_MAX, 1);
 #endif
     thread_ = std::thread([this] { work(); });
