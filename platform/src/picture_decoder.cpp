@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iostream>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -39,7 +40,15 @@ PictureDecoder::PictureDecoder() {
     // reuse them: a race's peak memory grew by 1 to 3 MB.
     mallopt(M_ARENA_MAX, 1);
 #endif
-    thread_ = std::thread([this] { work(); });
+    // SDL's own thread: SDL frees what it keeps for the thread (its error message) when it ends,
+    // and on Android attaches it to the Java side that reads the asset files.
+    thread_ = SDL_CreateThread(
+        [](void* decoder) {
+            static_cast<PictureDecoder*>(decoder)->work();
+            return 0;
+        },
+        "pictures", this);
+    if (!thread_) std::cerr << "image: no decoder thread, pictures decode on this one: " << SDL_GetError() << "\n";
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -49,7 +58,7 @@ PictureDecoder::~PictureDecoder() {
         jobs_.clear();
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
 }
 
 // IMG_Load keeps no state between calls, and SDL keeps its error message per thread.
@@ -68,6 +77,10 @@ std::shared_future<DecodedPixels> PictureDecoder::mirror(std::shared_future<Deco
 std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPixels()> job) {
     std::packaged_task<DecodedPixels()> task(std::move(job));
     std::shared_future<DecodedPixels> result = task.get_future().share();
+    if (!thread_) {
+        task();
+        return result;
+    }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(task));

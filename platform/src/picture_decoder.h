@@ -12,7 +12,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+
+struct SDL_Thread;
 
 namespace platform {
 
@@ -35,7 +36,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::packaged_task<DecodedPixels()>> jobs_;
     bool closing_ = false;
-    std::thread thread_;
+    SDL_Thread* thread_ = nullptr;
 };
 
 struct PictureSize {
