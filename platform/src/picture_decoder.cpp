@@ -40,6 +40,7 @@ PictureDecoder::PictureDecoder() {
     // reuse them: a race's peak memory grew by 1 to 3 MB.
     mallopt(M_ARENA_MAX, 1);
 #endif
+#ifndef __EMSCRIPTEN__  // the browser build has no threads: there the pictures decode at once
     // SDL's own thread: SDL frees what it keeps for the thread (its error message) when it ends,
     // and on Android attaches it to the Java side that reads the asset files.
     thread_ = SDL_CreateThread(
@@ -49,6 +50,7 @@ PictureDecoder::PictureDecoder() {
         },
         "pictures", this);
     if (!thread_) std::cerr << "image: no decoder thread, pictures decode on this one: " << SDL_GetError() << "\n";
+#endif
 }
 
 PictureDecoder::~PictureDecoder() {
