@@ -8,6 +8,7 @@
 
 #include <array>
 #include <iostream>
+#include <string>
 #include <utility>
 
 namespace quorvane {
@@ -26,6 +27,15 @@ std::shared_ptr<platform::ImageButton> switchButton(platform::Scene& scene, cons
         scene.view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks(normal, "buttononover.png")));
     button->placeTopLeft(kSwitchLeft, top);
     return button;
+}
+
+// Both halves of a switch in one place, named "opties.<name>On" and "opties.<name>Off".
+OnOffSwitch addSwitch(platform::Scene& scene, const platform::Runtime& runtime, const std::string& name, float top) {
+    OnOffSwitch result{switchButton(scene, runtime, "buttonon.png", top),
+                       switchButton(scene, runtime, "buttonoff.png", top)};
+    result.on->name = "opties." + name + "On";
+    result.off->name = "opties." + name + "Off";
+    return result;
 }
 
 }  // namespace
@@ -60,41 +70,31 @@ void OptionsScene::addLabels() {
 }
 
 void OptionsScene::addMusicSwitch() {
-    musicOn_ = switchButton(*this, game_.app.runtime(), "buttonon.png", kMusicTop);
-    musicOn_->name = "opties.musicOn";
-    musicOn_->onRelease = [this](const platform::TouchEvent&) { setMusic(false); };
-    musicOff_ = switchButton(*this, game_.app.runtime(), "buttonoff.png", kMusicTop);
-    musicOff_->name = "opties.musicOff";
-    musicOff_->onRelease = [this](const platform::TouchEvent&) { setMusic(true); };
-    musicOn_->visible = game_.myGameSettings.musicOn;
-    musicOff_->visible = !game_.myGameSettings.musicOn;
+    music_ = addSwitch(*this, game_.app.runtime(), "music", kMusicTop);
+    music_.on->onRelease = [this](const platform::TouchEvent&) { setMusic(false); };
+    music_.off->onRelease = [this](const platform::TouchEvent&) { setMusic(true); };
+    music_.show(game_.myGameSettings.musicOn);
 }
 
 void OptionsScene::setMusic(bool on) {
     game_.app.sound().setMasterVolume(on ? 1.0f : 0.0f);
     game_.myGameSettings.musicOn = on;
     game_.save();
-    musicOn_->visible = on;
-    musicOff_->visible = !on;
+    music_.show(on);
 }
 
 // The drag race's ghost of the record run; stored at once, like the music.
 void OptionsScene::addGhostSwitch() {
-    ghostOn_ = switchButton(*this, game_.app.runtime(), "buttonon.png", kGhostTop);
-    ghostOn_->name = "opties.ghostOn";
-    ghostOn_->onRelease = [this](const platform::TouchEvent&) { setGhost(false); };
-    ghostOff_ = switchButton(*this, game_.app.runtime(), "buttonoff.png", kGhostTop);
-    ghostOff_->name = "opties.ghostOff";
-    ghostOff_->onRelease = [this](const platform::TouchEvent&) { setGhost(true); };
-    ghostOn_->visible = game_.myGameSettings.ghostOn;
-    ghostOff_->visible = !game_.myGameSettings.ghostOn;
+    ghost_ = addSwitch(*this, game_.app.runtime(), "ghost", kGhostTop);
+    ghost_.on->onRelease = [this](const platform::TouchEvent&) { setGhost(false); };
+    ghost_.off->onRelease = [this](const platform::TouchEvent&) { setGhost(true); };
+    ghost_.show(game_.myGameSettings.ghostOn);
 }
 
 void OptionsScene::setGhost(bool on) {
     game_.myGameSettings.ghostOn = on;
     game_.save();
-    ghostOn_->visible = on;
-    ghostOff_->visible = !on;
+    ghost_.show(on);
 }
 
 void OptionsScene::addCredits() {
@@ -116,20 +116,16 @@ void OptionsScene::addCredits() {
 
 // Both halves answer every phase of the touch, so the credits show already on the press.
 void OptionsScene::addDisclaimerSwitch() {
-    creditsOn_ = switchButton(*this, game_.app.runtime(), "buttonon.png", kDisclaimerTop);
-    creditsOn_->name = "opties.creditsOn";
-    creditsOn_->onEvent = [this](const platform::TouchEvent&) { showCredits(false); };
-    creditsOff_ = switchButton(*this, game_.app.runtime(), "buttonoff.png", kDisclaimerTop);
-    creditsOff_->name = "opties.creditsOff";
-    creditsOff_->onEvent = [this](const platform::TouchEvent&) { showCredits(true); };
+    credits_ = addSwitch(*this, game_.app.runtime(), "credits", kDisclaimerTop);
+    credits_.on->onEvent = [this](const platform::TouchEvent&) { showCredits(false); };
+    credits_.off->onEvent = [this](const platform::TouchEvent&) { showCredits(true); };
     showCredits(false);
 }
 
 void OptionsScene::showCredits(bool shown) {
     for (const auto& line : creditLines_) line->visible = shown;
     creditsBackdrop_->visible = shown;
-    creditsOn_->visible = shown;
-    creditsOff_->visible = !shown;
+    credits_.show(shown);
 }
 
 }  // namespace quorvane

@@ -12,6 +12,15 @@
 
 namespace quorvane {
 
+// A switch is two buttons in one place; the one shown says the state, a touch on it turns it over.
+struct OnOffSwitch {
+    std::shared_ptr<platform::ImageButton> on, off;
+    void show(bool isOn) const {
+        on->visible = isOn;
+        off->visible = !isOn;
+    }
+};
+
 class OptionsScene : public platform::Scene {
 public:
     explicit OptionsScene(GameContext& game) : game_(game) {}
@@ -28,7 +37,7 @@ private:
     void showCredits(bool shown);
 
     GameContext& game_;
-    std::shared_ptr<platform::ImageButton> musicOn_, musicOff_, ghostOn_, ghostOff_, creditsOn_, creditsOff_;
+    OnOffSwitch music_, ghost_, credits_;
     std::vector<std::shared_ptr<platform::Text>> creditLines_;
     std::shared_ptr<platform::Rect> creditsBackdrop_;
 };

@@ -150,25 +150,17 @@ const std::filesystem::path& JsonStore::dataDir() const {
 }
 
 LoadResult JsonStore::load(std::string_view fileName) const {
+    BytesResult file = loadBytes(fileName);
+    if (file.status != LoadStatus::ok) return {file.status, {}};
     const fs::path path = pathOf(fileName);
-    if (!isPlainName(fileName)) {
-        report("refused to load", path, "not a plain file name");
-        return {LoadStatus::undecodable, {}};
-    }
-    std::error_code error;
-    if (fs::status(path, error).type() == fs::file_type::not_found) return {LoadStatus::missing, {}};
-    const auto text = readFile(path);
-    if (!text) {
-        report("cannot read", path, "not a readable file");
-        return {LoadStatus::undecodable, {}};
-    }
+    const std::string& text = file.bytes;
     bool tooDeep = false;
     // The parser itself does not recurse; the callback stops it building anything too deep.
     const json::parser_callback_t depthGuard = [&tooDeep](int depth, json::parse_event_t, json&) {
         tooDeep = tooDeep || depth >= kMaxDepth;  // the top level is depth 0
         return !tooDeep;
     };
-    json table = json::parse(*text, depthGuard, false);
+    json table = json::parse(text, depthGuard, false);
     if (tooDeep) {
         report("cannot decode", path, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return {LoadStatus::undecodable, {}};
@@ -181,13 +173,8 @@ LoadResult JsonStore::load(std::string_view fileName) const {
 }
 
 bool JsonStore::save(std::string_view fileName, const nlohmann::json& table, Durability durability) const {
-    if (!isPlainName(fileName)) {
-        report("refused to save", pathOf(fileName), "not a plain file name");
-        return false;
-    }
     // Replacing bad UTF-8 keeps dump() from throwing on a string that came from outside.
-    const std::string text = table.dump(kIndent, ' ', false, json::error_handler_t::replace);
-    return writeAtomically(pathOf(fileName), text, true, durability == Durability::crashSafe);
+    return saveBytes(fileName, table.dump(kIndent, ' ', false, json::error_handler_t::replace), durability);
 }
 
 BytesResult JsonStore::loadBytes(std::string_view fileName) const {
