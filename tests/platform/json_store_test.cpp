@@ -197,10 +197,14 @@ private:
 TEST_F(JsonStoreTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
     ASSERT_TRUE(store_.save(kRecord, {{"geld", 5000}}));
     const std::string before = readRaw(kRecord);
+    // The diagnostic goes to a fresh file: a console that is itself a file past the limit would
+    // fail the write and leave std::cerr failed for every test after this one.
+    testing::internal::CaptureStderr();
     {
         FileSizeLimit limit(512);
         EXPECT_FALSE(store_.save(kRecord, {{"geld", 1}, {"pad", std::string(4096, 'x')}}));
     }
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "") << "the failed save went unreported";
     EXPECT_EQ(readRaw(kRecord), before);
     EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
 }
