@@ -159,9 +159,9 @@ void stroke_ink_line(cairo_t* cr, Pt a, Pt b, Rgb c, double width) {
     stroke_line(cr, a, b, c, width);
 }
 
-void stroke_inked(cairo_t* cr, Rgb c, double width) {
+void stroke_inked(cairo_t* cr, Rgb c, double width, double inkWidth) {
     set_colour(cr, kInk);
-    cairo_set_line_width(cr, width + 3.0);
+    cairo_set_line_width(cr, width + inkWidth);
     cairo_stroke_preserve(cr);
     set_colour(cr, c);
     cairo_set_line_width(cr, width);

@@ -102,7 +102,7 @@ void fill_only(cairo_t* cr, Rgb c, double alpha = 1.0);
 void stroke_line(cairo_t* cr, Pt a, Pt b, Rgb c, double width);
 void stroke_ink_line(cairo_t* cr, Pt a, Pt b, Rgb c, double width);
 // Strokes the current path in colour over an ink outline, and clears it.
-void stroke_inked(cairo_t* cr, Rgb c, double width);
+void stroke_inked(cairo_t* cr, Rgb c, double width, double inkWidth = 3.0);
 
 enum class Face { bold, hand };
 // Text centred on (cx, cy) with an ink outline of `outline` width (0 for none).

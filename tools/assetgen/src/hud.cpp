@@ -192,15 +192,8 @@ void draw_floppy(cairo_t* cr, bool pressed) {
     fill_flat(cr, kWhite, 1);
 }
 
-// A stroke in `c` on a broad ink band, so it stands out on any colour of light.
-void stroke_bold(cairo_t* cr, Rgb c, double width) {
-    set_colour(cr, kInk);
-    cairo_set_line_width(cr, width + 10);
-    cairo_stroke_preserve(cr);
-    set_colour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
+// White on a broad ink band, so a mark stands out on any colour of light.
+constexpr double kMarkInkWidth = 10;
 
 // 100 x 100, shown at half size in the wheel's window over the hit light.
 void draw_hit_perfect(cairo_t* cr) {
@@ -212,7 +205,7 @@ void draw_hit_good(cairo_t* cr) {
     cairo_move_to(cr, 18, 54);
     cairo_line_to(cr, 40, 76);
     cairo_line_to(cr, 82, 26);
-    stroke_bold(cr, kWhite, 14);
+    stroke_inked(cr, kWhite, 14, kMarkInkWidth);
 }
 
 void draw_hit_miss(cairo_t* cr) {
@@ -220,7 +213,7 @@ void draw_hit_miss(cairo_t* cr) {
     cairo_line_to(cr, 72, 72);
     cairo_move_to(cr, 72, 28);
     cairo_line_to(cr, 28, 72);
-    stroke_bold(cr, kWhite, 14);
+    stroke_inked(cr, kWhite, 14, kMarkInkWidth);
 }
 
 // 40 x 40, shown at half size beside the split difference: up when ahead of the record, down
