@@ -3,10 +3,8 @@
 #include "core/back_key.h"
 #include "core/level_catalogue.h"
 #include "core/level_file.h"
+#include "file_size_limit.h"
 #include "stand_in_scene.h"
-
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <fstream>
@@ -93,33 +91,11 @@ std::vector<std::string> filesStartingWith(const std::filesystem::path& dir, con
     return names;
 }
 
-// Files written from here on may hold at most `bytes`: the disk is as good as full.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit saved_{};
-    sighandler_t oldHandler_{};
-};
-
 TEST_F(StartUpTest, UnreadableRecordThatCannotBeCopiedAsideIsLeftUntouched) {
     const std::string broken = "{\"geld\": 123456, \"tokens\": 4, \"pad\": \"" + std::string(600, 'x') + "\",";
     std::ofstream(file(quorvane::kSettingsFile)) << broken;
     {
-        FullDisk full(256);  // too small for the backup, and for gtest's output capture
+        quorvane_test::FileSizeLimit full(256);  // too small for the backup, and for gtest's output capture
         boot(standIns);
     }
     EXPECT_EQ(game->myGameSettings, quorvane::freshRecord());

@@ -1,8 +1,9 @@
 #include "platform/json_store.h"
 
+#include "file_size_limit.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,27 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedNameTest,
                          ::testing::Values("../escape.json", "sub/escape.json", "..\\escape.json", "..", ".", ""));
 
 // Makes writes to regular files fail past `bytes`, as on a full disk, until it goes out of scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    sighandler_t oldHandler_{};
-};
-
 TEST_F(JsonStoreTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
     ASSERT_TRUE(store_.save(kRecord, {{"geld", 5000}}));
     const std::string before = readRaw(kRecord);
@@ -201,7 +181,7 @@ TEST_F(JsonStoreTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
     // fail the write and leave std::cerr failed for every test after this one.
     testing::internal::CaptureStderr();
     {
-        FileSizeLimit limit(512);
+        quorvane_test::FileSizeLimit limit(512);
         EXPECT_FALSE(store_.save(kRecord, {{"geld", 1}, {"pad", std::string(4096, 'x')}}));
     }
     EXPECT_NE(testing::internal::GetCapturedStderr(), "") << "the failed save went unreported";
