@@ -34,12 +34,13 @@ struct Tab {
     float x, y, rotation;
 };
 
+// 50 x 40 each; the turned front-wheel tab stands 50 high, so its neighbours keep further off.
 constexpr std::array<Tab, 5> kTabs{{
-    {PartKind::velg, "notewiel.png", 212, 108, 0},
-    {PartKind::arm, "notearm.png", 212, 150, 0},
-    {PartKind::hoofd, "notehoofd.png", 212, 192, 0},
+    {PartKind::velg, "notewiel.png", 212, 105, 0},
+    {PartKind::arm, "notearm.png", 212, 147, 0},
+    {PartKind::hoofd, "notehoofd.png", 212, 189, 0},
     {PartKind::voorwiel, "notevoorwiel.png", 212, 236, -90},
-    {PartKind::kar, "notekar.png", 212, 280, 0},
+    {PartKind::kar, "notekar.png", 212, 283, 0},
 }};
 
 // Row i's name has its top at 30 i - 18; its knob and the marker are centred level with it.
@@ -73,6 +74,7 @@ void ShopScene::create(const platform::SceneParams&) {
     view().insert(preview_->view());
     listLayer_ = view().add(std::make_shared<platform::Group>());
     auto frame = view().add(runtime.newImage("kadershop.png"));
+    frame->seeThrough = true;  // the list shows through its window
     frame->setPosition(kListArea.left + kListArea.width / 2, kListArea.top + kListArea.height / 2 - 10);
     addStatLines();
     addCart();

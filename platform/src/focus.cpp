@@ -13,6 +13,8 @@ using namespace focus_geometry;
 
 constexpr int kKeyTouchId = -7;  // apart from fingers (0 and up) and the mouse (-1)
 constexpr float kRingPadding = 3;
+constexpr float kRingWidth = 6;  // the dark outer line; the yellow one runs inside it
+constexpr float kRingInset = kRingWidth / 2;
 constexpr float kRowHeight = 24;  // tops this close read as one row
 // The sideways gap counts this many times the gap ahead: the focus keeps to its line.
 constexpr float kAcrossWeight = 3;
@@ -62,7 +64,7 @@ void touchAtCentre(ImageButton& button, TouchPhase phase) {
 FocusNavigator::FocusNavigator(Group& stage, Group& ringLayer) : stage_(stage), ring_(std::make_shared<Group>()) {
     ring_->name = "focusring";
     ring_->visible = false;
-    ring_->insert(ringLine(Color::rgb255(40, 24, 8), 6));
+    ring_->insert(ringLine(Color::rgb255(40, 24, 8), kRingWidth));
     ring_->insert(ringLine(Color::rgb255(255, 214, 64), 3));
     ringLayer.insert(ring_);
 }
@@ -83,9 +85,9 @@ std::shared_ptr<ImageButton> FocusNavigator::focused() const {
     return focused_.lock();
 }
 
-// A button counts when a touch at its centre would reach it and no picture is drawn over all of
-// it; in a scroll view, when a touch on the view's visible part would reach the view, which
-// scrolls the button into sight.
+// A button counts when a touch at its centre would reach it and no picture hides it; in a scroll
+// view, when a touch on the view's visible part would reach the view, which scrolls the button
+// into sight, and no picture hides that part.
 bool FocusNavigator::canReach(const ImageButton& button, const DisplayObject** blocker) const {
     if (!button.focusable || !button.onTouch || !button.isShown() || !isWithin(button, stage_)) return false;
     constexpr float kInset = 1;
@@ -97,6 +99,9 @@ bool FocusNavigator::canReach(const ImageButton& button, const DisplayObject** b
         const Box window = windowOf(*view);
         if (window.left >= window.right || window.top >= window.bottom) return false;
         point = {std::clamp(point.x, window.left, window.right), std::clamp(point.y, window.top, window.bottom)};
+        box = {std::clamp(box.left, window.left, window.right), std::clamp(box.top, window.top, window.bottom),
+               std::clamp(box.right, window.left, window.right), std::clamp(box.bottom, window.top, window.bottom)};
+        if (box.left >= box.right || box.top >= box.bottom) box = {point.x, point.y, point.x + 1, point.y + 1};
     } else if (point.x < 0 || point.y < 0 || point.x > kScreenWidth || point.y > kScreenHeight) {
         return false;
     }
@@ -109,9 +114,10 @@ bool FocusNavigator::canReach(const ImageButton& button, const DisplayObject** b
         if (blocker) *blocker = first->get();
         return false;
     }
-    if (view) return true;  // a list's frame is drawn over it, its window see-through
     bool reachedOwner = false;
-    const DisplayObject* cover = coverOver(stage_, box, button, *ring_, reachedOwner);
+    // What a list holds is its own affair (its pages lie under its buttons); what lies over the list counts.
+    const DisplayObject& owner = view ? static_cast<const DisplayObject&>(*view) : button;
+    const DisplayObject* cover = coverOver(stage_, box, owner, *ring_, reachedOwner);
     if (blocker) *blocker = cover;
     return cover == nullptr;
 }
@@ -220,10 +226,15 @@ void FocusNavigator::placeRing() {
     const auto button = focused();
     ring_->visible = shown_ && button;
     if (!ring_->visible) return;
+    // Around the button, but inside the screen, so that a button at its edge keeps all four sides.
     const Box box = boundsOf(*button);
+    const float left = std::max(box.left - kRingPadding, kRingInset);
+    const float top = std::max(box.top - kRingPadding, kRingInset);
+    const float right = std::min(box.right + kRingPadding, kScreenWidth - kRingInset);
+    const float bottom = std::min(box.bottom + kRingPadding, kScreenHeight - kRingInset);
     for (const auto& line : ring_->children()) {
-        line->setPosition(box.left - kRingPadding, box.top - kRingPadding);
-        line->setSize(box.right - box.left + 2 * kRingPadding, box.bottom - box.top + 2 * kRingPadding);
+        line->setPosition(left, top);
+        line->setSize(std::max(0.0f, right - left), std::max(0.0f, bottom - top));
     }
 }
 

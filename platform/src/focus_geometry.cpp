@@ -1,6 +1,7 @@
 #include "focus_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace platform::focus_geometry {
@@ -8,12 +9,13 @@ namespace {
 
 constexpr float kScrollMargin = 8;
 
-bool covers(const DisplayObject& object, const Box& box) {
-    for (const Vec2 corner :
-         {Vec2{box.left, box.top}, Vec2{box.right, box.top}, Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}}) {
-        if (!object.containsLocal(object.contentToLocal(corner))) return false;
-    }
-    return true;
+// A picture hides a button when it lies over the button's centre and is no smaller than it;
+// smaller ones on top are the button's own decorations.
+bool hides(const DisplayObject& object, const Box& box) {
+    if (!object.containsLocal(object.contentToLocal(box.centre()))) return false;
+    const Affine t = object.contentTransform();
+    const float area = std::abs(t.a * t.d - t.b * t.c) * object.width() * object.height();
+    return area >= (box.right - box.left) * (box.bottom - box.top);
 }
 
 // The chain of child indices from the root down to the object.
@@ -52,8 +54,7 @@ bool isWithin(const DisplayObject& object, const DisplayObject& ancestor) {
     return false;
 }
 
-// Smaller pictures on top are the button's own decorations; texts are labels. `skip` is the
-// focus ring.
+// Texts are labels, and a frame shows what lies in its window. `skip` is the focus ring.
 const DisplayObject* coverOver(const DisplayObject& object, const Box& box, const DisplayObject& owner,
                                const DisplayObject& skip, bool& reachedOwner) {
     if (&object == &owner) reachedOwner = true;
@@ -64,8 +65,8 @@ const DisplayObject* coverOver(const DisplayObject& object, const Box& box, cons
         }
         return nullptr;
     }
-    if (dynamic_cast<const Text*>(&object)) return nullptr;
-    return covers(object, box) ? &object : nullptr;
+    if (object.seeThrough || dynamic_cast<const Text*>(&object)) return nullptr;
+    return hides(object, box) ? &object : nullptr;
 }
 
 bool drawnInFront(const DisplayObject& a, const DisplayObject& b) {

@@ -21,7 +21,8 @@ Box windowOf(const ScrollView& view);
 // Its centre on screen, and in the visible part of its scroll view if it is in one.
 bool inSight(const ImageButton& button);
 bool isWithin(const DisplayObject& object, const DisplayObject& ancestor);
-// Front to back down to `owner`: the picture or shape drawn over all of `box`, if any.
+// Front to back down to `owner`: the picture or shape drawn over the centre of `box` that is
+// at least as large, if any.
 const DisplayObject* coverOver(const DisplayObject& object, const Box& box, const DisplayObject& owner,
                                const DisplayObject& skip, bool& reachedOwner);
 bool drawnInFront(const DisplayObject& a, const DisplayObject& b);

@@ -278,6 +278,19 @@ TEST_F(ShopTest, SwitchingKindsClearsTheSelectionAndDressesThePreviewAsEquipped)
     EXPECT_EQ(overlay(), nullptr);
 }
 
+TEST_F(ShopTest, TheKindTabsStandApartTheTurnedOneToo) {
+    openShop(SaveRecord{});
+    float bottomAbove = 0;
+    for (int kind = 1; kind <= 5; ++kind) {
+        auto tab = find("shop.tab" + std::to_string(kind));
+        ASSERT_TRUE(tab);
+        const bool turned = std::abs(std::abs(tab->rotation) - 90) < 1;
+        const float half = (turned ? tab->width() : tab->height()) / 2;
+        EXPECT_GE(tab->y - half, bottomAbove) << "tab " << kind << " overlaps the one above";
+        bottomAbove = tab->y + half;
+    }
+}
+
 TEST_F(ShopTest, AnEquippedItemThatIsNotOwnedShowsAsStored) {
     SaveRecord stored;
     stored.levels = 1;

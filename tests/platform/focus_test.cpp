@@ -139,6 +139,75 @@ TEST_F(Focus, APanelOverTheFocusedButtonTakesTheFocusToItsOwnButton) {
     EXPECT_EQ(reachableNames(), "BCPEF");
 }
 
+TEST_F(Focus, APictureOverAButtonsCentreHidesItWhenNoSmallerThanTheButton) {
+    struct Case {
+        const char* name;
+        float w, h, x, y;  // a picture in front of A (40 x 30 at 60, 40)
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"a panel over most of it, its corner free", 200, 200, 150, 140, true},
+        {"a strip as large, across its middle", 60, 20, 60, 40, true},
+        {"a badge on it", 20, 20, 60, 40, false},
+        {"a panel beside its centre", 200, 200, 175, 140, false},
+    };
+    auto picture = std::make_shared<platform::Rect>(0, 0);
+    screen->insert(picture);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture->setSize(c.w, c.h);
+        picture->setPosition(c.x, c.y);
+        EXPECT_EQ(reachableNames().find('A') == std::string::npos, c.hidden) << reachableNames();
+    }
+}
+
+TEST_F(Focus, ACoverOverAListHidesItsButtonsButItsSeeThroughFrameDoesNot) {
+    platform::ScrollViewDef def;
+    def.left = 100;
+    def.top = 180;
+    def.width = 200;
+    def.height = 60;
+    def.scrollHeight = 400;
+    def.horizontal = false;
+    auto view = std::make_shared<platform::ScrollView>(app->runtime(), def);
+    screen->insert(view);
+    addButton(view->content(), "L", 100, 30);
+    auto frame = std::make_shared<platform::Rect>(220, 80);
+    frame->setPosition(200, 210);
+    frame->seeThrough = true;
+    screen->insert(frame);
+    EXPECT_EQ(reachableNames(), "ABCDLEF");
+
+    auto cover = std::make_shared<platform::Rect>(480, 320);  // a title over the whole screen
+    cover->anchorX = cover->anchorY = 0;
+    cover->fill = platform::kBlack;
+    screen->insert(cover);
+    EXPECT_EQ(reachableNames(), "");
+    focus().show();
+    frames(1);
+    EXPECT_FALSE(app->stage().findByName("focusring")->isShown());
+    cover->alpha = 0;  // faded out
+    frames(1);
+    EXPECT_EQ(focusedName(), "A");
+}
+
+TEST_F(Focus, TheRingStaysInsideTheScreenAtItsEdges) {
+    auto corner = addButton(*screen, "G", 460, 305);  // its edges on the screen's right and bottom
+    focus().show();
+    focus().focusOn(corner);
+    frames(1);
+    auto ring = std::dynamic_pointer_cast<platform::Group>(app->stage().findByName("focusring"));
+    ASSERT_TRUE(ring && ring->isShown());
+    for (const auto& line : ring->children()) {
+        const float half = line->strokeWidth / 2;
+        EXPECT_GE(line->x - half, 0);
+        EXPECT_GE(line->y - half, 0);
+        EXPECT_LE(line->x + line->width() + half, 480);
+        EXPECT_LE(line->y + line->height() + half, 320);
+        EXPECT_GT(line->width(), 30) << "the ring shrank off the button";
+    }
+}
+
 TEST_F(Focus, ALeftButtonGivesTheFocusToTheNextOne) {
     focus().show();
     focus().focusOn(buttons.at("B"));

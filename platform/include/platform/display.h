@@ -32,6 +32,8 @@ public:
     Color stroke = kBlack;
     float strokeWidth = 0;
     std::string name;  // for lookups by tests and tools
+    // A frame drawn over the rim of what shows through its window: it hides nothing from the focus.
+    bool seeThrough = false;
 
     // Called front-most first with touches that hit the object (or that it has the focus of);
     // returning true stops the search for another receiver.
