@@ -13,13 +13,20 @@ struct Names {
     std::string_view shopName;
 };
 
+// The catalogue keeps its names as written ("Fleshless " ends in a blank); a screen shows none.
+std::string_view trimmed(std::string_view name) {
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 template <typename Row>
 Names namesIn(std::span<const Row> rows, int n) {
     if (n < 1 || static_cast<std::size_t>(n) > rows.size()) {
         throw std::out_of_range("item number " + std::to_string(n) + " has no name");
     }
     const Row& row = rows[static_cast<std::size_t>(n) - 1];
-    return {row.name, row.shopName};
+    return {trimmed(row.name), trimmed(row.shopName)};
 }
 
 Names names(PartKind kind, int n) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Display names of the part items, by item number (1-based); never written to "outfitdata.json".
+// Display names of the part items, by item number (1-based), without leading or trailing blanks;
+// never written to "outfitdata.json".
 // Both throw std::out_of_range for an item number outside 1..itemCount(kind).
 
 #include <string_view>

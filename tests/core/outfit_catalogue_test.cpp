@@ -85,9 +85,20 @@ TEST(OutfitCatalogue, NamesKeepTheirShopForms) {
     EXPECT_EQ(shopListName(PartKind::velg, 30), "Diamonds 4Ever");
     EXPECT_EQ(shopListName(PartKind::arm, 1), "Stand'rd Steve");
     EXPECT_EQ(shopListName(PartKind::arm, 2), "Blue Suit");
-    EXPECT_EQ(itemName(PartKind::hoofd, 16), "Fleshless ");
+    EXPECT_EQ(itemName(PartKind::hoofd, 16), "Fleshless");  // stored with a trailing blank
     EXPECT_EQ(itemName(PartKind::kar, 18), "Santa's Sports Car");
     EXPECT_EQ(shopListName(PartKind::kar, 18), "Santa's Car");
+}
+
+TEST(OutfitCatalogue, NamesShowWithoutBlanksAtTheirEnds) {
+    for (const PartKind kind : {PartKind::velg, PartKind::arm, PartKind::hoofd, PartKind::voorwiel, PartKind::kar}) {
+        for (int n = 1; n <= outfitdata::itemCount(kind); ++n) {
+            for (const std::string_view name : {itemName(kind, n), shopListName(kind, n)}) {
+                EXPECT_FALSE(!name.empty() && (name.front() == ' ' || name.back() == ' '))
+                    << static_cast<int>(kind) << " " << n << ": '" << name << "'";
+            }
+        }
+    }
 }
 
 TEST(OutfitCatalogue, BoostsFireOnlyWhereTheyDrive) {
