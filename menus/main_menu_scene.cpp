@@ -17,8 +17,12 @@ namespace quorvane {
 namespace {
 
 constexpr float kRecordSize = 15;
+// The paper note on the board runs from 28 to 172 across and from 33 to 88 down, under its pin;
+// both lines stay on it, clear of its edges.
 constexpr float kRecordLeft = 32;
-constexpr float kPaperRight = 170;  // the notice's right edge: the record line stays on it
+constexpr float kPaperRight = 166;
+constexpr float kRecordY = 52;
+constexpr float kLeaderboardY = 74;
 constexpr double kPollMs = 3000;
 constexpr PulseTiming kMenuPulse{900, 700};
 
@@ -70,8 +74,8 @@ void MainMenuScene::addTexts() {
         line->fill = kDarkBrown;
         line->anchorX = 0;
     }
-    record->setPosition(kRecordLeft, 56);
-    label->setPosition(26, 94);
+    record->setPosition(kRecordLeft, kRecordY);
+    label->setPosition(26, kLeaderboardY);  // its two leading blanks line its words up with the record's
     fitText(*record, kRecordSize, kPaperRight - kRecordLeft);
 }
 

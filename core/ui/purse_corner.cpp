@@ -4,18 +4,46 @@
 #include "core/ui/ui_style.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace quorvane {
 namespace {
 
 constexpr float kTextSize = 20;
-// The places the numbers must stay in, whatever the record holds: the bag's lower body, and
-// the plate's rim beside the cookies.
-constexpr float kMoneyWidth = 44;
+// The places the numbers must stay in, whatever the record holds: the bag's lower body, under
+// its "$", and the plate's rim beside the cookies.
+constexpr float kMoneyWidth = 48;
+constexpr float kMoneyY = 300;
+constexpr std::int64_t kShortFrom = 100000;
+constexpr std::array<std::string_view, 6> kThousands{"K", "M", "B", "T", "Qa", "Qi"};
 constexpr float kTokensWidth = 26;
 constexpr float kTokensHeight = 26;
 
 }  // namespace
+
+std::string purseAmount(std::int64_t geld) {
+    if (geld > -kShortFrom && geld < kShortFrom) return std::to_string(geld);
+    // In unsigned arithmetic the lowest amount has a magnitude too.
+    const std::uint64_t magnitude = geld < 0 ? 0 - static_cast<std::uint64_t>(geld) : static_cast<std::uint64_t>(geld);
+    std::uint64_t unit = 1000;
+    std::size_t step = 0;
+    while (magnitude / unit >= 1000 && step + 1 < kThousands.size()) {
+        unit *= 1000;
+        ++step;
+    }
+    // Three figures, cut rather than rounded, so that 999999 never reads as 1000K.
+    const std::uint64_t hundredths = magnitude / (unit / 100);
+    std::string figures = std::to_string(hundredths / 100);
+    const int decimals = hundredths >= 10000 ? 0 : hundredths >= 1000 ? 1 : 2;
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(100 + hundredths % 100).substr(1, static_cast<std::size_t>(decimals));
+        if (fraction.find_first_not_of('0') != std::string::npos) {
+            figures += "." + fraction.substr(0, fraction.find_last_not_of('0') + 1);
+        }
+    }
+    return (geld < 0 ? "-" : "") + figures + std::string(kThousands[step]);
+}
 
 std::string cookiePicture(int tokens) {
     if (tokens == 1) return "cookie1.png";
@@ -37,11 +65,11 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
     purse.moneyBag = purse.group->add(runtime.newImage("geldzak.png"));
     purse.moneyBag->setPosition(42, 278);
 
-    purse.money = purse.group->add(runtime.newText(std::to_string(geld), kMainFont, kTextSize));
+    purse.money = purse.group->add(runtime.newText(purseAmount(geld), kMainFont, kTextSize));
     purse.money->name = "purse.money";
     purse.money->fill = kDarkBrown;
     purse.money->rotation = -14;
-    purse.money->setPosition(42, 298);
+    purse.money->setPosition(42, kMoneyY);
     showMoney(purse, geld);
 
     if (look == CookieLook::sheet) {
@@ -64,7 +92,7 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
 }
 
 void showMoney(PurseCorner& purse, std::int64_t geld) {
-    purse.money->setText(std::to_string(geld));
+    purse.money->setText(purseAmount(geld));
     fitText(*purse.money, kTextSize, kMoneyWidth);
 }
 

@@ -23,6 +23,10 @@ struct PurseCorner {
 
 enum class CookieLook { plate, sheet };
 
+// The money as the bag shows it: in full below 100000 either way, else three figures and the
+// thousands' letter (K, M, B, T, Qa, Qi), cut, not rounded: 123456 -> "123K", -1234567 -> "-1.23M".
+std::string purseAmount(std::int64_t geld);
+
 // The cookie plate for a token count: one, two, three or more, or the empty plate.
 std::string cookiePicture(int tokens);
 

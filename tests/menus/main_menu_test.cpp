@@ -1,5 +1,6 @@
 #include "menu_fixture.h"
 #include "menus/main_menu_scene.h"
+#include "core/ui/purse_corner.h"
 
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane_test {
@@ -21,6 +23,7 @@ struct PurseCase {
     double highScore;
     int tokens;
     std::int64_t geld;
+    std::string money;
     std::string record;
     std::string cookie;
     friend void PrintTo(const PurseCase& c, std::ostream* out) { *out << c.name; }
@@ -46,33 +49,49 @@ TEST_P(MainMenuTexts, ShowTheRecordMoneyAndTokensOfTheSaveRecordInsideTheirPictu
         EXPECT_EQ(textOf("menu.record"), c.record);
     }
     EXPECT_EQ(textOf("menu.leaderboard"), "  Online Leaderboard:");
-    EXPECT_EQ(textOf("purse.money"), std::to_string(c.geld));
+    EXPECT_EQ(textOf("purse.money"), c.money);
     EXPECT_EQ(textOf("purse.tokens"), std::to_string(c.tokens));
     EXPECT_TRUE(find(c.cookie)) << c.cookie;
 
+    // The paper note of "bulletin.png": 28 to 172 across, 33 to 88 down.
     auto record = find<platform::Text>("menu.record");
-    auto board = find("bulletin.png");
-    ASSERT_TRUE(record && board);
-    EXPECT_LE(record->x + record->width() * record->xScale, board->x + board->width() / 2)
-        << "the record line leaves the board";
-    EXPECT_TRUE(within(*find("purse.money"), *find("geldzak.png"))) << "the money leaves the bag";
+    auto label = find<platform::Text>("menu.leaderboard");
+    ASSERT_TRUE(record && label);
+    EXPECT_LE(record->x + record->width() * record->xScale, 172 - 4) << "the record line runs to the paper's edge";
+    for (const auto& line : {record, label}) {
+        EXPECT_GE(line->y - line->height() / 2, 33) << line->name;
+        EXPECT_LE(line->y + line->height() / 2, 88) << line->name << " leaves the paper";
+    }
+    auto money = find<platform::Text>("purse.money");
+    EXPECT_TRUE(within(*money, *find("geldzak.png"))) << "the money leaves the bag";
+    EXPECT_GE(money->fontSize() * money->xScale, 13) << "the money is too small to read";
     auto tokens = find<platform::Text>("purse.tokens");
     EXPECT_LE(tokens->width(), find(c.cookie)->width() / 2) << "the token count outgrows its place";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, MainMenuTexts,
-    ::testing::Values(PurseCase{"Fresh", 10000, 1, 5000, "Vozezoda Record: ---", "cookie1.png"},
-                      PurseCase{"HalfSecond", 12.5, 2, 5000, "Vozezoda Record:  12.5 sec.", "cookie2.png"},
-                      PurseCase{"ThreeDecimalsAndDebt", 9.125, 7, -250, "Vozezoda Record:  9.125 sec.", "cookie3.png"},
-                      PurseCase{"WholeSecondsNoTokens", 20, 0, 0, "Vozezoda Record:  20 sec.", "cookie0.png"},
-                      PurseCase{"NegativeTokens", 15.5, -3, 100, "Vozezoda Record:  15.5 sec.", "cookie0.png"},
+    ::testing::Values(PurseCase{"Fresh", 10000, 1, 5000, "5000", "Vozezoda Record: ---", "cookie1.png"},
+                      PurseCase{"HalfSecond", 12.5, 2, 5000, "5000", "Vozezoda Record:  12.5 sec.", "cookie2.png"},
+                      PurseCase{"ThreeDecimalsAndDebt", 9.125, 7, -250, "-250", "Vozezoda Record:  9.125 sec.", "cookie3.png"},
+                      PurseCase{"WholeSecondsNoTokens", 20, 0, 0, "0", "Vozezoda Record:  20 sec.", "cookie0.png"},
+                      PurseCase{"NegativeTokens", 15.5, -3, 100, "100", "Vozezoda Record:  15.5 sec.", "cookie0.png"},
                       PurseCase{"LongestValues", -1.7976931348623157e308, std::numeric_limits<int>::min(),
-                                std::numeric_limits<std::int64_t>::min(), "", "cookie0.png"},
+                                std::numeric_limits<std::int64_t>::min(), "-9.22Qi", "", "cookie0.png"},
                       PurseCase{"LargestValues", 1e15 + 0.125, std::numeric_limits<int>::max(),
-                                std::numeric_limits<std::int64_t>::max(), "Vozezoda Record:  1000000000000000.125 sec.",
+                                std::numeric_limits<std::int64_t>::max(), "9.22Qi", "Vozezoda Record:  1000000000000000.125 sec.",
                                 "cookie3.png"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PurseAmount, IsWholeBelowAHundredThousandThenThreeFiguresCutNotRounded) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {99999, "99999"},      {-99999, "-99999"},  {100000, "100K"},         {123456, "123K"},
+        {999999, "999K"},      {1000000, "1M"},     {1050000, "1.05M"},       {1234567, "1.23M"},
+        {-1234567, "-1.23M"},  {12345678, "12.3M"}, {30000000000, "30B"},     {999999999999999, "999T"},
+        {1000000000000000, "1Qa"},
+    };
+    for (const auto& [geld, shown] : cases) EXPECT_EQ(quorvane::purseAmount(geld), shown) << geld;
+}
 
 TEST(RecordLine, PrintsEveryDigitOfTheLargestRecord) {
     const std::string line = quorvane::recordLine(1.7976931348623157e308);

@@ -138,7 +138,8 @@ void draw_money_bag(cairo_t* cr) {
     polygon(cr, {{24, 20}, {18, 6}, {35, 12}, {52, 6}, {46, 20}});
     fill_ink(cr, rgb(0xc8a165), 2.5);
     stroke_ink_line(cr, {22, 20}, {48, 20}, rgb(0x8d5a2b), 3);
-    label(cr, "$", 35, 44, 26, rgb(0x2e7d32), 2.5);
+    // High on the body: the money is written across the lower half.
+    label(cr, "$", 35, 31, 17, rgb(0x2e7d32), 2);
 }
 
 void draw_cookie(cairo_t* cr, double x, double y, double r) {
