@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -P installed_game_test.cmake
+# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DVERSION=... -DPREFIX=... -P installed_game_test.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -11,11 +11,38 @@ foreach(file
     share/quorvane/assets/fonts.json
     share/applications/org.quorvane.Quorvane.desktop
     share/metainfo/org.quorvane.Quorvane.metainfo.xml
-    share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png)
+    share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png
+    share/doc/quorvane/copyright
+    share/doc/quorvane/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+
+# The fonts are links to the font packages' files, never copies.
+file(GLOB fonts ${PREFIX}/share/quorvane/assets/fonts/*)
+list(LENGTH fonts font_count)
+if(NOT font_count EQUAL 4)
+  message(FATAL_ERROR "installed fonts: ${fonts}")
+endif()
+foreach(font ${fonts})
+  file(REAL_PATH ${font} target)
+  if(NOT IS_SYMLINK ${font} OR NOT target MATCHES "^/usr/share/fonts/" OR NOT EXISTS ${target})
+    message(FATAL_ERROR "${font} is not a link to a system font (${target})")
+  endif()
+endforeach()
+
+execute_process(COMMAND readelf --section-headers ${PREFIX}/bin/quorvane OUTPUT_VARIABLE sections)
+if(sections MATCHES "\\.symtab|\\.debug_")
+  message(FATAL_ERROR "the installed executable is not stripped")
+endif()
+
+# The package's changelog and the metainfo's newest release carry the build's version.
+file(READ ${SOURCE_DIR}/app/debian/changelog changelog)
+file(READ ${SOURCE_DIR}/app/desktop/org.quorvane.Quorvane.metainfo.xml metainfo)
+if(NOT changelog MATCHES "^quorvane \\(${VERSION}\\)" OR NOT metainfo MATCHES "<release version=\"${VERSION}\"")
+  message(FATAL_ERROR "the changelog's first entry and the metainfo's first release must be version ${VERSION}")
+endif()
 
 # Nothing beside the installed executable: it must find the assets under the prefix. The
 # script waits out the splash, so the menu's pictures and fonts are loaded too.

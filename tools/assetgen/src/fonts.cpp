@@ -1,5 +1,6 @@
 // The game's four font names mapped to free Debian fonts: copies the files with their licences
 // and writes fonts.json (name -> file) and credits.json (sources and the options screen lines).
+// An install links to the sources' system files instead of the copies.
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -78,6 +79,7 @@ void make_fonts(const AssetDir& out) {
                            {"family", f.family},
                            {"file", file},
                            {"package", f.package},
+                           {"system_file", f.system_file},
                            {"author", f.author},
                            {"licence", f.licence},
                            {"licence_file", licence_file}});
