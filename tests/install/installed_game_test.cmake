@@ -32,6 +32,18 @@ foreach(font ${fonts})
   endif()
 endforeach()
 
+# The Debian package depends on every font package the links lead into.
+include(${BUILD_DIR}/CPackConfig.cmake)
+file(READ ${BUILD_DIR}/assets/credits.json credits)
+string(JSON last_font LENGTH "${credits}" fonts)
+math(EXPR last_font "${last_font} - 1")
+foreach(i RANGE ${last_font})
+  string(JSON package GET "${credits}" fonts ${i} package)
+  if(NOT CPACK_DEBIAN_PACKAGE_DEPENDS MATCHES "(^|, )${package}(,|$)")
+    message(FATAL_ERROR "the package does not depend on ${package}: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+  endif()
+endforeach()
+
 execute_process(COMMAND readelf --section-headers ${PREFIX}/bin/quorvane OUTPUT_VARIABLE sections)
 if(sections MATCHES "\\.symtab|\\.debug_")
   message(FATAL_ERROR "the installed executable is not stripped")
