@@ -49,10 +49,7 @@ BackDecision decideBack(const std::string& scene, const Globals& globals) {
     return {};
 }
 
-bool handleBackKey(GameContext& game, const platform::KeyEvent& key) {
-    const InputAction action = screenAction(key.name);
-    if (key.phase != platform::KeyPhase::up || (action != InputAction::back && action != InputAction::menu))
-        return false;
+void followBack(GameContext& game) {
     const BackDecision decision = decideBack(game.app.scenes().currentName(), game.globals);
     if (decision.stopColourCycling) game.globals.veranderkleur.cancel();
     switch (decision.action) {
@@ -68,6 +65,13 @@ bool handleBackKey(GameContext& game, const platform::KeyEvent& key) {
         case BackAction::nothing:
             break;
     }
+}
+
+bool handleBackKey(GameContext& game, const platform::KeyEvent& key) {
+    const InputAction action = screenAction(key.name);
+    if (key.phase != platform::KeyPhase::up || (action != InputAction::back && action != InputAction::menu))
+        return false;
+    followBack(game);
     return true;
 }
 

@@ -20,6 +20,9 @@ struct BackDecision {
 // What releasing back or menu does on `scene` in the race state of `globals`.
 BackDecision decideBack(const std::string& scene, const Globals& globals);
 
+// Does what back does on the current screen now: a back button's way, and the key's.
+void followBack(GameContext& game);
+
 // The key handler: true when it handled the key (a released back or menu key, on any screen).
 bool handleBackKey(GameContext& game, const platform::KeyEvent& key);
 

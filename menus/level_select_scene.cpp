@@ -1,5 +1,6 @@
 #include "menus/level_select_scene.h"
 
+#include "core/back_key.h"
 #include "core/level_catalogue.h"
 #include "core/ui/button_looks.h"
 #include "core/scene_names.h"
@@ -95,7 +96,17 @@ void LevelSelectScene::create(const platform::SceneParams&) {
     }
     addBadges();
     strip_->scrollTo(-pageLeft(areas), 0, kGlideMs);
+    addHome();
     view().insert(panel_->group());
+}
+
+// For a mouse, which has no back key: it leads where back does.
+void LevelSelectScene::addHome() {
+    auto home = view().add(
+        std::make_shared<platform::ImageButton>(game_.app.runtime(), buttonLooks("home.png", "homeover.png")));
+    home->name = "levelselect.home";
+    home->placeTopLeft(440, 280);
+    home->onRelease = [this](const platform::TouchEvent&) { followBack(game_); };
 }
 
 void LevelSelectScene::hide(platform::Phase phase) {

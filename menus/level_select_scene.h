@@ -30,6 +30,7 @@ private:
     void addButton(const AreaLayout& area, int levelId);
     void startPulseTimer(const PulseTimerLayout& timer);
     void addBadges();
+    void addHome();
     void touchLevel(int levelId, const platform::TouchEvent& touch);
     void startLevel(int levelId);
 

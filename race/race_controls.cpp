@@ -1,5 +1,6 @@
 #include "race/race_controls.h"
 
+#include "core/back_key.h"
 #include "core/input_actions.h"
 #include "core/ui/ui_style.h"
 
@@ -8,7 +9,13 @@
 namespace quorvane {
 namespace {
 
-constexpr float kCardWidth = 280, kCardHeight = 110;
+constexpr float kCardWidth = 280, kCardHeight = 130;
+constexpr float kButtonWidth = 116, kButtonHeight = 36, kButtonsY = 190, kButtonGap = 12;
+
+bool isBack(const platform::KeyEvent& key) {
+    const InputAction action = raceAction(key.name);
+    return action == InputAction::back || action == InputAction::menu;
+}
 
 }  // namespace
 
@@ -22,6 +29,10 @@ RaceControls::RaceControls(GameContext& game, platform::Group& view, RaceControl
 
 bool RaceControls::onKey(const platform::KeyEvent& key) {
     if (paused()) return onPausedKey(key);
+    if (isBack(key) && mayPause()) {
+        if (key.phase == platform::KeyPhase::up) pause();
+        return true;
+    }
     if (key.phase == platform::KeyPhase::up) {
         const auto hold = keyHolds_.find(key.name);
         if (hold == keyHolds_.end()) return false;
@@ -39,24 +50,30 @@ bool RaceControls::onKey(const platform::KeyEvent& key) {
     return true;
 }
 
-// Every key is the player's while the card shows; the release of one pressed on it resumes.
-// A release without its press (a key let go as the window lost focus) does not.
+// Back answers the card itself, so that its release never reaches the screen's back; the
+// focus and press keys go on to the screen keys, which walk and press the card's buttons (the
+// shade keeps the race's own buttons out of reach). A release whose press came before the card
+// (a key let go as the window lost focus) does nothing.
 bool RaceControls::onPausedKey(const platform::KeyEvent& key) {
-    if (key.phase == platform::KeyPhase::down) {
-        downWhilePaused_.insert(key.name);
-    } else if (downWhilePaused_.contains(key.name)) {
-        resume();
+    if (isBack(key)) {
+        if (key.phase == platform::KeyPhase::down) {
+            backDownWhilePaused_.insert(key.name);
+        } else if (backDownWhilePaused_.contains(key.name)) {
+            resume();
+        }
+        return true;
     }
-    return true;
+    return screenAction(key.name) == InputAction::none;
 }
 
 // Not while the screen changes: touches wait for the change, so a card then could not be
 // tapped away. The clock stands still in the background all the same.
+bool RaceControls::mayPause() const {
+    return game_.globals.eindplekteller == eindplek::racing && !game_.app.scenes().inTransition();
+}
+
 void RaceControls::onBackground(bool inBackground) {
-    if (inBackground && !paused() && game_.globals.eindplekteller == eindplek::racing &&
-        !game_.app.scenes().inTransition()) {
-        pause();
-    }
+    if (inBackground && !paused() && mayPause()) pause();
 }
 
 void RaceControls::pause() {
@@ -66,15 +83,27 @@ void RaceControls::pause() {
         if (auto held = button.lock()) platform::touchAtCentre(*held, platform::TouchPhase::cancelled);
     }
     keyHolds_.clear();
-    downWhilePaused_.clear();
+    backDownWhilePaused_.clear();
     card_ = makeCard();
     view_.insert(card_);
+    // Keys land on "Resume" at once: the first press resumes, as it did before the card had buttons.
+    auto& focus = game_.app.focus();
+    focus.focusOn(resumeButton_);
+    focus.show();
 }
 
 void RaceControls::resume() {
+    if (!paused()) return;
+    game_.app.focus().hide();
     card_->removeSelf();
     card_.reset();
+    resumeButton_.reset();
     clockHold_.cancel();
+}
+
+void RaceControls::quit() {
+    resume();
+    followBack(game_);
 }
 
 std::shared_ptr<platform::Group> RaceControls::makeCard() {
@@ -96,13 +125,32 @@ std::shared_ptr<platform::Group> RaceControls::makeCard() {
     plate->strokeWidth = 3;
     card->insert(plate);
     auto title = runtime.newText("Paused", kMainFont, 34);
-    title->setPosition(240, 140);
+    title->setPosition(240, 130);
     card->insert(title);
-    auto hint = runtime.newText("Tap or press a key to race on", kMainFont, 15);
-    hint->setPosition(240, 182);
-    hint->fill = platform::Color::rgb255(255, 220, 120);
-    card->insert(hint);
+    constexpr float kOffset = (kButtonWidth + kButtonGap) / 2;
+    resumeButton_ = cardButton("Resume", 240 - kOffset, &RaceControls::resume);
+    resumeButton_->name = "pause.resume";
+    card->insert(resumeButton_);
+    auto quitButton = cardButton("Quit race", 240 + kOffset, &RaceControls::quit);
+    quitButton->name = "pause.quit";
+    card->insert(quitButton);
     return card;
+}
+
+std::shared_ptr<platform::LabelButton> RaceControls::cardButton(const char* label, float x,
+                                                                void (RaceControls::*action)()) {
+    platform::LabelButtonDef def;
+    def.label = label;
+    def.font = kMainFont;
+    def.width = kButtonWidth;
+    def.height = kButtonHeight;
+    def.fontSize = 20;
+    def.plate = platform::Color::rgb255(70, 48, 24);
+    def.platePressed = platform::Color::rgb255(160, 120, 70);
+    def.onRelease = [this, action](const platform::TouchEvent&) { (this->*action)(); };
+    auto button = std::make_shared<platform::LabelButton>(game_.app.runtime(), def);
+    button->setPosition(x, kButtonsY);
+    return button;
 }
 
 }  // namespace quorvane

@@ -21,8 +21,9 @@ struct RaceControlsDef {
 
 // Drive and boost keys press the race's own buttons while they are on screen; other keys go on
 // to the screen keys (the arrow after the finish). When the game goes to the background during
-// the race, the clock stops at once and a card shows; it goes only when the player taps it or
-// presses and releases a key or pad button.
+// the race, or the player presses back while racing, the clock stops at once and the pause card
+// shows: "Resume" races on, "Quit race" leaves as back did before the card. A tap beside its
+// buttons, or back pressed and let go on it, resumes too; the focus keys walk its two buttons.
 class RaceControls {
 public:
     RaceControls(GameContext& game, platform::Group& view, RaceControlsDef def);
@@ -33,17 +34,21 @@ public:
 private:
     bool onKey(const platform::KeyEvent& key);
     bool onPausedKey(const platform::KeyEvent& key);
+    bool mayPause() const;
     void onBackground(bool inBackground);
     void pause();
     void resume();
+    void quit();
     std::shared_ptr<platform::Group> makeCard();
+    std::shared_ptr<platform::LabelButton> cardButton(const char* label, float x, void (RaceControls::*action)());
 
     GameContext& game_;
     platform::Group& view_;
     RaceControlsDef def_;
     std::map<std::string, std::weak_ptr<platform::ImageButton>> keyHolds_;  // key name -> button it holds
-    std::set<std::string> downWhilePaused_;
+    std::set<std::string> backDownWhilePaused_;
     std::shared_ptr<platform::Group> card_;
+    std::shared_ptr<platform::LabelButton> resumeButton_;
     platform::Subscription keys_, background_, clockHold_;
 };
 

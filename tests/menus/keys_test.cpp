@@ -89,7 +89,7 @@ TEST_F(MenuKeys, LevelSelectStripFollowsTheFocusBackToTheFirstArea) {
     bootWith(everyAreaOpen());
     goTo("levelselect");
     ms(2500);                                    // the strip has glided to the last area
-    EXPECT_EQ(focus().reachable().size(), 23u);  // every level and the drag race, badges or not
+    EXPECT_EQ(focus().reachable().size(), 24u);  // every level, the drag race and home, badges or not
     press("Left");
     ASSERT_NE(focusedName(), "<none>");
     EXPECT_TRUE(inSight(*focus().focused())) << focusedName();

@@ -233,5 +233,14 @@ TEST_F(LevelSelectTouch, DragRaceButtonLeavesTheChosenLevelAlone) {
     EXPECT_EQ(globals().levelselected, 14);
 }
 
+// The mouse's way back, where the back key leads.
+TEST_F(LevelSelectTouch, HomeLeadsToTheMenu) {
+    open(withAreas(8, {}));
+    const platform::Vec2 p = centreOf("levelselect.home");
+    tap(p.x, p.y);
+    frames(2);
+    EXPECT_EQ(app->scenes().currentName(), "menu");
+}
+
 }  // namespace
 }  // namespace quorvane_test

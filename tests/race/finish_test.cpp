@@ -145,6 +145,9 @@ TEST_F(Finish, BackKeyAndArrowFollowTheRaceState) {
     frames(10);
     key("back");
     frames(1);
+    EXPECT_EQ(app->scenes().currentName(), "level1") << "racing, back opens the pause card";
+    quitRace();
+    frames(1);
     EXPECT_EQ(app->scenes().currentName(), "levelselect");
 
     goTo("level1");
@@ -224,7 +227,7 @@ TEST_F(Finish, LeavingEndsEveryCallbackAndDropsTheWorld) {
     tap(25, 40);
     ASSERT_TRUE(globals().veranderkleur.active());
     const auto world = globals().camera;
-    key("back");
+    quitRace();
     frames(2);
     ASSERT_EQ(app->scenes().currentName(), "levelselect");
     const std::size_t callbacks = app->scheduler().frameCallbacks();
@@ -236,7 +239,7 @@ TEST_F(Finish, LeavingEndsEveryCallbackAndDropsTheWorld) {
 
     goTo("level1");
     firstPush();
-    key("back");
+    quitRace();
     frames(2);
     EXPECT_EQ(app->scheduler().frameCallbacks(), callbacks);
     EXPECT_EQ(app->scheduler().pendingTimers(), timers);

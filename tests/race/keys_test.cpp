@@ -116,6 +116,58 @@ INSTANTIATE_TEST_SUITE_P(Answers, PauseAnswer,
                                            Answer{"PadSouth", "pad south"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// Back while racing holds the race on the card; its buttons answer touches and keys alike.
+struct BackCase {
+    const char* name;
+    const char* scene;
+    std::vector<const char*> keys;  // pressed on the card; empty: "Quit race" tapped
+    const char* leadsTo;            // null: the race goes on
+};
+
+class BackInRace : public RaceKeys, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackInRace, OpensThePauseCardWhoseButtonsResumeOrQuit) {
+    const BackCase& c = GetParam();
+    enterScene({}, c.scene, 1);
+    untilStartSignal();
+    pushDriveZone();
+    frames(10);
+    press("back");
+    ASSERT_TRUE(paused());
+    const double raceTime = race().raceTimeMs();
+    EXPECT_EQ(app->scenes().currentName(), c.scene);
+    EXPECT_EQ(focusedName(), "pause.resume");
+    frames(30);
+    EXPECT_EQ(race().raceTimeMs(), raceTime);
+
+    if (c.keys.empty()) {
+        const auto quit = find("pause.quit");
+        tap(quit->x, quit->y);
+    }
+    for (const char* key : c.keys) press(key);
+    frames(2);
+    if (c.leadsTo) {
+        EXPECT_EQ(app->scenes().currentName(), c.leadsTo);
+        EXPECT_FALSE(globals().veranderkleur.active());
+        return;
+    }
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(app->scenes().currentName(), c.scene);
+    frames(30);
+    EXPECT_GT(race().raceTimeMs(), raceTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BackInRace,
+    ::testing::Values(BackCase{"QuitTapped", "level1", {}, "levelselect"},
+                      BackCase{"QuitByKeys", "level1", {"Right", "Return"}, "levelselect"},
+                      BackCase{"QuitByPad", "level1", {"pad right", "pad south"}, "levelselect"},
+                      BackCase{"QuitDragRace", "dragrace", {"Right", "Space"}, "menu"},
+                      BackCase{"ResumeByReturn", "level1", {"Return"}, nullptr},
+                      BackCase{"ResumeByBack", "level1", {"back"}, nullptr},
+                      BackCase{"WalkToQuitAndBackThenResume", "level1", {"Right", "Left", "Return"}, nullptr}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 TEST_F(RaceKeys, AKeyLetGoAsTheWindowLostFocusDoesNotResume) {
     enterRace();
     untilStartSignal();

@@ -83,6 +83,13 @@ protected:
         }
     }
     static void shiftRig(const quorvane::Rig& rig, float dx) { shiftBodies(rig.bodies(), dx); }
+    // "Quit race" on the pause card, opened by back unless it is open.
+    void quitRace() {
+        if (!find("pause.quit")) key("back");
+        const auto quit = find("pause.quit");
+        ASSERT_TRUE(quit);
+        tap(quit->x, quit->y);
+    }
     // Holds the world still and puts the player's rear wheel at `x`.
     void putPlayerAt(float x) {
         race().world().pause();

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Race, SpinLoss,
 TEST_F(SpinRace, LeavingCancelsEveryTimerOfDeath) {
     enterRace();
     firstPush();
-    key("back");
+    quitRace();
     frames(2);
     ASSERT_EQ(app->scenes().currentName(), "levelselect");
     const std::size_t callbacks = app->scheduler().frameCallbacks();
@@ -129,7 +129,7 @@ TEST_F(SpinRace, LeavingCancelsEveryTimerOfDeath) {
     goTo("level1metspin");
     firstPush();
     frames(1);  // spinpoottimer and tegenstandertimer pending
-    key("back");
+    quitRace();
     frames(2);
     ASSERT_EQ(app->scenes().currentName(), "levelselect");
     EXPECT_EQ(app->scheduler().frameCallbacks(), callbacks);
