@@ -162,6 +162,31 @@ std::optional<int> areaOfSlot(int slot) {
     return slots[static_cast<std::size_t>(slot) - 1].area;
 }
 
+namespace {
+
+// An area's last race opens the next area.
+struct Unlock {
+    int slot;
+    int levels;
+};
+constexpr std::array kUnlocks{Unlock{1, 2}, Unlock{5, 3}, Unlock{9, 4}, Unlock{13, 5}, Unlock{17, 6}, Unlock{21, 7}};
+
+}  // namespace
+
+int levelsAfterWin(int slot, int levels) {
+    for (const Unlock& unlock : kUnlocks) {
+        if (unlock.slot == slot) return std::max(levels, unlock.levels);
+    }
+    return levels;
+}
+
+std::optional<int> slotOpening(int area) {
+    for (const Unlock& unlock : kUnlocks) {
+        if (unlock.levels == area) return unlock.slot;
+    }
+    return std::nullopt;
+}
+
 std::vector<int> idsOfArea(int area) {
     std::vector<int> ids;
     for (const tables::SlotRow& row : tables::slots()) {

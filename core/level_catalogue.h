@@ -25,6 +25,11 @@ std::optional<int> areaOfSlot(int slot);
 std::vector<int> idsOfArea(int area);  // in slot order; {22} for area 7; empty for area 8
 std::string levelFileName(int id);     // "levelstructure" + id + ".json"
 
+// `levels` after a first place at `slot`: only ever raised.
+int levelsAfterWin(int slot, int levels);
+// The slot whose first place opens area `area`; none for area 1 and areas nothing opens.
+std::optional<int> slotOpening(int area);
+
 // The record a level file holds, or, when it is missing or damaged, the built-in record of
 // `id` with one diagnostic line on `log`. `id` must have a record (std::out_of_range if not).
 LevelRecord levelFromJson(const nlohmann::json& stored, int id, std::ostream& log = std::cerr);

@@ -17,6 +17,7 @@ constexpr int kDiceBoost = 14;  // its tile is the global `dobbelbutton`
 constexpr float kTilePitch = 72;
 constexpr float kFirstTileX = platform::App::kContentWidth / 2 - 2 * kTilePitch;  // five tiles, centred
 constexpr float kFirstTileY = 46;
+constexpr float kNoticeX = 262, kNoticeY = 150, kNoticeWidth = 280;  // where the panel was
 
 platform::Vec2 tileCentre(const BoostTile& tile) {
     const float shift = tile.row == 2 ? 0.5f : 0.0f;  // the bottom row stands half a tile to the right
@@ -45,6 +46,7 @@ void PowerupsScene::create(const platform::SceneParams&) {
     panel_.emplace(runtime, view(), record,
                    BoostPanelActions{[this] { buy(); }, [this] { change(equip); }, [this] { change(unequip); },
                                      [this] { closePanel(); }});
+    notice_.emplace(runtime, view(), kNoticeX, kNoticeY, kNoticeWidth);
     tintTiles();
     draaispiegel(std::vector<std::shared_ptr<platform::DisplayObject>>(tiles_.begin(), tiles_.end()),
                  game_.app.random());
@@ -100,6 +102,7 @@ void PowerupsScene::buy() {
     game_.save();
     closePanel();
     showTokens(purse_, record.tokens);
+    notice_->say("Bought: " + std::string(outfitdata::boost(tile.boost).title) + ". It is on for your next race.");
 }
 
 void PowerupsScene::change(void (*how)(SaveRecord&, const BoostTile&)) {

@@ -3,6 +3,7 @@
 // and the panel where a boost is bought with tokens, equipped or taken off.
 
 #include "core/game_context.h"
+#include "core/ui/notice.h"
 #include "core/ui/purse_corner.h"
 #include "garage/boost_panel.h"
 
@@ -34,6 +35,7 @@ private:
     PurseCorner purse_;
     std::array<std::shared_ptr<platform::ImageButton>, 14> tiles_;  // by boost number
     std::optional<BoostPanel> panel_;
+    std::optional<Notice> notice_;  // says what was bought
 };
 
 }  // namespace quorvane

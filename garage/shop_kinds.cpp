@@ -1,6 +1,7 @@
 #include "garage/shop_kinds.h"
 
 #include "core/item_names.h"
+#include "core/level_catalogue.h"
 
 #include <algorithm>
 
@@ -53,6 +54,27 @@ bool KindRecord::owns(int item) const {
 
 int KindRecord::knobRows(int levels) const {
     return hoeveelknoppen.at(static_cast<std::size_t>(std::clamp(levels, 1, kAreaCount)) - 1);
+}
+
+bool KindRecord::locked(int row, int levels) const {
+    return row > knobRows(levels) && row <= hoeveelheid;
+}
+
+std::optional<int> KindRecord::areasToChoose(int row) const {
+    for (int levels = 1; levels <= kAreaCount; ++levels) {
+        if (knobRows(levels) >= row) return levels;
+    }
+    return std::nullopt;
+}
+
+std::string unlockHint(const KindRecord& kind, int row) {
+    const auto areas = kind.areasToChoose(row);
+    const auto slot = areas ? slotOpening(*areas) : std::nullopt;
+    const auto id = slot ? idOfSlot(*slot) : std::nullopt;
+    const LevelRecord* level = id ? levelById(*id) : nullptr;
+    if (!level) return "Locked for now.";
+    const bool onlyRace = idsOfArea(areaOfSlot(*slot).value_or(0)).size() == 1;
+    return std::string("Locked: win ") + (onlyRace ? "" : "the last race of ") + level->introtext + " to unlock it.";
 }
 
 std::array<KindRecord, 5> loaddata(SaveRecord& record) {

@@ -6,6 +6,7 @@
 #include "core/save_record.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,14 @@ struct KindRecord {
     PartKind kind() const { return info->kind; }
     bool owns(int item) const;
     int knobRows(int levels) const;  // rows from the top that can be chosen
+    // Whether row `row` names an item that cannot be chosen with `levels` areas open.
+    bool locked(int row, int levels) const;
+    // The open areas at which row `row` gets its knob; none when no number of areas does.
+    std::optional<int> areasToChoose(int row) const;
 };
+
+// What opens a locked row, in the player's words: the race whose first place opens the areas.
+std::string unlockHint(const KindRecord& kind, int row);
 
 inline constexpr int kEmptyRows = 3;
 

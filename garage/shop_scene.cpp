@@ -7,6 +7,7 @@
 
 #include <platform/app.h>
 
+#include <cmath>
 #include <string>
 
 namespace quorvane {
@@ -27,6 +28,9 @@ constexpr double kHubFixMs = 3000;
 constexpr double kOverlayFadeMs = 100;
 constexpr float kBagWhileTouched = 0.3f;
 constexpr double kBagFadeMs = 500;
+constexpr float kLockedRow = 0.45f;
+constexpr float kNoticeX = 200, kNoticeY = 140, kNoticeWidth = 230;
+constexpr float kTapSlack = 10;  // a touch on the list that moves less than this is a tap
 
 struct Tab {
     PartKind kind;
@@ -84,6 +88,7 @@ void ShopScene::create(const platform::SceneParams&) {
     addHome();
     addTabs();
     showEquippedValues();
+    notice_.emplace(runtime, view(), kNoticeX, kNoticeY, kNoticeWidth);
     addTitle();
 }
 
@@ -174,6 +179,7 @@ void ShopScene::buildList() {
     auto base = list_->onTouch;
     list_->onTouch = [this, base](const platform::TouchEvent& e) {
         listTouched(e.phase);
+        if (e.phase == platform::TouchPhase::ended) listTapped(e);
         return base(e);
     };
     platform::Group& content = list_->content();
@@ -188,7 +194,12 @@ void ShopScene::buildList() {
 
 void ShopScene::addRow(platform::Group& content, int row) {
     const KindRecord& shown = current();
-    if (row <= shown.knobRows(game_.myGameSettings.levels)) {
+    const bool locked = shown.locked(row, game_.myGameSettings.levels);
+    if (locked) {
+        auto padlock = content.add(game_.app.runtime().newImage("slotje.png"));
+        padlock->name = "shop.lock" + std::to_string(row);
+        padlock->setPosition(12, rowCentre(row));
+    } else if (row <= shown.knobRows(game_.myGameSettings.levels)) {
         const char* image = shown.owns(row) ? "knop.png" : "knopover.png";
         auto knob = content.add(
             std::make_shared<platform::ImageButton>(game_.app.runtime(), buttonLooks(image, image, 20, 20)));
@@ -202,6 +213,7 @@ void ShopScene::addRow(platform::Group& content, int row) {
     fitText(*name, 19, kNameWidth);
     name->name = "shop.row" + std::to_string(row);
     name->fill = kRowText;
+    if (locked) name->alpha = kLockedRow;
     name->anchorX = name->anchorY = 0;
     name->setPosition(25, rowTop(row) + (fullHeight - name->height()) / 2);  // a smaller name stays centred
 }
@@ -216,6 +228,16 @@ void ShopScene::listTouched(platform::TouchPhase phase) {
     fade.timeMs = kBagFadeMs;
     fade.alpha = phase == platform::TouchPhase::began ? kBagWhileTouched : 1.0f;
     bagFade_ = game_.app.tweens().to(purse_.moneyBag, fade);
+}
+
+// A tap on a row without a knob says what opens it; the knobs answer their own taps.
+void ShopScene::listTapped(const platform::TouchEvent& e) {
+    if (std::abs(e.x - e.xStart) > kTapSlack || std::abs(e.y - e.yStart) > kTapSlack) return;
+    const platform::Vec2 at = list_->content().contentToLocal({e.x, e.y});
+    const int row = static_cast<int>(std::floor((at.y + 23) / kRowPitch));
+    if (game_.globals.aankopen == 0 && current().locked(row, game_.myGameSettings.levels)) {
+        notice_->say(unlockHint(current(), row));
+    }
 }
 
 void ShopScene::tapKnob(int item) {

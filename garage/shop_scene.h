@@ -3,6 +3,7 @@
 // on, the stat lines, the cart that opens a purchase confirmation, the kind tabs and the purse.
 
 #include "core/game_context.h"
+#include "core/ui/notice.h"
 #include "core/ui/purse_corner.h"
 #include "garage/preview_rider.h"
 #include "garage/shop_kinds.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +52,7 @@ private:
     void showEquippedValues();
     void showCosts(float strength);
     void listTouched(platform::TouchPhase phase);
+    void listTapped(const platform::TouchEvent& e);
 
     GameContext& game_;
     std::array<KindRecord, 5> records_;
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<platform::ImageButton> cart_;
     std::array<std::shared_ptr<platform::ImageButton>, 5> tabs_;
     PurseCorner purse_;
+    std::optional<Notice> notice_;
     platform::Subscription bagFade_;
 };
 

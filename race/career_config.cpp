@@ -12,12 +12,6 @@
 namespace quorvane {
 namespace {
 
-struct Unlock {
-    int slot;
-    int levels;
-};
-constexpr std::array kUnlocks{Unlock{1, 2}, Unlock{5, 3}, Unlock{9, 4}, Unlock{13, 5}, Unlock{17, 6}, Unlock{21, 7}};
-
 constexpr float kOpponentTorque = 1000;
 constexpr float kStrongOpponentTorque = 10000;  // opponent 3 drives ten times harder
 
@@ -40,13 +34,6 @@ int copies(double length, double perCopy) {
 }
 
 }  // namespace
-
-int levelsAfterWin(int slot, int levels) {
-    for (const Unlock& unlock : kUnlocks) {
-        if (unlock.slot == slot) return std::max(levels, unlock.levels);
-    }
-    return levels;
-}
 
 RaceConfig careerConfig(const LevelRecord& level, int slot, platform::Random& random) {
     RaceConfig c;

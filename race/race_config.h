@@ -2,6 +2,7 @@
 // What makes one race: the career race, the spin race and the drag race are one race scene run
 // with different configurations.
 
+#include "core/level_catalogue.h"
 #include "core/level_record.h"
 #include "core/save_record.h"
 #include "core/rig/rig.h"
@@ -70,8 +71,5 @@ RaceConfig spinConfig();
 // The drag race, `dragrace`, in a theme drawn from the open areas; reads the record it chases and
 // puts the theme's start sound into `startmuziek`.
 RaceConfig dragConfig(GameContext& game);
-
-// `levels` after a first place at `slot`: only ever raised.
-int levelsAfterWin(int slot, int levels);
 
 }  // namespace quorvane

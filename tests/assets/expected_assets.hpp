@@ -6,7 +6,7 @@
 
 namespace quorvane::test {
 
-inline constexpr std::array<std::string_view, 349> kNamedAssets{
+inline constexpr std::array<std::string_view, 350> kNamedAssets{
     "X0velg0.png",
     "X1velg1.png",
     "X1velg4.png",
@@ -324,6 +324,7 @@ inline constexpr std::array<std::string_view, 349> kNamedAssets{
     "kadershop.png",
     "knop.png",
     "knopover.png",
+    "slotje.png",
     "outfitaan.png",
     "shoppingcart.png",
     "shoppingcartover.png",

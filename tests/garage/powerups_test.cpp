@@ -189,6 +189,11 @@ TEST_P(Purchase, NeedsTokensAtLeastThePrice) {
     EXPECT_EQ(stored().tokens, c.affordable ? c.tokens - price : c.tokens);
     EXPECT_EQ(at1(stored().vrij6, c.boost), c.affordable ? 1 : 0);
     EXPECT_EQ(shown("paper.png"), !c.affordable) << "a half-strength buy leaves the panel open";
+    EXPECT_EQ(shown("notice"), c.affordable) << "a purchase, and only a purchase, is confirmed";
+    if (c.affordable) {
+        EXPECT_EQ(find<platform::Text>("notice.words")->text(),
+                  "Bought: " + std::string(quorvane::outfitdata::boost(c.boost).title) + ". It is on for your next race.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, Purchase,

@@ -16,11 +16,11 @@ float rowCentre(int row) {
     return kRowPitch * static_cast<float>(row) - 8;
 }
 
-int knobCount(platform::Scene& scene) {
+int countInList(platform::Scene& scene, const std::string& prefix) {
     auto list = std::dynamic_pointer_cast<platform::ScrollView>(scene.view().findByName("shop.list"));
-    int knobs = 0;
-    for (const auto& child : list->content().children()) knobs += child->name.rfind("shop.knob", 0) == 0 ? 1 : 0;
-    return knobs;
+    int found = 0;
+    for (const auto& child : list->content().children()) found += child->name.rfind(prefix, 0) == 0 ? 1 : 0;
+    return found;
 }
 
 TEST_F(ShopTest, RowsCarryKnobsAsTheAreasOpen) {
@@ -37,12 +37,42 @@ TEST_F(ShopTest, RowsCarryKnobsAsTheAreasOpen) {
         stored.levels = c.levels;
         openShop(stored);
         tapTab(c.kind);
-        EXPECT_EQ(knobCount(*current()), c.knobs);
-        // Every name is listed, knob or not, and three empty rows follow.
+        EXPECT_EQ(countInList(*current(), "shop.knob"), c.knobs);
+        // Every name is listed, knob or padlock, and three empty rows follow.
         const int items = quorvane::outfitdata::itemCount(c.kind);
+        EXPECT_EQ(countInList(*current(), "shop.lock"), items - c.knobs);
         EXPECT_EQ(textOf("shop.row" + std::to_string(items)), quorvane::shopListName(c.kind, items));
         EXPECT_EQ(textOf("shop.row" + std::to_string(items + 3)), "");
         EXPECT_FALSE(find("shop.row" + std::to_string(items + 4)));
+        TearDown();
+        SetUp();
+    }
+}
+
+// A tap on a padlocked row names the race whose first place opens its area; other rows stay quiet.
+TEST_F(ShopTest, ALockedRowSaysWhatUnlocksIt) {
+    struct Case {
+        int levels;
+        PartKind kind;
+        int row;
+        const char* words;  // null: no notice
+    };
+    const Case cases[] = {{1, PartKind::velg, 3, "Locked: win Sunrise Retirement to unlock it."},
+                          {2, PartKind::arm, 5, "Locked: win the last race of Western Wheelie to unlock it."},
+                          {1, PartKind::velg, 1, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        SaveRecord stored;
+        stored.levels = c.levels;
+        openShop(stored);
+        tapTab(c.kind);
+        const platform::Vec2 name = find("shop.row" + std::to_string(c.row))->contentTransform().apply({10, 10});
+        tap(name.x, name.y);
+        const auto notice = find("notice");
+        EXPECT_EQ(notice->isShown(), c.words != nullptr);
+        if (c.words) EXPECT_EQ(textOf("notice.words"), c.words);
+        ms(3000);
+        EXPECT_FALSE(notice->isShown()) << "it fades by itself";
         TearDown();
         SetUp();
     }

@@ -1,6 +1,7 @@
 // Outfit shop and power-up screen pieces: list frame, kind tabs, knobs, cart, wooden tiles and
 // the confirmation buttons.
 #include <array>
+#include <numbers>
 #include <string_view>
 
 #include "families.hpp"
@@ -70,6 +71,22 @@ void draw_knob(cairo_t* cr, bool owned) {
     fill_only(cr, kWhite, 0.6);
 }
 
+// In a knob's place on a row that cannot be chosen yet: a small padlock.
+void draw_padlock(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 10, 9, 4.5, std::numbers::pi, 2 * std::numbers::pi);
+    cairo_line_to(cr, 14.5, 10);
+    cairo_move_to(cr, 5.5, 10);
+    cairo_line_to(cr, 5.5, 9);
+    stroke_inked(cr, rgb(0x9e9e9e), 2.2, 1.2);
+    rounded_rect(cr, 3.5, 9, 13, 9, 2);
+    fill_ink(cr, rgb(0xc8a040), 1.6);
+    circle(cr, 10, 12.8, 1.6);
+    fill_only(cr, kInk);
+    cairo_rectangle(cr, 9.4, 13, 1.2, 3);
+    fill_only(cr, kInk);
+}
+
 void draw_equipped(cairo_t* cr) {
     cairo_move_to(cr, 3, 11);
     cairo_line_to(cr, 8, 17);
@@ -118,6 +135,7 @@ void make_garage(const AssetDir& out) {
     }
     save_frame(out, "knop.png", 20, 20, 0, [](cairo_t* cr, int) { draw_knob(cr, true); });
     save_frame(out, "knopover.png", 20, 20, 0, [](cairo_t* cr, int) { draw_knob(cr, false); });
+    save_frame(out, "slotje.png", 20, 20, 0, [](cairo_t* cr, int) { draw_padlock(cr); });
     save_frame(out, "outfitaan.png", 20, 20, 0, [](cairo_t* cr, int) { draw_equipped(cr); });
     save_frame(out, "shoppingcart.png", 60, 60, 0, [](cairo_t* cr, int) { draw_cart(cr, false); });
     save_frame(out, "shoppingcartover.png", 60, 60, 0, [](cairo_t* cr, int) { draw_cart(cr, true); });
