@@ -27,6 +27,15 @@ constexpr std::array<RatingLook, 3> kRatingLooks{{
     {{0.5f, 0.5f, 0.5f, 1}, "hitmiss.png"},
 }};
 
+// What the starter does at the signal, told by his body's picture: the Wild West's fires a
+// pistol; every other one swings his flag up.
+struct StartCard {
+    const char* starterBody;
+    const char* card;
+};
+constexpr std::array kStartCards{StartCard{"starta2.png", "uitlegschot.png"}};
+constexpr const char* kFlagCard = "uitleg.png";
+
 std::size_t indexOf(TapRating rating) {
     return static_cast<std::size_t>(rating);
 }
@@ -139,7 +148,15 @@ DistanceSign makeDistanceSign(const platform::Runtime& runtime) {
     return s;
 }
 
-OpeningCover makeOpeningCover(const platform::Runtime& runtime, const std::string& title) {
+const char* startCardFor(const std::string& starterBody) {
+    for (const StartCard& card : kStartCards) {
+        if (starterBody == card.starterBody) return card.card;
+    }
+    return kFlagCard;
+}
+
+OpeningCover makeOpeningCover(const platform::Runtime& runtime, const std::string& title,
+                              const std::string& starterBody) {
     OpeningCover o;
     o.cover = std::make_shared<platform::Rect>(600, 500);
     o.cover->name = "cover";
@@ -151,8 +168,10 @@ OpeningCover makeOpeningCover(const platform::Runtime& runtime, const std::strin
     // Our font is wider than the one the titles were sized for: a long title shrinks to fit.
     constexpr float kWidest = 460;
     if (o.title->width() > kWidest) o.title->setScale(kWidest / o.title->width());
-    o.explanation = runtime.newImage("uitleg.png");
-    o.explanation->setPosition(385, 160);
+    // Above the timing wheel, clear of its pointer, so that the first turn can be seen.
+    o.explanation = runtime.newImage(startCardFor(starterBody));
+    o.explanation->name = "startcard";
+    o.explanation->setPosition(380, 46);
     o.explanation->setScale(0.5f);
     o.explanation->alpha = 0;
     return o;

@@ -62,7 +62,10 @@ struct OpeningCover {
     std::shared_ptr<platform::Image> explanation;  // uitleg
 };
 
-OpeningCover makeOpeningCover(const platform::Runtime& runtime, const std::string& title);
+// The start card tells what the starter, known by his body's picture, does at the signal.
+OpeningCover makeOpeningCover(const platform::Runtime& runtime, const std::string& title,
+                              const std::string& starterBody);
+const char* startCardFor(const std::string& starterBody);
 
 std::shared_ptr<platform::Text> makePlaceText(const platform::Runtime& runtime, const std::string& start);
 std::shared_ptr<platform::ImageButton> makeDriveZone(const platform::Runtime& runtime, std::function<void()> onTap);

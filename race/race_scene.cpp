@@ -175,7 +175,7 @@ void RaceScene::buildScreen() {
     const Boost& boost = boost_->boost();
     boostButton_ = makeBoostButton(runtime, std::string(boost.icon), boost.count, [this] { onBoost(); });
     sign_ = makeDistanceSign(runtime);
-    opening_ = makeOpeningCover(runtime, config_.title);
+    opening_ = makeOpeningCover(runtime, config_.title, config_.scenery.starterBody);
     placeText_ = makePlaceText(runtime, config_.placeTextStart);
     placeText_->visible = config_.rules->keepsStandings();
     modeHud_ = config_.rules->hud(runtime);

@@ -6,7 +6,7 @@
 
 namespace quorvane::test {
 
-inline constexpr std::array<std::string_view, 350> kNamedAssets{
+inline constexpr std::array<std::string_view, 351> kNamedAssets{
     "X0velg0.png",
     "X1velg1.png",
     "X1velg4.png",
@@ -221,6 +221,7 @@ inline constexpr std::array<std::string_view, 350> kNamedAssets{
     "draai.png",
     "draai2.png",
     "uitleg.png",
+    "uitlegschot.png",
     "powerupkader.png",
     "afstandsbord.png",
     "paper.png",

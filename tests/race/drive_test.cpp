@@ -1,7 +1,9 @@
 #include "race_fixture.h"
 
+#include "core/level_catalogue.h"
 #include "race/fall_check.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -66,6 +68,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"MissedTurnTakesSix", {Do::good, Do::good, Do::good, Do::good, Do::skip}, 7, 0, 14, 350},
                       TapCase{"SecondTapInATurnIsIgnored", {Do::good, Do::again}, 4, 0, 11, 200}),
     [](const auto& test) { return std::string(test.param.name); });
+
+struct ScreenSpan {
+    float top, bottom;
+};
+ScreenSpan spanOf(const platform::DisplayObject& object) {
+    const platform::Affine t = object.contentTransform();
+    const float a = t.apply({0, 0}).y, b = t.apply({object.width(), object.height()}).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The start card says what the level's starter does (the Wild West's fires his pistol, the one
+// level whose start is a shot), and stands clear of the wheel's pointer.
+TEST_F(RaceTest, StartCardTellsTheStartersSignalAndLeavesTheWheelInSight) {
+    for (int id : quorvane::levelWriteOrder()) {
+        const quorvane::LevelRecord* level = quorvane::levelById(id);
+        EXPECT_EQ(std::string(quorvane::startCardFor(level->startbody)) == "uitlegschot.png",
+                  level->startmuziek == "schot.mp3")
+            << id;
+    }
+    enterRace();
+    untilStartSignal();
+    const auto card = find("startcard");
+    ASSERT_TRUE(card && card->isShown());
+    EXPECT_EQ(card->alpha, 1);
+    EXPECT_LE(spanOf(*card).bottom, spanOf(*find("wiel2")).top);
+}
 
 TEST_F(RaceTest, TapBeforeTheStartSignalDoesNothing) {
     enterRace();

@@ -73,60 +73,94 @@ void draw_step_badge(cairo_t* cr, std::string_view number, double x, double y) {
     label(cr, number, x, y, 20, kWhite, 2.5);
 }
 
-// The start: the starter's flag swinging down, drawn in three faint steps and a solid last one.
-void draw_dropping_flag(cairo_t* cr, Pt pivot) {
-    constexpr std::array<double, 4> kSwing{-125, -90, -55, -20};
+// A chequered flag on its stick, drawn along the x axis from the origin.
+void draw_flag_on_stick(cairo_t* cr) {
+    stroke_ink_line(cr, {0, 0}, {44, 0}, rgb(0x8d5a2b), 4);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            cairo_rectangle(cr, 20 + col * 6, 2 + row * 6, 6, 6);
+            fill_only(cr, (row + col) % 2 ? kWhite : kInk);
+        }
+    }
+    cairo_rectangle(cr, 20, 2, 24, 18);
+    set_colour(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// The start as the starter gives it: his flag swung up from hanging, drawn in three faint steps
+// and a solid last one, with an arrow along the swing.
+void draw_rising_flag(cairo_t* cr, Pt pivot, double scale) {
+    constexpr std::array<double, 4> kSwing{100, 30, -30, -85};
+    Saved keepScale(cr);
+    cairo_translate(cr, pivot.x, pivot.y);
+    cairo_scale(cr, scale, scale);
+    pivot = {0, 0};
     cairo_new_sub_path(cr);
-    cairo_arc(cr, pivot.x, pivot.y, 52, kSwing.front() * kPi / 180, (kSwing.back() - 8) * kPi / 180);
+    cairo_arc_negative(cr, pivot.x, pivot.y, 52, kSwing.front() * kPi / 180, (kSwing.back() + 12) * kPi / 180);
     stroke_inked(cr, kButtonOrange, 3);
-    const double tip = (kSwing.back() - 4) * kPi / 180;
+    const double tip = (kSwing.back() + 6) * kPi / 180;
     const Pt head{pivot.x + 52 * std::cos(tip), pivot.y + 52 * std::sin(tip)};
-    polygon(cr, {{head.x + 8 * std::cos(tip + kPi / 2), head.y + 8 * std::sin(tip + kPi / 2)},
+    polygon(cr, {{head.x - 8 * std::cos(tip + kPi / 2), head.y - 8 * std::sin(tip + kPi / 2)},
                  {head.x - 7 * std::cos(tip), head.y - 7 * std::sin(tip)},
                  {head.x + 7 * std::cos(tip), head.y + 7 * std::sin(tip)}});
     fill_ink(cr, kButtonOrange, 1.5);
     for (std::size_t i = 0; i < kSwing.size(); ++i) {
-        const bool last = i + 1 == kSwing.size();
         Saved keep(cr);
         cairo_translate(cr, pivot.x, pivot.y);
         cairo_rotate(cr, kSwing[i] * kPi / 180);
         cairo_push_group(cr);
-        stroke_ink_line(cr, {0, 0}, {44, 0}, rgb(0x8d5a2b), 4);
-        for (int row = 0; row < 3; ++row) {
-            for (int col = 0; col < 4; ++col) {
-                cairo_rectangle(cr, 20 + col * 6, 2 + row * 6, 6, 6);
-                fill_only(cr, (row + col) % 2 ? kWhite : kInk);
-            }
-        }
-        cairo_rectangle(cr, 20, 2, 24, 18);
-        set_colour(cr, kInk);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        draw_flag_on_stick(cr);
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, last ? 1.0 : 0.25);
+        cairo_paint_with_alpha(cr, i + 1 == kSwing.size() ? 1.0 : 0.25);
     }
 }
 
-// Two steps in a picture and a few words each: tap when the flag drops, then tap each time
-// the mark comes round to the top. The card sits over the wheel until the first tap.
-void draw_explanation(cairo_t* cr) {
+// The Wild West's start: a pistol held up, fired into the air.
+void draw_fired_pistol(cairo_t* cr, Pt grip) {
+    rounded_rect(cr, grip.x - 6, grip.y - 46, 12, 40, 3);
+    fill_ink(cr, rgb(0x616161), 2);
+    rounded_rect(cr, grip.x - 8, grip.y - 12, 26, 12, 3);
+    fill_ink(cr, rgb(0x757575), 2);
+    polygon(cr, {{grip.x + 6, grip.y - 6}, {grip.x + 22, grip.y - 4}, {grip.x + 26, grip.y + 24}, {grip.x + 12, grip.y + 26}});
+    fill_ink(cr, rgb(0x5d4037), 2);
+    const Pt muzzle{grip.x, grip.y - 52};
+    cairo_new_path(cr);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * kPi / 8 - kPi / 2;
+        const double r = i % 2 ? 9 : 20;
+        cairo_line_to(cr, muzzle.x + r * std::cos(a), muzzle.y - 8 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fill_ink(cr, rgb(0xffc107), 2);
+}
+
+enum class StartSignal { flag, pistol };
+
+// Wide and low, shown at half size above the timing wheel, clear of its mark: what the starter
+// does and when to tap, then how to keep pushing.
+void draw_explanation(cairo_t* cr, StartSignal signal) {
     constexpr Rgb kWords = rgb(0x4e342e);
-    draw_paper(cr, 6, 6, 306, 226);
-    draw_step_badge(cr, "1", 34, 40);
-    draw_dropping_flag(cr, {58, 92});
-    label(cr, "Flag drops:", 206, 44, 26, kWords, 0);
-    label(cr, "TAP!", 190, 88, 40, kButtonOrange, 3.5);
-    draw_tapping_finger(cr, 262, 72);
-    stroke_line(cr, {24, 122}, {294, 122}, rgb(0xd7c4a0), 2);
-    draw_step_badge(cr, "2", 34, 146);
-    circle(cr, 94, 176, 22);
+    draw_paper(cr, 4, 4, 344, 164);
+    stroke_line(cr, {176, 20}, {176, 152}, rgb(0xd7c4a0), 2);
+    draw_step_badge(cr, "1", 24, 26);
+    if (signal == StartSignal::flag) {
+        draw_rising_flag(cr, {38, 118}, 0.75);
+        label(cr, "Flag up:", 128, 62, 24, kWords, 0);
+    } else {
+        draw_fired_pistol(cr, {56, 120});
+        label(cr, "Shot:", 128, 62, 24, kWords, 0);
+    }
+    label(cr, "TAP!", 128, 104, 36, kButtonOrange, 3.5);
+    draw_step_badge(cr, "2", 196, 26);
+    circle(cr, 210, 112, 15);
     fill_only(cr, kButtonGreen);
-    draw_wheel_face(cr, 94, 176, 0.44);
-    polygon(cr, {{94, 128}, {86, 116}, {102, 116}});
+    draw_wheel_face(cr, 210, 112, 0.28);
+    polygon(cr, {{210, 80}, {204, 70}, {216, 70}});
     fill_ink(cr, rgb(0xd50000), 2);
-    label(cr, "Tap each time", 212, 150, 24, kWords, 0);
-    label(cr, "the mark", 212, 178, 24, kWords, 0);
-    label(cr, "hits the top!", 212, 206, 24, kWords, 0);
+    label(cr, "Tap when", 294, 66, 18, kWords, 0);
+    label(cr, "the mark", 294, 92, 18, kWords, 0);
+    label(cr, "hits the top!", 294, 118, 18, kWords, 0);
 }
 
 // 52 x 52, drawn at 0.98 over the 50 x 50 touch square: an opaque plate edge to edge, so the
@@ -232,7 +266,9 @@ void draw_split_arrow(cairo_t* cr, bool ahead) {
 void make_hud(const AssetDir& out) {
     save_frame(out, "draai.png", 200, 200, 0, [](cairo_t* cr, int) { draw_wheel_face(cr, 100, 100, 1); });
     save_frame(out, "draai2.png", 200, 200, 0, [](cairo_t* cr, int) { draw_plate(cr); });
-    save_frame(out, "uitleg.png", 320, 240, 0, [](cairo_t* cr, int) { draw_explanation(cr); });
+    save_frame(out, "uitleg.png", 352, 172, 0, [](cairo_t* cr, int) { draw_explanation(cr, StartSignal::flag); });
+    save_frame(out, "uitlegschot.png", 352, 172, 0,
+               [](cairo_t* cr, int) { draw_explanation(cr, StartSignal::pistol); });
     save_frame(out, "powerupkader.png", 52, 52, 0, [](cairo_t* cr, int) { draw_boost_frame(cr); });
     save_frame(out, "afstandsbord.png", 90, 110, 0, [](cairo_t* cr, int) { draw_distance_sign(cr); });
     save_frame(out, "fotoframe.png", 480, 320, 0, [](cairo_t* cr, int) { draw_photo_frame(cr); });
