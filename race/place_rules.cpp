@@ -18,6 +18,7 @@ std::string PlaceRules::finish(RaceStage& stage, int place, const RaceTimes&) {
     addSaturating(record.geld, money);
     (place == 1 ? stage.sheet.winText : stage.sheet.loseText)->visible = true;
     stage.screen.insert(score);
+    stage.revealSheet();  // in the same frame as its texts, never over the running race
     return placeCaption(place, config.title);
 }
 

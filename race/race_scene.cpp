@@ -394,7 +394,6 @@ void RaceScene::keepStandings() {
                                                     [mine](const auto& entry) { return entry.racer->x() < mine; }));
         placeText_->setText(std::to_string(g.plek));
     } else if (g.eindplekteller == eindplek::finished) {
-        revealSheet();
         stand_.cancel();
         config_.rules->afterFinish(*stage_, g.plek);
     }

@@ -66,8 +66,7 @@ TEST_P(Rewards, PayThePlaceWithTheFactors) {
     EXPECT_EQ(find<platform::Text>("levelscore")->text(), std::to_string(c.place));
     EXPECT_EQ(find("wintext")->visible, c.place == 1);
     EXPECT_EQ(find("losetext")->visible, c.place != 1);
-    frames(1);
-    EXPECT_TRUE(find("paper.png")->visible);
+    EXPECT_TRUE(find("paper.png")->visible) << "the paper comes in the frame its texts come";
     EXPECT_FALSE(find("boostbutton")->visible);
 }
 
