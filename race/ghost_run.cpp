@@ -1,5 +1,8 @@
 #include "race/ghost_run.h"
 
+#include <platform/clock.h>
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -137,6 +140,30 @@ void GhostRider::frame(const Rig& player) {
     if (recording_ && recorded_.size() < kMaxGhostFrames) recorded_.push_back(poseOf(player));
     if (view_) showFrame(frame_);
     ++frame_;
+}
+
+float GhostRider::rearXAt(std::size_t index) const {
+    constexpr auto kRear = static_cast<std::size_t>(
+        std::find(kDrawnParts.begin(), kDrawnParts.end(), RigPart::velg) - kDrawnParts.begin());
+    return shown_->frames[index][kRear].x;
+}
+
+std::optional<float> GhostRider::rearX() const {
+    if (!view_ || !view_->visible || frame_ == 0) return std::nullopt;
+    return rearXAt(frame_ - 1);
+}
+
+// Both ride towards smaller x; the run's frames are 1/30 s apart.
+std::optional<double> GhostRider::secondsAhead(float x) const {
+    if (!rearX()) return std::nullopt;
+    const std::size_t now = frame_ - 1;
+    std::size_t then = now;
+    if (rearXAt(now) <= x) {
+        while (then > 0 && rearXAt(then - 1) <= x) --then;
+    } else {
+        while (then + 1 < shown_->frames.size() && rearXAt(then) > x) ++then;
+    }
+    return (static_cast<double>(now) - static_cast<double>(then)) / platform::Clock::kFramesPerSecond;
 }
 
 // Past its finishing frame the ghost has gone: waiting at the line it would haunt the photo.

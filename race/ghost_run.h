@@ -72,11 +72,18 @@ public:
     void frame(const Rig& player);
     void stopRecording() { recording_ = false; }
 
+    // Where the ghost's rear wheel stands in this frame; none while no ghost shows.
+    std::optional<float> rearX() const;
+    // How long before the ghost's rear wheel was where `x` is (negative: how long until it gets
+    // there, the ghost being behind); none while no ghost shows.
+    std::optional<double> secondsAhead(float x) const;
+
     const std::vector<RigPose>& recorded() const { return recorded_; }
     std::shared_ptr<platform::Group> view() const { return view_; }
 
 private:
     void showFrame(std::size_t index);
+    float rearXAt(std::size_t index) const;
 
     std::optional<GhostRun> shown_;
     std::vector<RigPose> recorded_;

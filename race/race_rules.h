@@ -47,6 +47,9 @@ public:
     virtual std::vector<platform::DisplayPtr> behindPlayer(const platform::Runtime&, const RigLook& /*look*/) {
         return {};
     }
+    // The kind's own objects in the timing wheel's group, over the wheel and centred on it; they
+    // go when the wheel goes.
+    virtual std::vector<platform::DisplayPtr> onWheel(const platform::Runtime&) { return {}; }
     // Every frame from the start signal until the scene hides, after the world has stepped and
     // before the race clock: the finishing frame comes here before finish().
     virtual void raceFrame(const Rig& /*player*/) {}

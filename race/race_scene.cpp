@@ -172,6 +172,7 @@ void RaceScene::buildScreen() {
     const auto& runtime = game_.app.runtime();
     wheel_ = makeTimingWheel(runtime);
     wheel_.group->y = TimingWheel::kY;
+    for (const auto& object : config_.rules->onWheel(runtime)) wheel_.group->insert(object);
     const Boost& boost = boost_->boost();
     boostButton_ = makeBoostButton(runtime, std::string(boost.icon), boost.count, [this] { onBoost(); });
     sign_ = makeDistanceSign(runtime);

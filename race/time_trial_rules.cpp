@@ -3,9 +3,13 @@
 #include "core/saturating.h"
 #include "core/ui/ui_style.h"
 #include "race/race_config.h"
+#include "race/race_hud.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
+#include <sstream>
 
 namespace quorvane {
 namespace {
@@ -15,6 +19,10 @@ constexpr int kLastPrizeFromMs = 49000;
 constexpr int kLastPrize = 500;
 constexpr long long kNoDifferenceBelowMs = -200000;  // only a time against no record is that far ahead
 constexpr int kBallsPerFinish = 2;
+
+// In the timing wheel's group: the ghost's rear wheel this near the wheel's centre is hidden
+// behind it; the mark runs along the wheel's lower edge, below the ghost.
+constexpr float kGhostHiddenWithin = 110, kGhostMarkReach = 40, kGhostMarkY = 78;
 
 constexpr platform::Color kAhead{0, 1, 0, 1};
 constexpr platform::Color kBehind{1, 0, 0, 1};
@@ -84,6 +92,35 @@ std::vector<platform::DisplayPtr> TimeTrialRules::hud(const platform::Runtime& r
     differenceLine_ = hudText(runtime, "difference", 210, 190, kAhead);
     differenceLine_->visible = false;
     return {prizeCounter_, raceTime_, splitDifference_, aheadArrow_, behindArrow_, timeLine_, differenceLine_};
+}
+
+std::vector<platform::DisplayPtr> TimeTrialRules::onWheel(const platform::Runtime& runtime) {
+    ghostMark_ = runtime.newText("", kMainFont, 13);
+    ghostMark_->name = "ghostmark";
+    ghostMark_->y = kGhostMarkY;
+    ghostMark_->setOutline(2, platform::kBlack);
+    ghostMark_->visible = false;
+    return {ghostMark_};
+}
+
+void TimeTrialRules::raceFrame(const Rig& player) {
+    ghost_.frame(player);
+    markGhost(player.rearX());
+}
+
+// The wheel rides ahead of the player, over the ghost when the two are close: then a line at
+// the wheel's lower edge, below the ghost, tells the gap.
+void TimeTrialRules::markGhost(float playerX) {
+    const auto ghostX = ghost_.rearX();
+    const auto ahead = ghost_.secondsAhead(playerX);
+    const float fromWheel = ghostX ? *ghostX - (playerX + TimingWheel::kAheadOfRearWheel) : 0;
+    ghostMark_->visible = ghostX && ahead && std::abs(fromWheel) < kGhostHiddenWithin;
+    if (!ghostMark_->visible) return;
+    ghostMark_->x = std::clamp(fromWheel, -kGhostMarkReach, kGhostMarkReach);
+    std::ostringstream words;
+    words << "Ghost " << std::fixed << std::setprecision(1) << std::abs(*ahead) << " s "
+          << (*ahead >= 0 ? "ahead" : "behind");
+    ghostMark_->setText(words.str());
 }
 
 void TimeTrialRules::raceClock(double raceMs) {

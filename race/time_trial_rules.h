@@ -32,7 +32,8 @@ public:
     std::vector<platform::DisplayPtr> behindPlayer(const platform::Runtime& runtime, const RigLook& look) override {
         return ghost_.build(runtime, look);
     }
-    void raceFrame(const Rig& player) override { ghost_.frame(player); }
+    std::vector<platform::DisplayPtr> onWheel(const platform::Runtime& runtime) override;
+    void raceFrame(const Rig& player) override;
     bool keepsStandings() const override { return false; }
     void raceClock(double raceMs) override;
     void splitPassed(int point, double splitMs) override;
@@ -43,12 +44,14 @@ public:
 private:
     bool hasRecord() const { return recordMs_ != recordMsOf(kNoRecordSeconds); }
     void showDifference(RaceStage& stage, long long timeMs);
+    void markGhost(float playerX);
 
     long long recordMs_;
     std::vector<double> recordSplits_;
     GhostRider ghost_;
     std::shared_ptr<platform::Text> prizeCounter_, raceTime_, splitDifference_, timeLine_, differenceLine_;
     std::shared_ptr<platform::Image> aheadArrow_, behindArrow_;  // beside the split difference
+    std::shared_ptr<platform::Text> ghostMark_;                  // where the wheel hides the ghost
 };
 
 }  // namespace quorvane

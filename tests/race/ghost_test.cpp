@@ -158,6 +158,42 @@ TEST_F(GhostRace, StandsInItsFirstFrameBehindThePlayerAndFollowsItsRunFrameByFra
     EXPECT_FALSE(find("ghost")->visible) << "a run that is over has left the track";
 }
 
+// A ghost riding 10 units a frame from x 1000: in frame 30 its rear wheel is at 700, and it
+// reaches 600 ten frames later. The timing wheel rides 135 units behind the player's rear wheel.
+GhostRun steadyRun() {
+    GhostRun run{kRecordMs, std::vector<RigPose>(300)};
+    for (std::size_t f = 0; f < run.frames.size(); ++f) {
+        for (auto& part : run.frames[f]) part = {1000 - 10 * static_cast<float>(f), 200, 0};
+    }
+    return run;
+}
+
+struct MarkCase {
+    const char* name;
+    float playerX;
+    const char* mark;  // null: none shown
+};
+
+class GhostMark : public GhostRace, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(GhostMark, TellsTheGapOnlyWhereTheWheelHidesTheGhost) {
+    enterWithGhost(encoded(steadyRun()));
+    untilStartSignal();
+    frames(29);
+    putPlayerAt(GetParam().playerX);
+    frames(1);
+    const auto mark = find<platform::Text>("ghostmark");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->isShown(), GetParam().mark != nullptr);
+    if (GetParam().mark) EXPECT_EQ(mark->text(), GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, GhostMark,
+                         ::testing::Values(MarkCase{"BehindTheWheel", 600, "Ghost 0.3 s behind"},
+                                           MarkCase{"ClearOfTheWheel", 450, nullptr},
+                                           MarkCase{"AheadOfThePlayer", 800, nullptr}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 struct AbsentCase {
     const char* name;
     std::string bytes;
