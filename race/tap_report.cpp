@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -176,8 +177,20 @@ p::Vec2 onWheel(int angle, float radius) {
     return {TapReport::kWheelX - radius * std::sin(a), TapReport::kWheelY - radius * std::cos(a)};
 }
 
+// Every missed turn is judged at the bottom, where their rings would pile into one bar: one
+// ring stands for them all, with their count beside it.
+std::vector<TapEntry> oneMissedTurn(const std::vector<TapEntry>& entries) {
+    std::vector<TapEntry> kept;
+    bool missedTurnKept = false;
+    for (const TapEntry& e : entries) {
+        if (e.mark == TapMark::missedTurn && std::exchange(missedTurnKept, true)) continue;
+        kept.push_back(e);
+    }
+    return kept;
+}
+
 void addMarks(p::Group& panel, const p::Runtime& runtime, const TapLog& log) {
-    const auto stacked = stackMarks(log.entries());
+    const auto stacked = stackMarks(oneMissedTurn(log.entries()));
     int rings = 0;
     for (const auto& m : stacked) rings = std::max(rings, m.ring + 1);
     const float gap =
@@ -185,6 +198,7 @@ void addMarks(p::Group& panel, const p::Runtime& runtime, const TapLog& log) {
     // Symbols pressed closer than about half their size blur into their outlines: then the
     // inner ring keeps them and the marks beyond are plain dots of their colour, drawn behind.
     const bool pressed = gap < kMarkSize * 0.55f;
+    const int missedTurns = log.counts().missedTurns;
     std::vector<p::DisplayPtr> dots, symbols;
     for (const auto& m : stacked) {
         const bool dot = pressed && m.ring > 0;
@@ -193,6 +207,14 @@ void addMarks(p::Group& panel, const p::Runtime& runtime, const TapLog& log) {
         const p::Vec2 at = onWheel(m.angle, kFirstRing + gap * static_cast<float>(m.ring));
         shape->setPosition(at.x, at.y);
         (dot ? dots : symbols).push_back(shape);
+        if (m.mark == TapMark::missedTurn && missedTurns > 1) {
+            auto count = text(runtime, "x" + std::to_string(missedTurns), 12, kMissedTurnColour);
+            count->name = "tapmark.missedturn.count";
+            count->setAlign(p::TextAlign::left);
+            count->anchorX = 0;
+            count->setPosition(at.x + kMarkSize * 0.75f, at.y);
+            symbols.push_back(count);
+        }
     }
     for (const auto& shape : dots) panel.insert(shape);
     for (const auto& shape : symbols) panel.insert(shape);

@@ -127,6 +127,21 @@ TEST_F(TapReportTest, KnownTapsAreLoggedWithTheirAnglesAndPushPowerAndMarkedRoun
         EXPECT_EQ(find<platform::Text>(std::string("tapreport.count.") + name)->text(), std::to_string(count));
     }
     EXPECT_EQ(find<platform::Text>("tapreport.advice")->text(), quorvane::sentenceOf(TapAdvice::findTheBeat));
+    EXPECT_TRUE(inReport("tapmark.missedturn.count").empty()) << "one missed turn needs no count";
+}
+
+// All are judged at the bottom: stacked, they ran together into one bar.
+TEST_F(TapReportTest, ManyMissedTurnsShowAsOneRingWithTheirCount) {
+    enterRace();
+    firstPush();
+    for (int i = 0; i < 7; ++i) skipTurn();
+    fall();
+    openReport();
+    ASSERT_TRUE(reportOpen());
+    EXPECT_EQ(inReport("tapmark.missedturn").size(), 1u);
+    const auto count = inReport("tapmark.missedturn.count");
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const platform::Text&>(*count[0]).text(), "x7");
 }
 
 struct AdviceCase {
