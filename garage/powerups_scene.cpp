@@ -87,6 +87,7 @@ void PowerupsScene::tintTiles() {
 
 void PowerupsScene::tapTile(const BoostTile& tile) {
     if (panel_->isOpen()) return;
+    notice_->hide();
     panel_->open(tile, game_.myGameSettings);
 }
 

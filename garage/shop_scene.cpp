@@ -242,6 +242,7 @@ void ShopScene::listTapped(const platform::TouchEvent& e) {
 
 void ShopScene::tapKnob(int item) {
     if (game_.globals.aankopen != 0) return;
+    notice_->hide();
     const KindRecord& shown = current();
     selected_ = item;
     preview_->tryOn(shown.kind(), item);

@@ -40,4 +40,9 @@ void Notice::say(const std::string& words) {
     fade_ = runtime_.tweens.to(group_, fade);
 }
 
+void Notice::hide() {
+    fade_.cancel();
+    group_->visible = false;
+}
+
 }  // namespace quorvane

@@ -18,6 +18,8 @@ public:
 
     // Shows `words` at the front, in place of any still shown, for a couple of seconds.
     void say(const std::string& words);
+    // Takes it away at once, as when what it would cover opens.
+    void hide();
     bool shown() const { return group_->visible && group_->alpha > 0; }
     std::string words() const { return text_->text(); }
 

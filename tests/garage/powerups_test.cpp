@@ -193,6 +193,8 @@ TEST_P(Purchase, NeedsTokensAtLeastThePrice) {
     if (c.affordable) {
         EXPECT_EQ(find<platform::Text>("notice.words")->text(),
                   "Bought: " + std::string(quorvane::outfitdata::boost(c.boost).title) + ". It is on for your next race.");
+        tapTile(c.boost);
+        EXPECT_FALSE(shown("notice")) << "an opened panel is not covered by it";
     }
 }
 
