@@ -54,6 +54,10 @@ float rowTop(int row) {
 float rowCentre(int row) {
     return kRowPitch * static_cast<float>(row) - 8;
 }
+// The row whose band, a pitch high about its centre, holds `y`.
+int rowAt(float y) {
+    return static_cast<int>(std::floor((y + 8 + kRowPitch / 2) / kRowPitch));
+}
 
 std::string statLine(const char* label, int value, int total) {
     return std::string(label) + std::to_string(value) + " (" + std::to_string(total) + ")";
@@ -233,8 +237,7 @@ void ShopScene::listTouched(platform::TouchPhase phase) {
 // A tap on a row without a knob says what opens it; the knobs answer their own taps.
 void ShopScene::listTapped(const platform::TouchEvent& e) {
     if (std::abs(e.x - e.xStart) > kTapSlack || std::abs(e.y - e.yStart) > kTapSlack) return;
-    const platform::Vec2 at = list_->content().contentToLocal({e.x, e.y});
-    const int row = static_cast<int>(std::floor((at.y + 23) / kRowPitch));
+    const int row = rowAt(list_->content().contentToLocal({e.x, e.y}).y);
     if (game_.globals.aankopen == 0 && current().locked(row, game_.myGameSettings.levels)) {
         notice_->say(unlockHint(current(), row));
     }

@@ -108,8 +108,8 @@ void TimeTrialRules::raceFrame(const Rig& player) {
     markGhost(player.rearX());
 }
 
-// The wheel rides ahead of the player, over the ghost when the two are close: then a line at
-// the wheel's lower edge, below the ghost, tells the gap.
+// The wheel rides on the player's trailing side, so it covers a ghost just behind him: then a
+// line at the wheel's lower edge, below the ghost, tells the gap.
 void TimeTrialRules::markGhost(float playerX) {
     const auto ghostX = ghost_.rearX();
     const auto ahead = ghost_.secondsAhead(playerX);
