@@ -16,14 +16,16 @@ int main(int argc, char** argv) {
     std::optional<quorvane::BotSkill> botSkill;
     if (auto bot = std::find(rest.begin(), rest.end(), "--bot"); bot != rest.end()) {
         botSkill = bot + 1 != rest.end() ? quorvane::botSkillNamed(*(bot + 1)) : std::nullopt;
-        if (!botSkill) error = "--bot takes perfect, good or sloppy";
+        if (!botSkill) error = "--bot takes " + quorvane::botSkillNames();
         rest.erase(bot, std::min(bot + 2, rest.end()));
     }
     if (!error.empty() || !rest.empty()) {
         std::cerr << "quorvane: " << (error.empty() ? "unknown option " + rest.front() : error) << "\n"
                   << "usage: quorvane [--headless] [--script FILE] [--seed N] [--frames N] [--data-dir DIR]\n"
                      "                [--assets DIR] [--platform NAME] [--offline] [--fullscreen]\n"
-                     "                [--bot perfect|good|sloppy] [--frame-times]\n";
+                     "                [--bot SKILL] [--frame-times]\n"
+                     "SKILL: "
+                  << quorvane::botSkillNames() << "\n";
         return 2;
     }
     platform::App app(config);

@@ -58,6 +58,7 @@ struct SaveRecord {
     std::vector<int> Hgrip = {0, 0, 0, 0, 0};    // best bought grip per part kind
     std::vector<int> dummy1 = save_detail::flags(0);
     bool ghostOn = true;  // the drag race shows the record run's rider; absent from older records
+    int latencyMs = 0;    // how late the player's taps land, from the calibration; absent from older records
 
     // Members of a stored record that this build does not know, written back unchanged.
     nlohmann::json unknownFields = nlohmann::json::object();

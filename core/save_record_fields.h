@@ -27,6 +27,7 @@ inline constexpr WholeRange kLevels{1, 8, true};
 inline constexpr WholeRange kBall{1, 99};
 inline constexpr WholeRange kMark{0, 1};
 inline constexpr WholeRange kFlag{0, 1, true};
+inline constexpr WholeRange kLatencyMs{-150, 150, true};
 
 inline WholeRange anyEntry(std::size_t) {
     return kAnyInt;
@@ -111,6 +112,7 @@ void forEachField(Record& r, Visit&& visit) {
     visit("Hgrip", r.Hgrip, ListRule{5, bestBoughtEntry<Stat::frictie>});
     visit("dummy1", r.dummy1, kUnreadList);
     visit("ghostOn", r.ghostOn, kOptional);
+    visit("latencyMs", r.latencyMs, kLatencyMs, kOptional);
 }
 
 // The fields the bingo screen reads as one game.

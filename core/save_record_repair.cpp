@@ -74,6 +74,12 @@ public:
         if (stored_.contains(name)) (*this)(name, value);
     }
 
+    template <typename T, typename Rule>
+    void operator()(const char* name, T& value, Rule rule, save_fields::Optional) {
+        known_.insert(name);
+        if (stored_.contains(name)) (*this)(name, value, rule);
+    }
+
     void operator()(const char* name, std::string& value) {
         if (const nlohmann::json* v = find(name, value)) {
             if (v->is_string()) {

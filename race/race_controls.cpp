@@ -46,7 +46,7 @@ bool RaceControls::onKey(const platform::KeyEvent& key) {
                                                         : nullptr;
     if (!button || !button->isShown() || keyHolds_.contains(key.name)) return false;
     keyHolds_[key.name] = button;
-    platform::touchAtCentre(*button, platform::TouchPhase::began);
+    platform::touchAtCentre(*button, platform::TouchPhase::began, key.ageMs);
     return true;
 }
 

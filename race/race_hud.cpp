@@ -188,13 +188,14 @@ std::shared_ptr<platform::Text> makePlaceText(const platform::Runtime& runtime, 
     return place;
 }
 
-std::shared_ptr<platform::ImageButton> makeDriveZone(const platform::Runtime& runtime, std::function<void()> onTap) {
+std::shared_ptr<platform::ImageButton> makeDriveZone(const platform::Runtime& runtime,
+                                                     std::function<void(double ageMs)> onTap) {
     platform::ImageButtonDef def;
     def.normal = "karleeg.png";
     def.pressed = "karleeg.png";
     def.width = 400;
     def.height = 320;
-    def.onPress = [tap = std::move(onTap)](const platform::TouchEvent&) { tap(); };
+    def.onPress = [tap = std::move(onTap)](const platform::TouchEvent& e) { tap(e.ageMs); };
     auto zone = std::make_shared<platform::ImageButton>(runtime, def);
     zone->placeTopLeft(100, 0);
     zone->name = "drivezone";

@@ -68,6 +68,8 @@ OpeningCover makeOpeningCover(const platform::Runtime& runtime, const std::strin
 const char* startCardFor(const std::string& starterBody);
 
 std::shared_ptr<platform::Text> makePlaceText(const platform::Runtime& runtime, const std::string& start);
-std::shared_ptr<platform::ImageButton> makeDriveZone(const platform::Runtime& runtime, std::function<void()> onTap);
+// `onTap` hears how long before the frame's start the touch happened.
+std::shared_ptr<platform::ImageButton> makeDriveZone(const platform::Runtime& runtime,
+                                                     std::function<void(double ageMs)> onTap);
 
 }  // namespace quorvane

@@ -180,7 +180,7 @@ void RaceScene::buildScreen() {
     placeText_ = makePlaceText(runtime, config_.placeTextStart);
     placeText_->visible = config_.rules->keepsStandings();
     modeHud_ = config_.rules->hud(runtime);
-    driveZone_ = makeDriveZone(runtime, [this] { onDriveTap(); });
+    driveZone_ = makeDriveZone(runtime, [this](double ageMs) { onDriveTap(ageMs); });
     sheet_ = makeResultSheet(
         runtime, config_.winText, config_.loseText, [this] { onArrow(); }, [this] { openTapReport(); });
     photo_.emplace(runtime);
@@ -282,8 +282,9 @@ void RaceScene::startSignal() {
     if (startSound_.valid()) game_.app.sound().play(kStartSoundChannel, startSound_, 0);
 }
 
-void RaceScene::onDriveTap() {
-    const auto tap = drive_->tap();
+// The player's calibrated latency moves the moment a tap is rated at back by as much.
+void RaceScene::onDriveTap(double ageMs) {
+    const auto tap = drive_->tap(ageMs + game_.myGameSettings.latencyMs);
     if (!tap) return;
     if (tap->firstPush) {
         gameplay_ = game_.app.scheduler().onFrame([this] { stepTimingWheel(); });

@@ -65,7 +65,7 @@ private:
     void playOpening();
 
     void startSignal();
-    void onDriveTap();
+    void onDriveTap(double ageMs);
     void onBoost();
     void endBoost();
     void pulseHitLight();

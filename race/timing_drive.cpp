@@ -1,6 +1,9 @@
 #include "race/timing_drive.h"
 
+#include <platform/clock.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace quorvane {
 namespace {
@@ -23,6 +26,10 @@ RatingRule ruleOf(TapRating rating) {
     return {-4, 0, false};
 }
 
+int nextAngle(int angle, int step) {
+    return (angle >= 351 ? 0 : angle) + step;
+}
+
 }  // namespace
 
 TapRating TimingDrive::rate(int angle) {
@@ -38,7 +45,22 @@ void TimingDrive::lowerPushPower(int by) {
     perfectBonus_ = 0;
 }
 
-std::optional<TimingDrive::Tap> TimingDrive::tap() {
+int TimingDrive::angleAhead(int frames) const {
+    int angle = wheelAngle_;
+    for (int i = 0; i < frames; ++i) angle = nextAngle(angle, wheelStep_);
+    return angle;
+}
+
+// A tap made during a frame is rated at the angle that frame stepped to; by the frames the
+// moment lies back, an earlier angle, or ahead, the angle to come.
+int TimingDrive::angleAt(double agoMs) const {
+    const int framesBack = static_cast<int>(std::floor(agoMs / platform::Clock::kFrameMs));
+    if (framesBack <= 0) return angleAhead(-framesBack);
+    if (framesKept_ == 0) return wheelAngle_;
+    return earlierAngles_.at(static_cast<std::size_t>(std::min(framesBack, framesKept_)) - 1);
+}
+
+std::optional<TimingDrive::Tap> TimingDrive::tap(double judgedAgoMs) {
     if (state_ == DriveState::waiting) return std::nullopt;
     if (state_ == DriveState::ready) {
         state_ = DriveState::driving;
@@ -46,7 +68,8 @@ std::optional<TimingDrive::Tap> TimingDrive::tap() {
         return Tap{true, std::nullopt, wheelAngle_, kFirstPush * speedTotal_ + boostSpeed_};
     }
     if (tapped_) return std::nullopt;
-    const TapRating rating = rate(wheelAngle_);
+    const int angle = angleAt(judgedAgoMs);
+    const TapRating rating = rate(angle);
     const RatingRule rule = ruleOf(rating);
     if (rating == TapRating::miss) {
         lowerPushPower(-rule.pushPower);
@@ -57,10 +80,13 @@ std::optional<TimingDrive::Tap> TimingDrive::tap() {
         if (rule.speedsUp && wheelStep_ < kFastestStep) ++wheelStep_;
     }
     tapped_ = true;
-    return Tap{false, rating, wheelAngle_, motorSpeed()};
+    return Tap{false, rating, angle, motorSpeed()};
 }
 
 TimingDrive::Turn TimingDrive::frame() {
+    std::copy_backward(earlierAngles_.begin(), earlierAngles_.end() - 1, earlierAngles_.end());
+    earlierAngles_.front() = wheelAngle_;  // as it was rated, before the wheel comes round
+    framesKept_ = std::min(framesKept_ + 1, kKeptFrames);
     if (wheelAngle_ >= 351) {
         wheelAngle_ = 0;
         halfTurnDone_ = false;

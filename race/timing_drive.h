@@ -1,6 +1,7 @@
 #pragma once
 // The timing wheel and the push power it rates: the player's drive, without physics or display.
 
+#include <array>
 #include <optional>
 
 namespace quorvane {
@@ -27,9 +28,14 @@ public:
         std::optional<double> motorSpeed;  // set when a missed turn lowered the push power
     };
 
+    // How far back the wheel's angles are kept, enough for the latest latency and a frame.
+    static constexpr int kKeptFrames = 6;
+
     void startSignal() { state_ = DriveState::ready; }
     // A touch on the drive zone: the new motor speed, or nothing when the tap does not count.
-    std::optional<Tap> tap();
+    // It is rated at the angle the wheel stood at `judgedAgoMs` before this frame's start
+    // (negative: still to come), by whole frames; 0 rates the angle the last frame stepped to.
+    std::optional<Tap> tap(double judgedAgoMs = 0);
     // One frame of the timing wheel, from the first push on.
     Turn frame();
 
@@ -45,6 +51,9 @@ public:
     bool tappedThisTurn() const { return tapped_; }
     int speedTotal() const { return speedTotal_; }
     static TapRating rate(int angle);
+    // Where the wheel stands `frames` frames on at the present step.
+    int angleAhead(int frames) const;
+    int angleAt(double agoMs) const;
 
 private:
     void lowerPushPower(int by);
@@ -54,6 +63,8 @@ private:
     int pushPower_ = 0;
     double perfectBonus_ = 0;
     int wheelAngle_ = 0;
+    std::array<int, kKeptFrames> earlierAngles_{};  // [0]: the angle before the last step, and so on back
+    int framesKept_ = 0;
     int wheelStep_ = kSlowestStep;
     bool tapped_ = false;
     bool halfTurnDone_ = false;

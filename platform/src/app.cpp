@@ -219,14 +219,24 @@ void App::deliverKey(const KeyEvent& key) {
     }
 }
 
-void App::injectTouch(TouchPhase phase, float x, float y, int id) {
+void App::injectTouch(TouchPhase phase, float x, float y, int id, double ageMs) {
     if (phase == TouchPhase::began) focus_->hide();
     if (scenes_->inTransition()) return;  // nothing answers touches while the screen changes
-    touches_.dispatch({id, phase, x, y, x, y});
+    touches_.dispatch({id, phase, x, y, x, y, ageMs});
 }
 
-void App::injectKey(const std::string& name, KeyPhase phase) {
-    deliverKey({name, phase});
+void App::injectKey(const std::string& name, KeyPhase phase, double ageMs) {
+    deliverKey({name, phase, ageMs});
+}
+
+// Events are read at the start of a frame; one made since the last frame is up to a frame old.
+// Headless, the wall clock has nothing to do with the game's, and an event without a
+// timestamp is taken as made now. After a stall the age stops short of a frame: the game saw
+// nothing of the frames it missed.
+double App::ageOf(std::uint32_t timestampMs) const {
+    if (config_.headless || timestampMs == 0) return 0;
+    const double age = static_cast<double>(SDL_GetTicks()) - static_cast<double>(timestampMs);
+    return std::clamp(age, 0.0, Clock::kFrameMs - 0.001);
 }
 
 void App::addScriptCommand(const std::string& name, ScriptCommand command) {
@@ -299,7 +309,7 @@ void App::handleEvent(const SDL_Event& e) {
                                                                    : TouchPhase::moved;
             if (e.type == SDL_MOUSEBUTTONUP && !mouseDown_) break;
             mouseDown_ = e.type != SDL_MOUSEBUTTONUP;
-            injectTouch(phase, p.x, p.y, -1);
+            injectTouch(phase, p.x, p.y, -1, ageOf(e.common.timestamp));
             break;
         }
         case SDL_FINGERDOWN:
@@ -311,7 +321,7 @@ void App::handleEvent(const SDL_Event& e) {
             const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
                                      : e.type == SDL_FINGERUP ? TouchPhase::ended
                                                               : TouchPhase::moved;
-            injectTouch(phase, p.x, p.y, static_cast<int>(e.tfinger.fingerId & 0x7fffffff));
+            injectTouch(phase, p.x, p.y, static_cast<int>(e.tfinger.fingerId & 0x7fffffff), ageOf(e.common.timestamp));
             break;
         }
         case SDL_KEYDOWN:
@@ -323,7 +333,7 @@ void App::handleEvent(const SDL_Event& e) {
             std::string name = SDL_GetScancodeName(code);
             if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) name = "back";
             if (code == SDL_SCANCODE_MENU || code == SDL_SCANCODE_APPLICATION || code == SDL_SCANCODE_F1) name = "menu";
-            deliverKey({name, phase});
+            deliverKey({name, phase, ageOf(e.common.timestamp)});
             break;
         }
         default:

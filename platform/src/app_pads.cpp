@@ -70,7 +70,8 @@ void App::handlePadEvent(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const char* name = padButtonName(e.cbutton.button)) {
-                deliverKey({name, e.type == SDL_CONTROLLERBUTTONDOWN ? KeyPhase::down : KeyPhase::up});
+                deliverKey({name, e.type == SDL_CONTROLLERBUTTONDOWN ? KeyPhase::down : KeyPhase::up,
+                            ageOf(e.common.timestamp)});
             } else {
                 std::cerr << "pad: button " << static_cast<int>(e.cbutton.button) << " not known\n";
             }

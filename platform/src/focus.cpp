@@ -55,10 +55,10 @@ std::shared_ptr<Rect> ringLine(Color colour, float width) {
 
 }  // namespace
 
-void touchAtCentre(ImageButton& button, TouchPhase phase) {
+void touchAtCentre(ImageButton& button, TouchPhase phase, double ageMs) {
     if (!button.onTouch) return;
     const Vec2 c = boundsOf(button).centre();
-    button.onTouch({kKeyTouchId, phase, c.x, c.y, c.x, c.y});
+    button.onTouch({kKeyTouchId, phase, c.x, c.y, c.x, c.y, ageMs});
 }
 
 FocusNavigator::FocusNavigator(Group& stage, Group& ringLayer) : stage_(stage), ring_(std::make_shared<Group>()) {

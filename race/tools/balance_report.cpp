@@ -1,8 +1,11 @@
 // The balance report: how the rig behaves, and how bots of three skills fare in every career level
 // with the standard outfit and with the best outfit money can buy, beside the opponents' times;
-// then a whole career played by the perfect bot, buying what its prizes pay for.
+// then a whole career played by the perfect bot, buying what its prizes pay for. `humans`: how
+// players with a person's timing fare where the career asks most of them; `calibration`: what
+// the timing calibration gives back to a player whose taps land late.
 //
-//   build-<you>/race/tools/race_balance [rig|spider|levels [SLOT]|drag|career]   (no argument: all five)
+//   build-<you>/race/tools/race_balance [rig|spider|levels [SLOT]|drag|career]   (no argument: these five)
+//   build-<you>/race/tools/race_balance humans [SEEDS] | calibration [SEEDS]   (QUORVANE_JOBS processes, default 4)
 //
 // Markdown on standard output. It takes a few minutes: every race runs in the real scene.
 
@@ -14,12 +17,14 @@
 #include "race/tools/race_harness.h"
 #include "race/tools/rig_probe.h"
 #include "race/tools/spider_probe.h"
+#include "race/timing_calibration.h"
 
 #include <platform/app.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <random>
 #include <string>
 
 namespace quorvane::balance {
@@ -29,40 +34,37 @@ constexpr std::array kSkills{BotSkill::perfect, BotSkill::good, BotSkill::sloppy
 constexpr std::array<std::uint32_t, 3> kSeeds{1, 2, 3};
 constexpr int kDeathSlot = 22;
 
-const char* nameOf(BotSkill skill) {
-    switch (skill) {
-        case BotSkill::perfect:
-            return "perfect";
-        case BotSkill::good:
-            return "good";
-        case BotSkill::sloppy:
-            return "sloppy";
-    }
-    return "?";
-}
-
-int fastest(PartKind kind, int minGrip = 0) {
+// The fastest item of the rows the shop lets be chosen with `areasOpen`.
+int fastest(PartKind kind, int areasOpen, int minGrip = 0) {
+    SaveRecord open;
+    open.levels = areasOpen;
     int best = 1;
-    for (int i = 1; i <= outfitdata::itemCount(kind); ++i) {
+    for (int i = 1; i <= selectableRows(open, kind); ++i) {
         if (outfitdata::stat(kind, Stat::frictie, i) < minGrip) continue;
         if (outfitdata::stat(kind, Stat::speed, i) > outfitdata::stat(kind, Stat::speed, best)) best = i;
     }
     return best;
 }
 
-// The fastest item of every kind, as if every area were open and money no object; on ice a rim
-// with the grip the track asks for.
-SaveRecord bestOutfit(bool icy) {
+// The fastest item of every kind the shop offers with `areasOpen`, money no object; on ice a
+// rim with the grip the track asks for. The record has those areas open and the fresh money.
+SaveRecord bestOutfitWith(int areasOpen, bool icy) {
     SaveRecord r;
-    r.levels = kAreaCount;
+    r.levels = areasOpen;
     r.geld = 10'000'000;
-    for (PartKind kind : kPartKinds) buyItem(r, kind, fastest(kind));
+    for (PartKind kind : kPartKinds) buyItem(r, kind, fastest(kind, areasOpen));
     if (icy) {
         const int frontGrip = outfitdata::stat(PartKind::voorwiel, Stat::frictie, at1(r.outfit, 4));
-        buyItem(r, PartKind::velg, fastest(PartKind::velg, 60 - frontGrip));
+        buyItem(r, PartKind::velg, fastest(PartKind::velg, areasOpen, 60 - frontGrip));
     }
-    r.levels = SaveRecord{}.levels;
     r.geld = SaveRecord{}.geld;
+    return r;
+}
+
+// As if every area were open.
+SaveRecord bestOutfit(bool icy) {
+    SaveRecord r = bestOutfitWith(kAreaCount, icy);
+    r.levels = SaveRecord{}.levels;
     return r;
 }
 
@@ -324,11 +326,161 @@ void careerSection() {
     std::cout << "\nThe whole career is won.\n";
 }
 
+// Where the career asks most of a player: its first race, the last race of each area (the first
+// area's is its only race), Death.
+struct Stage {
+    std::string name;
+    int slot;
+    int areasOpen;  // while the stage is raced: what the shop offers then
+};
+
+std::vector<Stage> careerStages() {
+    std::vector<Stage> stages{{"level 1", 1, 1}};
+    for (int area = 1; area <= 6; ++area) {
+        const int finalSlot = *slotOfId(idsOfArea(area).back());
+        if (finalSlot != stages.front().slot)
+            stages.push_back({"area " + std::to_string(area) + " final", finalSlot, area});
+    }
+    stages.push_back({"Death", kDeathSlot, *areaOfSlot(kDeathSlot)});
+    return stages;
+}
+
+constexpr std::array kHumans{BotSkill::novice, BotSkill::casual, BotSkill::practised, BotSkill::expert};
+
+int jobsToUse() {
+    const char* jobs = std::getenv("QUORVANE_JOBS");
+    const int n = jobs ? std::atoi(jobs) : 4;
+    return std::clamp(n, 1, 64);
+}
+
+// One row of a table: a player with a record (its outfit and settings) on a level, over seeds.
+struct Row {
+    std::string stage, outfit;
+    int slot = 1;
+    SaveRecord record;
+    BotSkill skill = BotSkill::novice;
+    std::string player;
+    double lateByMs = 0;
+    std::vector<SaveRecord> recordPerSeed;  // when the settings differ by seed (a calibration each)
+};
+
+struct Tally {
+    int wins = 0, falls = 0, finished = 0;
+    double seconds = 0;
+};
+
+// Every row's races at once, spread over the processes.
+std::vector<Tally> runRows(const std::vector<Row>& rows, int seeds) {
+    std::vector<RaceSetup> setups;
+    for (const Row& row : rows) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const auto s = static_cast<std::size_t>(seed - 1);
+            RaceSetup setup{*idOfSlot(row.slot), row.recordPerSeed.empty() ? row.record : row.recordPerSeed.at(s),
+                            row.skill, static_cast<std::uint32_t>(seed)};
+            setup.lateByMs = row.lateByMs;
+            setups.push_back(setup);
+        }
+    }
+    const std::vector<RaceOutcome> outcomes = runRacesInParallel(setups, jobsToUse());
+    std::vector<Tally> tallies(rows.size());
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        Tally& t = tallies[i / static_cast<std::size_t>(seeds)];
+        const RaceOutcome& o = outcomes[i];
+        t.wins += o.finished && o.place == 1 ? 1 : 0;
+        t.falls += o.fell ? 1 : 0;
+        if (o.finished) {
+            ++t.finished;
+            t.seconds += o.raceSeconds;
+        }
+    }
+    return tallies;
+}
+
+void printRows(const std::vector<Row>& rows, const std::vector<Tally>& tallies, int seeds) {
+    std::cout
+        << "| stage | slot | outfit | S | player | wins | falls | mean time |\n|---|---|---|---|---|---|---|---|\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const Tally& t = tallies[i];
+        std::printf("| %s | %d | %s | %d | %s | %d/%d | %d | %s |\n", row.stage.c_str(), row.slot, row.outfit.c_str(),
+                    performanceOf(row.record, isIcySlot(row.slot)).speedTotal, row.player.c_str(), t.wins, seeds,
+                    t.falls, t.finished ? seconds(t.seconds / t.finished).c_str() : "-");
+    }
+    std::cout << "\n";
+}
+
+void humansSection(int seeds) {
+    std::cout << "## Players with a person's timing\n\n"
+              << "Wins (first place) out of " << seeds
+              << " seeds, falls, and the mean time of the finished races. Each tap misses the best moment by a "
+                 "normal error (ms): novice +25 ± 60, casual +10 ± 45, practised 0 ± 30, expert 0 ± 18; they let "
+                 "4, 2, 1 and 0.5 % of the turns go by, and react to the start in 450 ± 80, 400 ± 60, 330 ± 40 and "
+                 "280 ± 30 ms. \"best\" is the fastest outfit the shop offers with the areas open at that stage.\n\n";
+    std::vector<Row> rows;
+    for (const Stage& stage : careerStages()) {
+        SaveRecord standard;
+        standard.levels = stage.areasOpen;
+        const std::array<std::pair<const char*, SaveRecord>, 2> outfits{
+            {{"standard", standard}, {"best", bestOutfitWith(stage.areasOpen, isIcySlot(stage.slot))}}};
+        for (const auto& [outfit, record] : outfits) {
+            for (BotSkill skill : kHumans)
+                rows.push_back({stage.name, outfit, stage.slot, record, skill, nameOf(skill)});
+        }
+    }
+    printRows(rows, runRows(rows, seeds), seeds);
+}
+
+// A person's eight taps along with the calibration wheel: the same hand, a frame's worth of
+// the wheel for each, lapses skipping a turn.
+std::optional<int> calibrateByHand(const HumanHand& hand, double lateByMs, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution error(hand.errorMeanMs + lateByMs, hand.errorSdMs);
+    std::vector<double> offsets;
+    while (static_cast<int>(offsets.size()) < kCalibrationTaps) {
+        if (std::bernoulli_distribution(hand.skipShare)(random)) continue;
+        offsets.push_back(error(random));
+    }
+    return latencyOfTaps(offsets);
+}
+
+void calibrationSection(int seeds) {
+    constexpr double kLateMs = 66;
+    std::cout << "## Taps that land " << kLateMs << " ms late, before and after the timing calibration\n\n"
+              << "Each seed calibrates first: eight taps along with the calibration's wheel by the same hand, "
+                 "whose mean offset becomes the latency the race allows for.\n\n";
+    std::vector<Row> rows;
+    std::string latencies;
+    for (BotSkill skill : {BotSkill::practised, BotSkill::casual}) {
+        for (const Stage& stage : {careerStages()[0], careerStages()[1]}) {
+            const SaveRecord record = bestOutfitWith(stage.areasOpen, isIcySlot(stage.slot));
+            const std::string player = nameOf(skill);
+            rows.push_back({stage.name, "best", stage.slot, record, skill, player + ", on time"});
+            rows.push_back({stage.name, "best", stage.slot, record, skill, player + ", 66 ms late", kLateMs});
+            Row calibrated{stage.name, "best", stage.slot, record, skill, player + ", 66 ms late, calibrated", kLateMs};
+            double sum = 0;
+            for (int seed = 1; seed <= seeds; ++seed) {
+                SaveRecord r = record;
+                r.latencyMs =
+                    calibrateByHand(*humanHandOf(skill), kLateMs, static_cast<std::uint32_t>(seed)).value_or(0);
+                sum += r.latencyMs;
+                calibrated.recordPerSeed.push_back(r);
+            }
+            rows.push_back(calibrated);
+            if (stage.slot == 1) latencies += player + " " + seconds(sum / seeds) + " ms; ";
+        }
+    }
+    printRows(rows, runRows(rows, seeds), seeds);
+    std::cout << "Mean latency the calibration found: " << latencies << "\n\n";
+}
+
 }  // namespace
 }  // namespace quorvane::balance
 
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
+    const int seeds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    if (only == "humans") quorvane::balance::humansSection(seeds);
+    if (only == "calibration") quorvane::balance::calibrationSection(seeds);
     if (only.empty() || only == "rig") quorvane::balance::rigSection();
     if (only.empty() || only == "spider") quorvane::balance::spiderSection();
     if (only.empty() || only == "levels") quorvane::balance::levelsSection(argc > 2 ? std::atoi(argv[2]) : 0);

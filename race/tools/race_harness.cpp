@@ -12,6 +12,8 @@
 #include <iostream>
 #include <sstream>
 #include <random>
+#include <fstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quorvane::balance {
@@ -51,7 +53,7 @@ RaceRun runRace(const RaceSetup& setup) {
         game.globals.levelselected = setup.levelId;
         const bool death = setup.levelId == kSpinRaceId;
         app.scenes().gotoScene(!setup.scene.empty() ? setup.scene : death ? "level1metspin" : "level1");
-        RaceBot bot(app, setup.skill, setup.seed);
+        RaceBot bot(app, setup.skill, setup.seed, BotHands::touch, setup.lateByMs);
 
         const auto framesOf = [](double seconds) {
             return static_cast<std::int64_t>(seconds * platform::Clock::kFramesPerSecond);
@@ -101,6 +103,56 @@ RaceRun runRace(const RaceSetup& setup) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
     return run;
+}
+
+// Each child runs every jobs-th race and writes its outcomes, one line each, into a file of
+// its own; the parent reads them back once all children are done.
+std::vector<RaceOutcome> runRacesInParallel(const std::vector<RaceSetup>& setups, int jobs) {
+    const auto folder = scratchFolder();
+    std::filesystem::create_directories(folder);
+    const auto fileOf = [&folder](int job) { return folder / ("job" + std::to_string(job)); };
+    std::vector<pid_t> children;
+    for (int job = 0; job < jobs; ++job) {
+        std::cout.flush();
+        const pid_t pid = fork();
+        if (pid < 0) {
+            std::cerr << "race_balance: fork failed\n";
+            break;
+        }
+        if (pid > 0) {
+            children.push_back(pid);
+            continue;
+        }
+        std::ofstream out(fileOf(job));
+        for (std::size_t i = static_cast<std::size_t>(job); i < setups.size(); i += static_cast<std::size_t>(jobs)) {
+            const RaceRun run = runRace(setups[i]);
+            out << i << ' ' << run.finished << ' ' << run.fell << ' ' << run.place << ' ' << run.raceSeconds << '\n';
+        }
+        out.close();
+        _exit(out ? 0 : 1);
+    }
+    for (const pid_t pid : children) waitpid(pid, nullptr, 0);
+    std::vector<RaceOutcome> outcomes(setups.size());
+    std::vector<bool> seen(setups.size());
+    for (int job = 0; job < static_cast<int>(children.size()); ++job) {
+        std::ifstream in(fileOf(job));
+        std::size_t i = 0;
+        RaceOutcome o;
+        while (in >> i >> o.finished >> o.fell >> o.place >> o.raceSeconds) {
+            if (i >= outcomes.size()) continue;
+            outcomes[i] = o;
+            seen[i] = true;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    // A race that a failed child left out is run here, so every row counts all its races.
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        if (seen[i]) continue;
+        const RaceRun run = runRace(setups[i]);
+        outcomes[i] = {run.finished, run.fell, run.place, run.raceSeconds};
+    }
+    return outcomes;
 }
 
 }  // namespace quorvane::balance

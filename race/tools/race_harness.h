@@ -13,9 +13,10 @@ namespace quorvane::balance {
 
 struct RaceSetup {
     int levelId = 1;
-    SaveRecord record;
+    SaveRecord record;  // also the player's settings: the calibrated latency
     BotSkill skill = BotSkill::perfect;
     std::uint32_t seed = 1;
+    double lateByMs = 0;           // a person's taps land this much later still
     double patienceSeconds = 240;  // a race not over by then counts as given up
     std::string scene = {};        // empty: the race of `levelId`
 };
@@ -30,5 +31,17 @@ struct RaceRun {
 };
 
 RaceRun runRace(const RaceSetup& setup);
+
+// The outcome of a race without the record after it.
+struct RaceOutcome {
+    bool finished = false;
+    bool fell = false;
+    int place = 0;
+    double raceSeconds = 0;
+};
+
+// Every race in one of `jobs` child processes, each with its own app; in the order given.
+// Call it while no app is alive: a child starts from a copy of this process.
+std::vector<RaceOutcome> runRacesInParallel(const std::vector<RaceSetup>& setups, int jobs);
 
 }  // namespace quorvane::balance

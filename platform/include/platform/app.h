@@ -129,8 +129,9 @@ public:
     void frame();
     void advanceFrames(int count);
     void advanceMs(double ms);
-    void injectTouch(TouchPhase phase, float x, float y, int id = 0);
-    void injectKey(const std::string& name, KeyPhase phase);
+    // `ageMs`: how long before this frame's start the touch or key happened (see TouchEvent).
+    void injectTouch(TouchPhase phase, float x, float y, int id = 0, double ageMs = 0);
+    void injectKey(const std::string& name, KeyPhase phase, double ageMs = 0);
     // The app is away from the player while the system sends it to the background, its window
     // is minimised or hidden (a browser tab out of sight), or another window has the focus: the clock and the sound
     // stop until it is back. setInBackground is the system's reason (a phone's app lifecycle).
@@ -156,6 +157,7 @@ private:
     void tellBackgroundListeners();
     void render();
     void deliverKey(const KeyEvent& key);
+    double ageOf(std::uint32_t timestampMs) const;
     bool runScriptStep();
     // One turn of the windowed loop: the frames the wall clock has come to. `wait`: sleep until
     // the next is due (the desktop's own loop); the browser calls a turn at each animation frame.

@@ -12,7 +12,7 @@ namespace platform {
 enum class FocusDirection { up, down, left, right };
 
 // A touch at the button's centre, as a key makes it: no finger, no scroll view taking it over.
-void touchAtCentre(ImageButton& button, TouchPhase phase);
+void touchAtCentre(ImageButton& button, TouchPhase phase, double ageMs = 0);
 
 // The visible focus of keys and pads. It moves between the buttons a touch could reach, in the
 // direction asked, by their places on screen; it presses the focused one as a touch would, and

@@ -15,6 +15,9 @@ struct TouchEvent {
     TouchPhase phase = TouchPhase::began;
     float x = 0, y = 0;            // content units
     float xStart = 0, yStart = 0;  // where this touch began
+    // How long before the start of the frame that delivers it the touch happened, from the
+    // event's timestamp: 0 to one frame. 0 for touches made at a frame's start (headless, scripts).
+    double ageMs = 0;
 };
 
 enum class KeyPhase { down, up };
@@ -22,6 +25,7 @@ enum class KeyPhase { down, up };
 struct KeyEvent {
     std::string name;  // "back", "menu", or the key's own name
     KeyPhase phase = KeyPhase::down;
+    double ageMs = 0;  // as a touch's
 };
 
 // Sends each touch to the front-most object under it that takes it, or to the object that
