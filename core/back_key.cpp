@@ -38,6 +38,7 @@ constexpr std::array kBackRules{
     BackRule{scene::shop1, always, {BackAction::toMenu, false}},
     BackRule{scene::powerups, always, {BackAction::toMenu, false}},
     BackRule{scene::opties, always, {BackAction::toMenu, false}},
+    BackRule{scene::calibration, always, {BackAction::toOptions, false}},
 };
 
 }  // namespace
@@ -61,6 +62,9 @@ void followBack(GameContext& game) {
             break;
         case BackAction::toLevelSelect:
             game.app.scenes().gotoScene(scene::levelselect);
+            break;
+        case BackAction::toOptions:
+            game.app.scenes().gotoScene(scene::opties);
             break;
         case BackAction::nothing:
             break;

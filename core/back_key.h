@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-enum class BackAction { nothing, closeApp, toMenu, toLevelSelect };
+enum class BackAction { nothing, closeApp, toMenu, toLevelSelect, toOptions };
 
 struct BackDecision {
     BackAction action = BackAction::nothing;

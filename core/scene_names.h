@@ -14,5 +14,6 @@ inline constexpr const char* bingo = "bingo";
 inline constexpr const char* shop1 = "shop1";
 inline constexpr const char* powerups = "powerups";
 inline constexpr const char* opties = "opties";
+inline constexpr const char* calibration = "calibration";  // the options' timing calibration
 
 }  // namespace quorvane::scene

@@ -7,6 +7,7 @@
 #include "core/scene_names.h"
 
 #include <array>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -16,7 +17,7 @@ namespace {
 
 constexpr float kLabelLeft = 14;
 constexpr float kSwitchLeft = 110;
-constexpr float kMusicTop = 44, kDisclaimerTop = 78, kGhostTop = 112;
+constexpr float kMusicTop = 44, kDisclaimerTop = 78, kGhostTop = 112, kTimingTop = 146;
 constexpr float kCreditsX = 340;
 constexpr float kCreditsWidth = 230;
 constexpr float kCreditSize = 8;
@@ -48,6 +49,7 @@ void OptionsScene::create(const platform::SceneParams&) {
     addLabels();
     addMusicSwitch();
     addGhostSwitch();
+    addCalibration();
     auto home = view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks("home.png", "homeover.png")));
     home->placeTopLeft(440, 280);
     home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(scene::menu); };
@@ -57,10 +59,11 @@ void OptionsScene::create(const platform::SceneParams&) {
 }
 
 void OptionsScene::addLabels() {
-    const std::array<std::pair<const char*, float>, 4> labels{{{"Quorvane V2.02", 12},
+    const std::array<std::pair<const char*, float>, 5> labels{{{"Quorvane V2.02", 12},
                                                                {"Music:", kMusicTop + 6},
                                                                {"Disclaimer:", kDisclaimerTop + 6},
-                                                               {"Ghost:", kGhostTop + 6}}};
+                                                               {"Ghost:", kGhostTop + 6},
+                                                               {"Timing:", kTimingTop + 6}}};
     for (const auto& [text, top] : labels) {
         auto label = view().add(game_.app.runtime().newText(text, kMainFont, 15));
         label->fill = kDarkBrown;
@@ -95,6 +98,29 @@ void OptionsScene::setGhost(bool on) {
     game_.myGameSettings.ghostOn = on;
     game_.save();
     ghost_.show(on);
+}
+
+// The calibration's own screen, and beside its button the latency it saved last.
+void OptionsScene::addCalibration() {
+    auto& runtime = game_.app.runtime();
+    platform::LabelButtonDef def;
+    def.label = "Tap test";
+    def.font = kMainFont;
+    def.width = 80;
+    def.height = 28;
+    def.fontSize = 14;
+    def.onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(scene::calibration); };
+    auto button = view().add(std::make_shared<platform::LabelButton>(runtime, def));
+    button->name = "opties.calibrate";
+    button->placeTopLeft(kSwitchLeft, kTimingTop);
+    const int latency = game_.myGameSettings.latencyMs;
+    const std::string text =
+        latency == 0 ? "on time" : std::to_string(std::abs(latency)) + (latency > 0 ? " ms late" : " ms early");
+    auto shown = view().add(runtime.newText(text, kMainFont, 13));
+    shown->name = "opties.latency";
+    shown->fill = kDarkBrown;
+    shown->anchorX = shown->anchorY = 0;
+    shown->setPosition(kSwitchLeft + 88, kTimingTop + 7);
 }
 
 void OptionsScene::addCredits() {

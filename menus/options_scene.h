@@ -1,6 +1,7 @@
 #pragma once
 // The options: title and version, the purse corner, the music and ghost switches (stored at
-// once) and the disclaimer switch that shows the credit lines.
+// once), the disclaimer switch that shows the credit lines, and the way to the timing
+// calibration with the latency it found.
 
 #include "core/game_context.h"
 
@@ -30,6 +31,7 @@ private:
     void addLabels();
     void addMusicSwitch();
     void addGhostSwitch();
+    void addCalibration();
     void addDisclaimerSwitch();
     void addCredits();
     void setMusic(bool on);

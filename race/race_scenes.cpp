@@ -2,6 +2,7 @@
 
 #include "core/level_catalogue.h"
 #include "core/level_file.h"
+#include "race/calibration_scene.h"
 #include "race/race_bot.h"
 #include "race/race_scene.h"
 #include "core/scene_names.h"
@@ -31,6 +32,7 @@ void defineRaceScenes(GameContext& game) {
     scenes.define(scene::level1metspin,
                   [&game] { return std::make_unique<RaceScene>(game, [](GameContext&) { return spinConfig(); }); });
     scenes.define(scene::dragrace, [&game] { return std::make_unique<RaceScene>(game, dragConfig); });
+    scenes.define(scene::calibration, [&game] { return std::make_unique<CalibrationScene>(game); });
     addRaceScriptCommands(game);
 }
 

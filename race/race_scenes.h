@@ -4,7 +4,8 @@
 
 namespace quorvane {
 
-// Defines the race scenes: the career race, the spin race and the drag race.
+// Defines the race scenes: the career race, the spin race and the drag race, and the timing
+// calibration that tunes how the race rates taps.
 void defineRaceScenes(GameContext& game);
 
 }  // namespace quorvane
