@@ -23,6 +23,7 @@ SaveRecord playedRecord() {
     for (int slot = 1; slot <= 5; ++slot) at1(r.levelsgehaald, slot) = 1;
     r.tokens = 0;
     r.geld = -10000;
+    r.latencyMs = 33;
     at1(r.vrij1, 5) = 1;
     at1(r.vrij3, 3) = 1;
     r.outfit = {5, 1, 3, 1, 1, 9, 1};
@@ -79,6 +80,8 @@ const RepairCase kRepairCases[] = {
     {"number where a switch belongs", [](auto& j) { j["musicOn"] = 0; }, [](auto& r) { r.musicOn = true; }, 1},
     {"text where the ghost switch belongs", [](auto& j) { j["ghostOn"] = "off"; }, [](auto& r) { r.ghostOn = true; },
      1},
+    {"latency beyond 150 ms", [](auto& j) { j["latencyMs"] = 400; }, [](auto& r) { r.latencyMs = 150; }, 1},
+    {"text where the latency belongs", [](auto& j) { j["latencyMs"] = "66"; }, [](auto& r) { r.latencyMs = 0; }, 1},
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
     {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.tussenTijden[1] = 0; }, 1},
@@ -145,6 +148,8 @@ const KeptCase kKeptCases[] = {
     {"a flag the game never sets", [](auto& j) { j["vrij7"][3] = 2; }, [](auto& r) { r.vrij7[3] = 2; }},
     {"a record from before the ghost switch", [](auto& j) { j.erase("ghostOn"); }, [](auto&) {}},
     {"the ghost switched off", [](auto& j) { j["ghostOn"] = false; }, [](auto& r) { r.ghostOn = false; }},
+    {"a record from before the calibration", [](auto& j) { j.erase("latencyMs"); }, [](auto& r) { r.latencyMs = 0; }},
+    {"taps found early", [](auto& j) { j["latencyMs"] = -66; }, [](auto& r) { r.latencyMs = -66; }},
 };
 
 TEST(SaveRecordRepair, LegalValuesAreKeptAsStored) {
