@@ -6,14 +6,16 @@
 namespace quorvane {
 namespace {
 
-// Every kind opens one item with the first area and all of them from the sixth on. Between,
-// each area offers what its prizes can pay for: the icy fifth area the grippy rims 21 to 25
-// and the front wheels up to 16, so that rim and front wheel reach the grip of 60 it asks for.
+// With the first area the rims and chairs open one item, and the arm outfits, heads and front
+// wheels the cheap ones that the starting money buys together (a little speed for a player who
+// loses the first race); every item is open from the sixth area on. Between, each area offers
+// what its prizes can pay for: the icy fifth area the grippy rims 21 to 25 and the front
+// wheels up to 16, so that rim and front wheel reach the grip of 60 it asks for.
 constexpr std::array<PartKindInfo, 5> kKinds{{
     {PartKind::velg, &SaveRecord::vrij1, "sureBuy", "velgfunctie", {1, 7, 12, 20, 25, 30, 30, 30}},
-    {PartKind::arm, &SaveRecord::vrij2, "sureBuy2", "armfunctie", {1, 4, 7, 10, 15, 18, 18, 18}},
-    {PartKind::hoofd, &SaveRecord::vrij3, "sureBuy3", "hoofdfunctie", {1, 6, 10, 16, 20, 24, 24, 24}},
-    {PartKind::voorwiel, &SaveRecord::vrij4, "sureBuy4", "voorwielfunctie", {1, 6, 10, 13, 16, 21, 21, 21}},
+    {PartKind::arm, &SaveRecord::vrij2, "sureBuy2", "armfunctie", {3, 4, 7, 10, 15, 18, 18, 18}},
+    {PartKind::hoofd, &SaveRecord::vrij3, "sureBuy3", "hoofdfunctie", {4, 6, 10, 16, 20, 24, 24, 24}},
+    {PartKind::voorwiel, &SaveRecord::vrij4, "sureBuy4", "voorwielfunctie", {5, 6, 10, 13, 16, 21, 21, 21}},
     {PartKind::kar, &SaveRecord::vrij5, "sureBuy5", "karfunctie", {1, 5, 9, 13, 19, 24, 24, 24}},
 }};
 

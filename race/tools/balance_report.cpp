@@ -5,7 +5,7 @@
 // the timing calibration gives back to a player whose taps land late.
 //
 //   build-<you>/race/tools/race_balance [rig|spider|levels [SLOT]|drag|career]   (no argument: these five)
-//   build-<you>/race/tools/race_balance humans [SEEDS] | calibration [SEEDS]   (QUORVANE_JOBS processes, default 4)
+//   build-<you>/race/tools/race_balance humans [SEEDS [SLOT]] | calibration [SEEDS]   (QUORVANE_JOBS processes, default 4)
 //
 // Markdown on standard output. It takes a few minutes: every race runs in the real scene.
 
@@ -409,7 +409,7 @@ void printRows(const std::vector<Row>& rows, const std::vector<Tally>& tallies, 
     std::cout << "\n";
 }
 
-void humansSection(int seeds) {
+void humansSection(int seeds, int onlySlot) {
     std::cout << "## Players with a person's timing\n\n"
               << "Wins (first place) out of " << seeds
               << " seeds, falls, and the mean time of the finished races. Each tap misses the best moment by a "
@@ -418,6 +418,7 @@ void humansSection(int seeds) {
                  "280 ± 30 ms. \"best\" is the fastest outfit the shop offers with the areas open at that stage.\n\n";
     std::vector<Row> rows;
     for (const Stage& stage : careerStages()) {
+        if (onlySlot != 0 && stage.slot != onlySlot) continue;
         SaveRecord standard;
         standard.levels = stage.areasOpen;
         const std::array<std::pair<const char*, SaveRecord>, 2> outfits{
@@ -479,7 +480,7 @@ void calibrationSection(int seeds) {
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
     const int seeds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    if (only == "humans") quorvane::balance::humansSection(seeds);
+    if (only == "humans") quorvane::balance::humansSection(seeds, argc > 3 ? std::atoi(argv[3]) : 0);
     if (only == "calibration") quorvane::balance::calibrationSection(seeds);
     if (only.empty() || only == "rig") quorvane::balance::rigSection();
     if (only.empty() || only == "spider") quorvane::balance::spiderSection();

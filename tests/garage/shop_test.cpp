@@ -29,8 +29,9 @@ TEST_F(ShopTest, RowsCarryKnobsAsTheAreasOpen) {
         PartKind kind;
         int knobs;
     };
-    const Case cases[] = {{1, PartKind::velg, 1},  {3, PartKind::velg, 12},     {6, PartKind::velg, 30},
-                          {8, PartKind::velg, 30}, {5, PartKind::voorwiel, 16}, {6, PartKind::kar, 24}};
+    const Case cases[] = {{1, PartKind::velg, 1},     {3, PartKind::velg, 12},     {6, PartKind::velg, 30},
+                          {8, PartKind::velg, 30},    {5, PartKind::voorwiel, 16}, {6, PartKind::kar, 24},
+                          {1, PartKind::voorwiel, 5}, {1, PartKind::kar, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
         SaveRecord stored;
