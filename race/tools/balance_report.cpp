@@ -5,7 +5,8 @@
 // the timing calibration gives back to a player whose taps land late.
 //
 //   build-<you>/race/tools/race_balance [rig|spider|levels [SLOT]|drag|career]   (no argument: these five)
-//   build-<you>/race/tools/race_balance humans [SEEDS [SLOT]] | calibration [SEEDS]   (QUORVANE_JOBS processes, default 4)
+//   build-<you>/race/tools/race_balance humans [SEEDS [SLOT]] | calibration [SEEDS]   (QUORVANE_JOBS processes, default
+//   4)
 //
 // Markdown on standard output. It takes a few minutes: every race runs in the real scene.
 
@@ -415,14 +416,23 @@ void humansSection(int seeds, int onlySlot) {
               << " seeds, falls, and the mean time of the finished races. Each tap misses the best moment by a "
                  "normal error (ms): novice +25 ± 60, casual +10 ± 45, practised 0 ± 30, expert 0 ± 18; they let "
                  "4, 2, 1 and 0.5 % of the turns go by, and react to the start in 450 ± 80, 400 ± 60, 330 ± 40 and "
-                 "280 ± 30 ms. \"best\" is the fastest outfit the shop offers with the areas open at that stage.\n\n";
+                 "280 ± 30 ms. \"best\" is the fastest outfit the shop offers with the areas open at that stage, "
+                 "\"best of area N\" the fastest it offered before the stage's area opened.\n\n";
     std::vector<Row> rows;
     for (const Stage& stage : careerStages()) {
         if (onlySlot != 0 && stage.slot != onlySlot) continue;
+        const bool icy = isIcySlot(stage.slot);
         SaveRecord standard;
         standard.levels = stage.areasOpen;
-        const std::array<std::pair<const char*, SaveRecord>, 2> outfits{
-            {{"standard", standard}, {"best", bestOutfitWith(stage.areasOpen, isIcySlot(stage.slot))}}};
+        const SaveRecord best = bestOutfitWith(stage.areasOpen, icy);
+        std::vector<std::pair<std::string, SaveRecord>> outfits{{"standard", standard}};
+        // What the player brings from the area before, against what this area's shop adds.
+        if (SaveRecord before = bestOutfitWith(stage.areasOpen - 1, icy);
+            stage.areasOpen > 1 && before.outfit != best.outfit) {
+            before.levels = stage.areasOpen;
+            outfits.emplace_back("best of area " + std::to_string(stage.areasOpen - 1), before);
+        }
+        outfits.emplace_back("best", best);
         for (const auto& [outfit, record] : outfits) {
             for (BotSkill skill : kHumans)
                 rows.push_back({stage.name, outfit, stage.slot, record, skill, nameOf(skill)});
