@@ -5,7 +5,7 @@
 namespace quorvane {
 namespace {
 
-TEST(PartKinds, KnobRowsOpenOneItemFirstAndTheWholeKindFromTheSixthArea) {
+TEST(PartKinds, KnobRowsGrowAsTheAreasOpenUntilTheSixthHasTheWholeKind) {
     for (const PartKindInfo& info : partKindTable()) {
         SCOPED_TRACE(info.suretobuy);
         SaveRecord record;
@@ -15,9 +15,6 @@ TEST(PartKinds, KnobRowsOpenOneItemFirstAndTheWholeKindFromTheSixthArea) {
             const int rows = selectableRows(record, info.kind);
             EXPECT_GE(rows, before) << levels;
             before = rows;
-            if (levels == 1) {
-                EXPECT_EQ(rows, 1);
-            }
             if (levels >= 6) {
                 EXPECT_EQ(rows, info.hoeveelheid()) << levels;
             }
@@ -28,6 +25,24 @@ TEST(PartKinds, KnobRowsOpenOneItemFirstAndTheWholeKindFromTheSixthArea) {
         record.levels = levels;
         EXPECT_EQ(selectableRows(record, PartKind::velg), rows) << levels;
     }
+}
+
+// A player who loses the first race can buy some speed: the fastest part of each kind that the
+// first area offers, all together, with the money of a fresh record.
+TEST(PartKinds, TheFirstAreasFastestPartsTogetherAreWithinTheStartingMoney) {
+    const SaveRecord fresh;
+    std::int64_t cost = 0;
+    int speedGained = 0;
+    for (const PartKindInfo& info : partKindTable()) {
+        int fastest = 1;
+        for (int item = 1; item <= selectableRows(fresh, info.kind); ++item) {
+            if (info.stat(Stat::speed, item) > info.stat(Stat::speed, fastest)) fastest = item;
+        }
+        cost += info.stat(Stat::kosten, fastest);
+        speedGained += info.stat(Stat::speed, fastest) - info.stat(Stat::speed, 1);
+    }
+    EXPECT_LE(cost, fresh.geld);
+    EXPECT_GT(speedGained, 0);
 }
 
 TEST(PartKinds, OnlyAKnobRowNotOwnedAndAffordableCanBeBought) {

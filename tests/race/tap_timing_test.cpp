@@ -57,6 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgedCase{"TheMostLatencyAndAFramesAge", 150, 1, 33, TapRating::miss, 320}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Aimed at the middle of the top's frame with an error of SD 18 ms, about two taps in three
+// land in it where the wheel's step meets the top (10, 12, 15 and 18 degrees a frame): over a
+// race some 40 % are perfect. Aimed a frame off, hardly any would be.
+TEST_F(RaceTest, AnExpertsTapsLandMostlyOnTheTop) {
+    enterRace();
+    quorvane::RaceBot bot(*app, quorvane::BotSkill::expert, 3);
+    for (int i = 0; i < 25 * 30; ++i) frames(1);
+    int perfect = 0, rated = 0;
+    for (const auto& tap : race().tapLog().entries()) {
+        if (tap.mark == quorvane::TapMark::missedTurn) continue;
+        ++rated;
+        perfect += tap.mark == quorvane::TapMark::perfect ? 1 : 0;
+    }
+    ASSERT_GT(rated, 20);
+    EXPECT_GT(perfect, rated / 4);
+}
+
 struct LatencyCase {
     const char* name;
     std::vector<double> offsetsMs;
