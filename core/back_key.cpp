@@ -39,6 +39,8 @@ constexpr std::array kBackRules{
     BackRule{scene::powerups, always, {BackAction::toMenu, false}},
     BackRule{scene::opties, always, {BackAction::toMenu, false}},
     BackRule{scene::calibration, always, {BackAction::toOptions, false}},
+    BackRule{scene::assist, always, {BackAction::leadBack, false}},
+    BackRule{scene::ending, always, {BackAction::leadBack, false}},
 };
 
 }  // namespace
@@ -65,6 +67,9 @@ void followBack(GameContext& game) {
             break;
         case BackAction::toOptions:
             game.app.scenes().gotoScene(scene::opties);
+            break;
+        case BackAction::leadBack:
+            game.app.scenes().gotoScene(game.globals.leadsBackTo);
             break;
         case BackAction::nothing:
             break;

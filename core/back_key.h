@@ -9,7 +9,8 @@
 
 namespace quorvane {
 
-enum class BackAction { nothing, closeApp, toMenu, toLevelSelect, toOptions };
+// leadBack: to the screen in `leadsBackTo`, which the assist page and the ending were opened for.
+enum class BackAction { nothing, closeApp, toMenu, toLevelSelect, toOptions, leadBack };
 
 struct BackDecision {
     BackAction action = BackAction::nothing;

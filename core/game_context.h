@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/save_record.h"
+#include "core/scene_names.h"
 
 namespace quorvane {
 
@@ -29,6 +30,22 @@ inline constexpr int finished = 1;  // with a place
 inline constexpr int fallen = 5;
 }  // namespace eindplek
 
+// Lost or fallen races in a row on one level, counted for this session only: a player who
+// comes back another day starts afresh, and the offer of the assists follows the sitting in
+// which he struggles.
+struct LossStreak {
+    int slot = 0;  // the level's progress slot; 0 = none
+    int count = 0;
+    // A race at `slot` ended, lost or not; true when the assists are to be offered: from the
+    // second loss in a row on that level on. A race of no level (slot 0) changes nothing.
+    bool note(int raceSlot, bool lost) {
+        if (raceSlot == 0) return false;
+        count = !lost ? 0 : raceSlot == slot ? count + 1 : 1;
+        slot = raceSlot;
+        return count >= 2;
+    }
+};
+
 // Values shared by the screens, set by the start-up and written only by their owners.
 struct Globals {
     int levelselected = 0;  // level chosen in level select; 0 = none yet
@@ -38,6 +55,10 @@ struct Globals {
     int gameteller = 0;  // advert interludes passed without an advert since the last one shown
     int adisloaded = 0;  // 1 while an interstitial advert is loaded and not yet shown
     int aankopen = 0;    // 1 while a purchase confirmation is open over the shop
+    LossStreak losses;
+    // Where the assist page and the ending lead when they are left: the screen they came from,
+    // or where that one would have led.
+    std::string leadsBackTo = scene::opties;
     std::string adProvider = "admob";
     std::string interstitialAppID;
     std::string startmuziek;  // the start sound of the drag race's theme

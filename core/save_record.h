@@ -4,6 +4,7 @@
 // The member initialisers are the values of a fresh record. Lists count from 1 in the game:
 // use at1(list, n) for position n.
 
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,6 +24,13 @@ inline std::vector<int> flags(std::size_t setPosition) {
 }  // namespace save_detail
 
 inline constexpr double kNoRecordSeconds = 10000;  // the drag-race record before the first run
+
+// The timing window of the assists: the rules' own, or a wider one for players who need it.
+enum class AssistTiming { standard, wide };
+NLOHMANN_JSON_SERIALIZE_ENUM(AssistTiming, {{AssistTiming::standard, "standard"}, {AssistTiming::wide, "wide"}})
+
+// The opponents' paces the assists offer, in percent of their profile speeds.
+inline constexpr std::array<int, 3> kAssistPaces{100, 90, 80};
 
 struct SaveRecord {
     double highScore = kNoRecordSeconds;  // drag-race record in seconds
@@ -59,12 +67,24 @@ struct SaveRecord {
     std::vector<int> dummy1 = save_detail::flags(0);
     bool ghostOn = true;  // the drag race shows the record run's rider; absent from older records
     int latencyMs = 0;    // how late the player's taps land, from the calibration; absent from older records
+    // The assists; all off as the race's own rules have it. Absent from older records.
+    AssistTiming assistTiming = AssistTiming::standard;
+    int assistPace = 100;  // one of kAssistPaces
+    bool assistNoFalls = false;
+    bool highScoreAssisted = false;  // the drag-race record was set with an assist on
+    bool endingSeen = false;         // the ending after the first win against Death has played
+
 
     // Members of a stored record that this build does not know, written back unchanged.
     nlohmann::json unknownFields = nlohmann::json::object();
 
     bool operator==(const SaveRecord&) const = default;
 };
+
+// Whether any assist differs from the race's own rules.
+inline bool anyAssistOn(const SaveRecord& r) {
+    return r.assistTiming != AssistTiming::standard || r.assistPace != 100 || r.assistNoFalls;
+}
 
 // Position n (1-based) of a list of the record; std::out_of_range outside the list.
 template <typename T>

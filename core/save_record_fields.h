@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "core/outfit_catalogue.h"
 #include "core/save_record.h"
@@ -66,6 +67,11 @@ inline WholeRange outfitEntry(std::size_t position) {
 struct Optional {};
 inline constexpr Optional kOptional{};
 
+// A whole number that must be one of a few values; any other takes the fresh value.
+struct OneOf {
+    std::span<const int> values;
+};
+
 struct ListRule {
     std::size_t length;
     WholeRange (*entryRange)(std::size_t position) = anyEntry;  // position counts from 1
@@ -113,6 +119,11 @@ void forEachField(Record& r, Visit&& visit) {
     visit("dummy1", r.dummy1, kUnreadList);
     visit("ghostOn", r.ghostOn, kOptional);
     visit("latencyMs", r.latencyMs, kLatencyMs, kOptional);
+    visit("assistTiming", r.assistTiming, kOptional);
+    visit("assistPace", r.assistPace, OneOf{kAssistPaces}, kOptional);
+    visit("assistNoFalls", r.assistNoFalls, kOptional);
+    visit("highScoreAssisted", r.highScoreAssisted, kOptional);
+    visit("endingSeen", r.endingSeen, kOptional);
 }
 
 // The fields the bingo screen reads as one game.

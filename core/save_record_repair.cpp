@@ -74,6 +74,31 @@ public:
         if (stored_.contains(name)) (*this)(name, value);
     }
 
+    void operator()(const char* name, AssistTiming& value) {
+        if (const nlohmann::json* v = find(name, value)) {
+            for (const AssistTiming timing : {AssistTiming::standard, AssistTiming::wide}) {
+                if (*v == nlohmann::json(timing)) {
+                    value = timing;
+                    return;
+                }
+            }
+            mend(name, json_number::shown(*v) + " is not \"standard\" or \"wide\"", value);
+        }
+    }
+
+    void operator()(const char* name, int& value, save_fields::OneOf rule) {
+        const nlohmann::json* v = find(name, value);
+        if (!v) return;
+        const auto n = json_number::whole(*v);
+        if (n && std::find(rule.values.begin(), rule.values.end(), *n) != rule.values.end()) {
+            value = static_cast<int>(*n);
+            return;
+        }
+        std::string allowed;
+        for (const int option : rule.values) allowed += (allowed.empty() ? "" : ", ") + std::to_string(option);
+        mend(name, json_number::shown(*v) + " is not one of " + allowed, value);
+    }
+
     template <typename T, typename Rule>
     void operator()(const char* name, T& value, Rule rule, save_fields::Optional) {
         known_.insert(name);

@@ -15,5 +15,7 @@ inline constexpr const char* shop1 = "shop1";
 inline constexpr const char* powerups = "powerups";
 inline constexpr const char* opties = "opties";
 inline constexpr const char* calibration = "calibration";  // the options' timing calibration
+inline constexpr const char* assist = "assist";
+inline constexpr const char* ending = "ending";
 
 }  // namespace quorvane::scene

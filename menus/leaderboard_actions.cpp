@@ -31,6 +31,10 @@ void signIn(GameContext& game) {
 
 void submitAndView(GameContext& game) {
     auto& board = game.app.leaderboard();
+    if (game.myGameSettings.highScoreAssisted) {
+        board.showLeaderboards();
+        return;
+    }
     board.setNoScoreValue(kNoRecordSeconds * 1000);
     const double milliseconds = game.myGameSettings.highScore * 1000;
     board.submitScore(leaderboardId(game), milliseconds, [&board] { board.showLeaderboards(); });

@@ -16,7 +16,8 @@ std::string leaderboardId(const GameContext& game);
 // Initialise, (on Android) sign in, then load the local player; each step follows the last.
 void signIn(GameContext& game);
 
-// Submits the record in milliseconds (also the 10000 s of "no record yet"), then shows the boards.
+// Submits the record in milliseconds (also the 10000 s of "no record yet"), then shows the boards;
+// a record set with an assist on stays off the boards, which only show.
 void submitAndView(GameContext& game);
 
 }  // namespace quorvane

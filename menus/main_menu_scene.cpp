@@ -77,6 +77,17 @@ void MainMenuScene::addTexts() {
     record->setPosition(kRecordLeft, kRecordY);
     label->setPosition(26, kLeaderboardY);  // its two leading blanks line its words up with the record's
     fitText(*record, kRecordSize, kPaperRight - kRecordLeft);
+    addAssistedMark();
+}
+
+// A record set with an assist on counts for the player, not for the boards: a small mark says so.
+void MainMenuScene::addAssistedMark() {
+    auto mark = view().add(game_.app.runtime().newText("with assist", kMainFont, 9));
+    mark->name = "menu.recordAssisted";
+    mark->fill = kDarkBrown;
+    mark->anchorX = 1;
+    mark->setPosition(kPaperRight, 71);
+    mark->visible = game_.myGameSettings.highScoreAssisted;
 }
 
 // One small line, shown at the first visit after saving began to fail; the game plays on.

@@ -26,6 +26,7 @@ public:
 
 private:
     void addTexts();
+    void addAssistedMark();
     void addButtons();
     void addSaveNotice();
     std::shared_ptr<platform::ImageButton> addButton(const char* normal, const char* pressed, float left, float top);

@@ -1,5 +1,6 @@
 #include "menus/menu_scenes.h"
 
+#include "menus/assist_scene.h"
 #include "menus/level_select_scene.h"
 #include "menus/main_menu_scene.h"
 #include "menus/options_scene.h"
@@ -23,6 +24,7 @@ void defineMenuScenes(GameContext& game) {
     defineScene<MainMenuScene>(game, scene::menu);
     defineScene<LevelSelectScene>(game, scene::levelselect);
     defineScene<OptionsScene>(game, scene::opties);
+    defineScene<AssistScene>(game, scene::assist);
 }
 
 }  // namespace quorvane

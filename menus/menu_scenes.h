@@ -4,7 +4,7 @@
 
 namespace quorvane {
 
-// Defines the splash screen, the main menu, level select and the options.
+// Defines the splash screen, the main menu, level select, the options and the assist page.
 void defineMenuScenes(GameContext& game);
 
 }  // namespace quorvane

@@ -18,6 +18,8 @@ namespace {
 constexpr float kLabelLeft = 14;
 constexpr float kSwitchLeft = 110;
 constexpr float kMusicTop = 44, kDisclaimerTop = 78, kGhostTop = 112, kTimingTop = 146;
+// The assist page and the ending side by side under the calibration.
+constexpr float kPagesTop = 184, kPageButtonWidth = 90;
 constexpr float kCreditsX = 340;
 constexpr float kCreditsWidth = 230;
 constexpr float kCreditSize = 8;
@@ -56,6 +58,37 @@ void OptionsScene::create(const platform::SceneParams&) {
     view().insert(makePurseCorner(runtime, game_.myGameSettings.geld, game_.myGameSettings.tokens).group);
     addCredits();
     addDisclaimerSwitch();
+    addPageButtons();
+}
+
+// Pages of their own, which lead back here.
+void OptionsScene::addPageButtons() {
+    const auto& runtime = game_.app.runtime();
+    struct Page {
+        const char* label;
+        const char* name;
+        const char* scene;
+        float left;
+        bool offered;
+    };
+    const std::array<Page, 2> pages{{{"Assist", "opties.assist", scene::assist, kLabelLeft, true},
+                                     {"Ending", "opties.ending", scene::ending, kSwitchLeft,
+                                      game_.myGameSettings.endingSeen}}};
+    for (const Page& page : pages) {
+        platform::LabelButtonDef def;
+        def.label = page.label;
+        def.width = kPageButtonWidth;
+        def.height = 28;
+        def.fontSize = 15;
+        def.onRelease = [this, to = page.scene](const platform::TouchEvent&) {
+            game_.globals.leadsBackTo = scene::opties;
+            game_.app.scenes().gotoScene(to);
+        };
+        auto button = view().add(std::make_shared<platform::LabelButton>(runtime, def));
+        button->name = page.name;
+        button->placeTopLeft(page.left, kPagesTop);
+        button->visible = page.offered;
+    }
 }
 
 void OptionsScene::addLabels() {

@@ -1,7 +1,7 @@
 #pragma once
 // The options: title and version, the purse corner, the music and ghost switches (stored at
-// once), the disclaimer switch that shows the credit lines, and the way to the timing
-// calibration with the latency it found.
+// once), the disclaimer switch that shows the credit lines, the way to the timing calibration
+// with the latency it found, and the way to the assist page and (once it has played) the ending.
 
 #include "core/game_context.h"
 
@@ -34,6 +34,7 @@ private:
     void addCalibration();
     void addDisclaimerSwitch();
     void addCredits();
+    void addPageButtons();
     void setMusic(bool on);
     void setGhost(bool on);
     void showCredits(bool shown);

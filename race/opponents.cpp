@@ -4,6 +4,12 @@
 
 namespace quorvane {
 
+SpeedProfile paced(const SpeedProfile& profile, int percent) {
+    SpeedProfile result{};
+    std::transform(profile.begin(), profile.end(), result.begin(), [percent](int speed) { return speed * percent / 100; });
+    return result;
+}
+
 bool Opponents::Entry::racing() const {
     return std::any_of(profile.begin(), profile.end(), [](int speed) { return speed != 0; });
 }

@@ -15,6 +15,9 @@ namespace quorvane {
 
 using SpeedProfile = std::array<int, 9>;  // entry 1 at the start, then 2 to 9 once a second, repeating
 
+// Every entry at `percent` of its speed, rounded down: the assists' slower opponents.
+SpeedProfile paced(const SpeedProfile& profile, int percent);
+
 // The profile index shared by all opponents: entry 1 at the start, then 2 to 9, repeating.
 class ProfileClock {
 public:

@@ -78,4 +78,15 @@ void drawDiceOutfit(SaveRecord& record, platform::Random& random) {
     }
 }
 
+RigLook riderLook(const SaveRecord& record) {
+    const ArmImages arm = outfitdata::armImages(at1(record.outfit, 2));
+    return {std::string(outfitdata::icon(PartKind::velg, at1(record.outfit, 1))),
+            std::string(outfitdata::icon(PartKind::voorwiel, at1(record.outfit, 4))),
+            std::string(arm.oarmicon),
+            std::string(arm.barmicon),
+            std::string(outfitdata::icon(PartKind::hoofd, at1(record.outfit, 3))),
+            std::string(arm.torsoicon),
+            std::string(outfitdata::icon(PartKind::kar, at1(record.outfit, 5)))};
+}
+
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #pragma once
 // The player's performance figures, worked out from the equipped items and boosts.
 
+#include "core/rig/rig.h"
 #include "core/save_record.h"
 
 #include <array>
@@ -24,6 +25,9 @@ inline constexpr int kPocketMoney = 10;
 
 // `icyTrack`: the race loses grip below a grip total of 60 (the career's Arctic levels).
 Performance performanceOf(const SaveRecord& record, bool icyTrack);
+
+// The pictures of the equipped parts, as the player's rig wears them.
+RigLook riderLook(const SaveRecord& record);
 
 // The icy levels of the career, by progress slot.
 bool isIcySlot(int slot);

@@ -10,6 +10,7 @@ class PlaceRules : public RaceRules {
 public:
     bool keepsStandings() const override { return true; }
     std::string finish(RaceStage& stage, int place, const RaceTimes& times) override;
+    bool lostAt(int place) const override { return place != 1; }
     // A first place runs the race's win steps, each followed by a write of the record.
     void afterFinish(RaceStage& stage, int place) override;
 };

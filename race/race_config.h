@@ -8,6 +8,7 @@
 #include "core/rig/rig.h"
 #include "race/opponents.h"
 #include "race/race_rules.h"
+#include "race/timing_drive.h"
 #include "core/scene_names.h"
 
 #include <platform/color.h>
@@ -56,17 +57,28 @@ struct RaceConfig {
     std::optional<float> torsoFriction = 0.3f;
     std::string placeTextStart = "-";
     std::string afterFinish = scene::ads2;
+    std::string afterWin;  // set: a first place leads there first, and it leads on to afterFinish
     std::string afterFall = scene::levelselect;
     std::vector<std::string> discardOnBuild = {scene::levelselect};
     // What a first place opens: steps on the record, each followed by a write.
     std::vector<std::function<void(SaveRecord&)>> winSteps;
+    // The assists (withAssists): the drive's window and floor, and whether a fall ends the race
+    // or the rider is set back on his wheels.
+    DriveAssist drive;
+    bool fallsEndRace = true;
+    bool assisted = false;  // an assist makes this race easier than the rules have it
 };
+
+// The race with the record's assists on: the drive's, no falls, the opponents' profiles at the
+// chosen pace. With every assist off it is the race unchanged.
+RaceConfig withAssists(RaceConfig config, const SaveRecord& record);
 
 // The career race of a level; draws each opponent's balance weight.
 RaceConfig careerConfig(const LevelRecord& level, int slot, platform::Random& random);
 
-// The final race against Death, `level1metspin`: its values are fixed.
-RaceConfig spinConfig();
+// The final race against Death, `level1metspin`: its values are fixed; the first win leads
+// through the ending.
+RaceConfig spinConfig(const SaveRecord& record);
 
 // The drag race, `dragrace`, in a theme drawn from the open areas; reads the record it chases and
 // puts the theme's start sound into `startmuziek`.

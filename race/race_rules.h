@@ -64,6 +64,8 @@ public:
     virtual void fell() {}
     // The finishing frame, `plek` then final: pays, fills the sheet; returns the photo's caption.
     virtual std::string finish(RaceStage& stage, int place, const RaceTimes& times) = 0;
+    // Whether finishing in `place` loses the race (a fall always does).
+    virtual bool lostAt(int /*place*/) const { return false; }
     // The standings' first run after the finish.
     virtual void afterFinish(RaceStage& /*stage*/, int /*place*/) {}
 };

@@ -47,16 +47,6 @@ platform::TweenDef withScale(platform::TweenDef def, float scale) {
     return def;
 }
 
-RigLook lookOf(const SaveRecord& record) {
-    const ArmImages arm = outfitdata::armImages(at1(record.outfit, 2));
-    return {std::string(outfitdata::icon(PartKind::velg, at1(record.outfit, 1))),
-            std::string(outfitdata::icon(PartKind::voorwiel, at1(record.outfit, 4))),
-            std::string(arm.oarmicon),
-            std::string(arm.barmicon),
-            std::string(outfitdata::icon(PartKind::hoofd, at1(record.outfit, 3))),
-            std::string(arm.torsoicon),
-            std::string(outfitdata::icon(PartKind::kar, at1(record.outfit, 5)))};
-}
 
 }  // namespace
 
@@ -89,7 +79,7 @@ void RaceScene::setUpRace() {
 
     performance_ = performanceOf(record, config_.icyTrack);
     if (at1(record.boosts, kDicePosition) == 1) drawDiceOutfit(record, game_.app.random());
-    drive_.emplace(performance_.speedTotal);
+    drive_.emplace(performance_.speedTotal, config_.drive);
     boost_.emplace(outfitdata::boost(at1(record.outfit, 6)));
 
     camera_ = game_.globals.camera;
@@ -144,7 +134,7 @@ void RaceScene::buildTrack() {
 void RaceScene::buildRacers() {
     const auto& runtime = game_.app.runtime();
     RigDef me;
-    me.look = lookOf(game_.myGameSettings);
+    me.look = riderLook(game_.myGameSettings);
     me.rearFriction = performance_.rearFriction;
     me.headFriction = config_.headFriction;
     me.torsoFriction = config_.torsoFriction;
@@ -181,8 +171,8 @@ void RaceScene::buildScreen() {
     placeText_->visible = config_.rules->keepsStandings();
     modeHud_ = config_.rules->hud(runtime);
     driveZone_ = makeDriveZone(runtime, [this](double ageMs) { onDriveTap(ageMs); });
-    sheet_ = makeResultSheet(
-        runtime, config_.winText, config_.loseText, [this] { onArrow(); }, [this] { openTapReport(); });
+    sheet_ = makeResultSheet(runtime, config_.winText, config_.loseText,
+                             {[this] { onArrow(); }, [this] { openTapReport(); }, [this] { openAssists(); }});
     photo_.emplace(runtime);
     stage_.emplace(RaceStage{game_, config_, performance_, sheet_, view(), [this] { revealSheet(); }});
     if (!config_.startSound.empty()) {
@@ -372,6 +362,10 @@ void RaceScene::moveShadows() {
 
 void RaceScene::checkFall() {
     if (!hasFallen(player_.head->position(), rearX(), static_cast<float>(config_.length))) return;
+    if (!config_.fallsEndRace) {
+        player_.setUpright();
+        return;
+    }
     world_->pause();
     tapLog_.close(raceTimeMs_);
     wheel_.group->visible = false;
@@ -384,6 +378,21 @@ void RaceScene::checkFall() {
     sheet_.showLoseText(kFallSentences[game_.app.random().uniform(0, 1)]);
     game_.globals.eindplekteller = eindplek::fallen;
     dood_.cancel();
+    endedLost(true);
+}
+
+// A lost race's sheet says what would help; from the second loss in a row on one level it
+// offers the assists too.
+void RaceScene::endedLost(bool lost) {
+    if (lost) sheet_.showAdvice(std::string(sentenceOf(adviceFor(tapLog_.counts()))));
+    if (game_.globals.losses.note(config_.slot, lost)) sheet_.offerAssists();
+}
+
+// The assist page leads back to where the arrow would have led after a fall: the player chooses
+// his next race again.
+void RaceScene::openAssists() {
+    game_.globals.leadsBackTo = config_.afterFall;
+    game_.app.scenes().gotoScene(scene::assist, kFadeMs);
 }
 
 // Places count the opponents ahead; one level with the player is not ahead.
@@ -446,6 +455,7 @@ void RaceScene::finish() {
     photo_->take(game_.app, *camera_, view(), caption);
     photoTimer_ = game_.app.scheduler().after(kFinishPhotoDelayMs, [this] { showPhoto(); });
     placeText_->visible = false;
+    endedLost(config_.rules->lostAt(g.plek));
     game_.save();
 }
 
@@ -458,7 +468,12 @@ void RaceScene::showPhoto() {
 void RaceScene::onArrow() {
     const Globals& g = game_.globals;
     if (g.eindplekteller == eindplek::finished && g.fotogemaakt == 1) {
-        game_.app.scenes().gotoScene(config_.afterFinish, kFadeMs);
+        std::string next = config_.afterFinish;
+        if (g.plek == 1 && !config_.afterWin.empty()) {
+            game_.globals.leadsBackTo = next;
+            next = config_.afterWin;
+        }
+        game_.app.scenes().gotoScene(next, kFadeMs);
     } else if (g.eindplekteller == eindplek::fallen) {
         game_.app.scenes().gotoScene(config_.afterFall, kFadeMs);
     }

@@ -83,6 +83,8 @@ private:
     void showPhoto();
     void onArrow();
     void openTapReport();
+    void endedLost(bool lost);
+    void openAssists();
 
     float rearX() const { return player_.rearX(); }
 

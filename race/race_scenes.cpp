@@ -3,6 +3,7 @@
 #include "core/level_catalogue.h"
 #include "core/level_file.h"
 #include "race/calibration_scene.h"
+#include "race/ending_scene.h"
 #include "race/race_bot.h"
 #include "race/race_scene.h"
 #include "core/scene_names.h"
@@ -24,14 +25,23 @@ RaceConfig careerRace(GameContext& game) {
     return careerConfig(loadLevelFile(game.app.store(), id), *slot, game.app.random());
 }
 
+// Every race is run with the player's assists.
+RaceConfigurator assisted(RaceConfig (*configure)(GameContext&)) {
+    return [configure](GameContext& game) { return withAssists(configure(game), game.myGameSettings); };
+}
+
+RaceConfig deathRace(GameContext& game) {
+    return spinConfig(game.myGameSettings);
+}
+
 }  // namespace
 
 void defineRaceScenes(GameContext& game) {
     auto& scenes = game.app.scenes();
-    scenes.define(scene::level1, [&game] { return std::make_unique<RaceScene>(game, careerRace); });
-    scenes.define(scene::level1metspin,
-                  [&game] { return std::make_unique<RaceScene>(game, [](GameContext&) { return spinConfig(); }); });
-    scenes.define(scene::dragrace, [&game] { return std::make_unique<RaceScene>(game, dragConfig); });
+    scenes.define(scene::level1, [&game] { return std::make_unique<RaceScene>(game, assisted(careerRace)); });
+    scenes.define(scene::level1metspin, [&game] { return std::make_unique<RaceScene>(game, assisted(deathRace)); });
+    scenes.define(scene::dragrace, [&game] { return std::make_unique<RaceScene>(game, assisted(dragConfig)); });
+    scenes.define(scene::ending, [&game] { return std::make_unique<EndingScene>(game); });
     scenes.define(scene::calibration, [&game] { return std::make_unique<CalibrationScene>(game); });
     addRaceScriptCommands(game);
 }

@@ -4,8 +4,8 @@
 
 namespace quorvane {
 
-// Defines the race scenes: the career race, the spin race and the drag race, and the timing
-// calibration that tunes how the race rates taps.
+// Defines the race scenes: the career race, the spin race, the drag race and the ending, and the
+// timing calibration that tunes how the race rates taps.
 void defineRaceScenes(GameContext& game);
 
 }  // namespace quorvane

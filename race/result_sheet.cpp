@@ -40,33 +40,66 @@ std::shared_ptr<platform::Text> rewardText(const platform::Runtime& runtime, con
     return t;
 }
 
+constexpr float kButtonTop = 264, kButtonHeight = 28;
+// The advice fills the band between the balls line and the buttons, left of the arrow.
+constexpr float kAdviceSize = 11, kAdviceWidth = 155, kAdviceTop = 236, kAdviceHeight = 26;
+
+std::shared_ptr<platform::LabelButton> sheetButton(const platform::Runtime& runtime, const char* label, float width,
+                                                   std::function<void()> action) {
+    platform::LabelButtonDef def;
+    def.label = label;
+    def.font = kFont;
+    def.width = width;
+    def.height = kButtonHeight;
+    def.fontSize = kTextSize;
+    def.onRelease = [act = std::move(action)](const platform::TouchEvent&) { act(); };
+    auto button = std::make_shared<platform::LabelButton>(runtime, def);
+    button->visible = false;
+    return button;
+}
+
 // Below the reward lines, level with their left edge; a small timing wheel beside the label.
 std::shared_ptr<platform::LabelButton> tapsButton(const platform::Runtime& runtime, std::function<void()> onTaps) {
-    constexpr float kWidth = 100, kHeight = 28, kIconScale = 0.11f;
-    platform::LabelButtonDef def;
-    def.label = "Your taps";
-    def.font = kFont;
-    def.width = kWidth;
-    def.height = kHeight;
-    def.fontSize = kTextSize;
-    def.onRelease = [open = std::move(onTaps)](const platform::TouchEvent&) { open(); };
-    auto button = std::make_shared<platform::LabelButton>(runtime, def);
+    constexpr float kWidth = 100, kHeight = kButtonHeight, kIconScale = 0.11f;
+    auto button = sheetButton(runtime, "Your taps", kWidth, std::move(onTaps));
     button->label()->x = 11;
     fitText(*button->label(), kTextSize, kWidth - 30, kHeight - 4);
     auto icon = runtime.newImage("draai.png");
     icon->setScale(kIconScale);
     icon->x = -kWidth / 2 + 15;
     button->insert(icon);
-    button->placeTopLeft(120, 264);
+    button->placeTopLeft(120, kButtonTop);
     button->name = "taps";
-    button->visible = false;
     return button;
+}
+
+// Beside the taps button, for a player who has lost twice in a row on one level.
+std::shared_ptr<platform::LabelButton> assistButton(const platform::Runtime& runtime, std::function<void()> onAssists) {
+    constexpr float kWidth = 70;
+    auto button = sheetButton(runtime, "Assist", kWidth, std::move(onAssists));
+    fitText(*button->label(), kTextSize, kWidth - 8, kButtonHeight - 4);
+    button->placeTopLeft(228, kButtonTop);
+    button->name = "assist";
+    return button;
+}
+
+std::shared_ptr<platform::Text> adviceText(const platform::Runtime& runtime) {
+    auto t = runtime.newText("", kFont, kAdviceSize);
+    t->name = "advice";
+    t->fill = kDarkBrown;
+    t->setWrapWidth(kAdviceWidth);
+    t->setAlign(platform::TextAlign::left);
+    t->anchorX = 0;
+    t->anchorY = 0;
+    t->setPosition(120, kAdviceTop);
+    t->visible = false;
+    return t;
 }
 
 }  // namespace
 
 ResultSheet makeResultSheet(const platform::Runtime& runtime, const std::string& winText, const std::string& loseText,
-                            std::function<void()> onArrow, std::function<void()> onTaps) {
+                            ResultSheetActions actions) {
     ResultSheet s;
     s.paper = runtime.newImage("paper.png");
     s.paper->setPosition(240, 160);
@@ -77,17 +110,19 @@ ResultSheet makeResultSheet(const platform::Runtime& runtime, const std::string&
     s.ballsLine = rewardText(runtime, "balls", 215);
     platform::ImageButtonDef arrow;
     arrow.normal = "arrow.png";
-    arrow.onRelease = [go = std::move(onArrow)](const platform::TouchEvent&) { go(); };
+    arrow.onRelease = [go = std::move(actions.onArrow)](const platform::TouchEvent&) { go(); };
     s.arrow = std::make_shared<platform::ImageButton>(runtime, arrow);
     s.arrow->placeTopLeft(280, 195);
     s.arrow->name = "arrow";
     s.arrow->visible = false;
-    s.tapsButton = tapsButton(runtime, std::move(onTaps));
+    s.tapsButton = tapsButton(runtime, std::move(actions.onTaps));
+    s.assistButton = assistButton(runtime, std::move(actions.onAssists));
+    s.advice = adviceText(runtime);
     return s;
 }
 
 std::vector<platform::DisplayPtr> ResultSheet::objects() const {
-    return {paper, winText, loseText, rewardLine, ballsLine, arrow, tapsButton};
+    return {paper, winText, loseText, rewardLine, ballsLine, advice, arrow, tapsButton, assistButton};
 }
 
 void ResultSheet::show() {
@@ -103,10 +138,25 @@ void ResultSheet::showLoseText(const std::string& text) {
 }
 
 void ResultSheet::showRewards(long long money, int balls) {
-    rewardLine->setText("Reward:  +" + std::to_string(money));
+    rewardLine->setText(rewardText(money));
     ballsLine->setText("Balls:  " + std::to_string(balls));
     rewardLine->visible = true;
     ballsLine->visible = true;
+}
+
+// A loss of money shows its own minus sign in place of the plus.
+std::string rewardText(long long money) {
+    return std::string("Reward:  ") + (money < 0 ? "" : "+") + std::to_string(money);
+}
+
+void ResultSheet::showAdvice(const std::string& sentence) {
+    advice->setText(sentence);
+    fitText(*advice, kAdviceSize, kAdviceWidth, kAdviceHeight);
+    advice->visible = true;
+}
+
+void ResultSheet::offerAssists() {
+    assistButton->visible = true;
 }
 
 std::shared_ptr<platform::Text> makeLevelScore(const platform::Runtime& runtime, int place) {

@@ -202,6 +202,7 @@ std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times
         stage.sheet.winText->visible = true;
         stage.sheet.loseText->visible = false;
         record.highScore = static_cast<double>(timeMs) / 1000;
+        record.highScoreAssisted = stage.config.assisted;
         for (std::size_t i = 0; i < times.splitsMs.size(); ++i)
             record.tussenTijden.at(i) = static_cast<double>(wholeMs(times.splitsMs.at(i))) / 1000;
         saveGhost(stage.game.app.store(), {timeMs, ghost_.recorded()});

@@ -30,18 +30,40 @@ int nextAngle(int angle, int step) {
     return (angle >= 351 ? 0 : angle) + step;
 }
 
+// Degrees either side of the top. The standard window's perfect tap needs the angle to stand
+// exactly at the top, which only the steps that divide 360 reach; the wide one's 10 degrees are
+// reached at every step from 10 to 18.
+struct TapWindow {
+    int perfectWithin;
+    int goodWithin;
+};
+
+TapWindow windowOf(AssistTiming timing) {
+    switch (timing) {
+        case AssistTiming::wide:
+            return {10, 45};
+        case AssistTiming::standard:
+            break;
+    }
+    return {0, 30};
+}
+
 }  // namespace
 
-TapRating TimingDrive::rate(int angle) {
-    if (angle == 0 || angle == 360) return TapRating::perfect;
-    if (angle <= 30 || angle >= 330) return TapRating::good;
+TapRating TimingDrive::rate(int angle, AssistTiming window) {
+    const TapWindow w = windowOf(window);
+    const int turned = angle % 360;
+    const int fromTop = std::min(turned, 360 - turned);
+    if (fromTop <= w.perfectWithin) return TapRating::perfect;
+    if (fromTop <= w.goodWithin) return TapRating::good;
     return TapRating::miss;
 }
 
-// A push power that falls below 0 becomes 1, not 0: only a tap that lands on 0 exactly brakes.
+// A push power that falls below 0 becomes 1, not 0: only a tap that lands on 0 exactly brakes,
+// and with the assist not even that.
 void TimingDrive::lowerPushPower(int by) {
     pushPower_ -= by;
-    if (pushPower_ < 0) pushPower_ = 1;
+    if (pushPower_ < 0 || (assist_.neverStops && pushPower_ == 0)) pushPower_ = 1;
     perfectBonus_ = 0;
 }
 
@@ -69,7 +91,7 @@ std::optional<TimingDrive::Tap> TimingDrive::tap(double judgedAgoMs) {
     }
     if (tapped_) return std::nullopt;
     const int angle = angleAt(judgedAgoMs);
-    const TapRating rating = rate(angle);
+    const TapRating rating = rate(angle, assist_.window);
     const RatingRule rule = ruleOf(rating);
     if (rating == TapRating::miss) {
         lowerPushPower(-rule.pushPower);

@@ -1,6 +1,8 @@
 #pragma once
 // The timing wheel and the push power it rates: the player's drive, without physics or display.
 
+#include "core/save_record.h"
+
 #include <array>
 #include <optional>
 
@@ -9,13 +11,19 @@ namespace quorvane {
 enum class DriveState { waiting, ready, driving };  // before the start signal, before the first push
 enum class TapRating { perfect, good, miss };
 
+// What the assists change in the drive; the defaults are the race's own rules.
+struct DriveAssist {
+    AssistTiming window = AssistTiming::standard;
+    bool neverStops = false;  // a push power that falls to 0 becomes 1, so the chair never brakes
+};
+
 class TimingDrive {
 public:
     static constexpr int kFirstPush = 9;  // the first push drives at 9 x the speed total
     static constexpr int kMaxPushPower = 13;
     static constexpr int kSlowestStep = 10, kFastestStep = 18;
 
-    explicit TimingDrive(int speedTotal) : speedTotal_(speedTotal) {}
+    explicit TimingDrive(int speedTotal, DriveAssist assist = {}) : speedTotal_(speedTotal), assist_(assist) {}
 
     struct Tap {
         bool firstPush = false;
@@ -50,7 +58,8 @@ public:
     int wheelStep() const { return wheelStep_; }
     bool tappedThisTurn() const { return tapped_; }
     int speedTotal() const { return speedTotal_; }
-    static TapRating rate(int angle);
+    // The rating of a tap at `angle` (on the angle count, 0 to 368) in the timing window.
+    static TapRating rate(int angle, AssistTiming window = AssistTiming::standard);
     // Where the wheel stands `frames` frames on at the present step.
     int angleAhead(int frames) const;
     int angleAt(double agoMs) const;
@@ -59,6 +68,7 @@ private:
     void lowerPushPower(int by);
 
     int speedTotal_;
+    DriveAssist assist_;
     DriveState state_ = DriveState::waiting;
     int pushPower_ = 0;
     double perfectBonus_ = 0;

@@ -1,5 +1,8 @@
 #include "core/rig/rig.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace quorvane {
 namespace {
 
@@ -240,6 +243,21 @@ void Rig::freezeIfFallenOff() {
     if (chair->type() == physics::BodyType::Static || chair->position().y < kOutOfTheWorld) return;
     for (physics::Body* body : bodies()) {
         if (body) body->setType(physics::BodyType::Static);
+    }
+}
+
+void Rig::setUpright() {
+    constexpr float kRestingAxleY = 250;  // the rear wheel's centre standing on the track
+    const platform::Vec2 axle = rearWheel->position();
+    const float tilt = chair->angleDegrees();
+    const float turn = -tilt * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(turn), s = std::sin(turn);
+    for (physics::Body* body : bodies()) {
+        if (!body) continue;
+        const platform::Vec2 from = body->position();
+        const float dx = from.x - axle.x, dy = from.y - axle.y;
+        body->setTransform({axle.x + c * dx - s * dy, kRestingAxleY + s * dx + c * dy}, body->angleDegrees() - tilt);
+        body->setVelocity({0, 0}, 0);
     }
 }
 

@@ -94,6 +94,9 @@ struct Rig {
     // A racer off the end of the ground falls without end; Box2D loses its footing at the
     // distances that reaches, so such a racer is held where it is once it is far out of sight.
     void freezeIfFallenOff();
+    // Turns the whole rig about the rear axle until the chair stands level again, sets the rear
+    // wheel on the track and stops every part: a rider who pitched forward sits up again.
+    void setUpright();
 };
 
 // The picture of a part as a rig built from `look` shows it, the wheels sized to their bodies.

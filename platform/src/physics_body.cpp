@@ -171,6 +171,11 @@ void Body::setTransform(Vec2 position, float angleDegrees) {
     syncFollower();
 }
 
+void Body::setVelocity(Vec2 unitsPerSec, float degPerSec) {
+    body_->SetLinearVelocity(scale_.metres(unitsPerSec));
+    body_->SetAngularVelocity(UnitScale::radians(degPerSec));
+}
+
 void Body::setAwake(bool awake) {
     body_->SetAwake(awake);
 }

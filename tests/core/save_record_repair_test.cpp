@@ -82,6 +82,14 @@ const RepairCase kRepairCases[] = {
      1},
     {"latency beyond 150 ms", [](auto& j) { j["latencyMs"] = 400; }, [](auto& r) { r.latencyMs = 150; }, 1},
     {"text where the latency belongs", [](auto& j) { j["latencyMs"] = "66"; }, [](auto& r) { r.latencyMs = 0; }, 1},
+    {"a timing window the game does not know", [](auto& j) { j["assistTiming"] = "narrow"; }, [](auto&) {}, 1},
+    {"number where the timing window belongs", [](auto& j) { j["assistTiming"] = 1; }, [](auto&) {}, 1},
+    {"a pace between the offered ones", [](auto& j) { j["assistPace"] = 85; }, [](auto&) {}, 1},
+    {"a pace written as text", [](auto& j) { j["assistPace"] = "90"; }, [](auto&) {}, 1},
+    {"number where the no-falls switch belongs", [](auto& j) { j["assistNoFalls"] = 1; }, [](auto&) {}, 1},
+    {"text where the assisted-record mark belongs", [](auto& j) { j["highScoreAssisted"] = "yes"; }, [](auto&) {},
+     1},
+    {"number where the ending's mark belongs", [](auto& j) { j["endingSeen"] = 0; }, [](auto&) {}, 1},
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
     {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.tussenTijden[1] = 0; }, 1},
@@ -150,6 +158,28 @@ const KeptCase kKeptCases[] = {
     {"the ghost switched off", [](auto& j) { j["ghostOn"] = false; }, [](auto& r) { r.ghostOn = false; }},
     {"a record from before the calibration", [](auto& j) { j.erase("latencyMs"); }, [](auto& r) { r.latencyMs = 0; }},
     {"taps found early", [](auto& j) { j["latencyMs"] = -66; }, [](auto& r) { r.latencyMs = -66; }},
+    {"a record from before the assists and the ending",
+     [](auto& j) {
+         for (const char* newer : {"assistTiming", "assistPace", "assistNoFalls", "highScoreAssisted", "endingSeen"})
+             j.erase(newer);
+     },
+     [](auto&) {}},
+    {"every assist on, a record set with one, the ending seen",
+     [](auto& j) {
+         j["assistTiming"] = "wide";
+         j["assistPace"] = 80;
+         j["assistNoFalls"] = true;
+         j["highScoreAssisted"] = true;
+         j["endingSeen"] = true;
+     },
+     [](auto& r) {
+         r.assistTiming = quorvane::AssistTiming::wide;
+         r.assistPace = 80;
+         r.assistNoFalls = true;
+         r.highScoreAssisted = true;
+         r.endingSeen = true;
+     }},
+    {"the middle pace", [](auto& j) { j["assistPace"] = 90; }, [](auto& r) { r.assistPace = 90; }},
 };
 
 TEST(SaveRecordRepair, LegalValuesAreKeptAsStored) {

@@ -7,13 +7,18 @@ namespace {
 
 TEST(SaveRecordJson, FreshRecordIsWrittenWithTheRightTypes) {
     const nlohmann::json j = toJson(freshRecord());
-    EXPECT_EQ(j.size(), 34u);
+    EXPECT_EQ(j.size(), 39u);
     EXPECT_TRUE(j["highScore"].is_number());
     EXPECT_EQ(j["highScore"], 10000);
     EXPECT_EQ(j["soundOn"], true);
     EXPECT_EQ(j["musicOn"], true);
     EXPECT_EQ(j["ghostOn"], true);
     EXPECT_EQ(j["latencyMs"], 0);
+    EXPECT_EQ(j["assistTiming"], "standard");
+    EXPECT_EQ(j["assistPace"], 100);
+    EXPECT_EQ(j["assistNoFalls"], false);
+    EXPECT_EQ(j["highScoreAssisted"], false);
+    EXPECT_EQ(j["endingSeen"], false);
     EXPECT_EQ(j["playerName"], "Grandpa Tolvek");
     EXPECT_EQ(j["bingovolgorde"], nlohmann::json::array());
     EXPECT_EQ(j["currentkaart"], nlohmann::json::array());

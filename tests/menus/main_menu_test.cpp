@@ -129,6 +129,7 @@ protected:
 TEST_F(MainMenuLeaderboard, SignInSwapsTheButtonsAtTheNextPollAndViewSubmitsMilliseconds) {
     EXPECT_TRUE(shown("buttonlogin.png"));
     EXPECT_FALSE(shown("buttonview.png"));
+    EXPECT_FALSE(shown("menu.recordAssisted"));
     // Pressing and sliding off still signs in: the button acts on every phase.
     down(225, 94);
     move(300, 200);
@@ -144,6 +145,24 @@ TEST_F(MainMenuLeaderboard, SignInSwapsTheButtonsAtTheNextPollAndViewSubmitsMill
     ms(400);
     EXPECT_EQ(submitted(), nlohmann::json::array({12500.0}));
     EXPECT_TRUE(app->systemLayer().findByName("leaderboard")) << "the boards open once the service answered";
+}
+
+// A record set with an assist is the player's own: marked in the menu, kept off the boards.
+TEST_F(MenuTest, AnAssistedRecordIsMarkedAndKeptOffTheBoards) {
+    SaveRecord stored;
+    stored.highScore = 12.5;
+    stored.highScoreAssisted = true;
+    bootWith(stored);
+    goTo("menu");
+    EXPECT_TRUE(shown("menu.recordAssisted"));
+    EXPECT_EQ(textOf("menu.record"), "Vozezoda Record:  12.5 sec.");
+    tap(225, 94);
+    ms(3400);
+    tap(225, 94);
+    ms(400);
+    EXPECT_TRUE(app->systemLayer().findByName("leaderboard")) << "the boards still open";
+    const auto boards = platform::JsonStore(data.path()).load("leaderboard.json").table;
+    EXPECT_FALSE(boards.contains(game->settings.leaderboardAndroid)) << boards.dump();
 }
 
 TEST_F(MainMenuLeaderboard, TheBackKeyClosesTheBoardsAndOnlyThem) {

@@ -4,6 +4,7 @@
 
 #include <platform/sound.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -133,6 +134,78 @@ TEST(CreditLines, MissingOrMalformedFilesGiveTheBuiltInLinesAndOneDiagnostic) {
     const quorvane::CreditLines lines = quorvane::loadCreditLines(write("good.json", good.dump()), log);
     EXPECT_EQ(lines[16], "line 17");
     EXPECT_TRUE(log.str().empty());
+}
+
+constexpr float kAssistX = 59, kAssistY = 164;
+
+class AssistPage : public Options {
+protected:
+    void openPage(const SaveRecord& record = {}) {
+        open(record);
+        tap(kAssistX, kAssistY);
+        frames(2);
+        ASSERT_EQ(app->scenes().currentName(), "assist");
+    }
+    void touch(const std::string& button) {
+        auto b = find<platform::ImageButton>(button);
+        ASSERT_TRUE(b) << button;
+        tap(b->x, b->y);
+    }
+    // The chosen entry of a row is the one its frame stands round.
+    bool chosen(const std::string& row, const std::string& button) {
+        auto frame = find("assist." + row + "Chosen");
+        auto b = find("assist." + button);
+        return frame && b && frame->x == b->x && frame->y == b->y;
+    }
+};
+
+TEST_F(AssistPage, StoresEachChoiceAtOnceAndBackLeadsToTheOptions) {
+    openPage();
+    EXPECT_TRUE(chosen("timing", "timingStandard"));
+    EXPECT_TRUE(chosen("pace", "pace100"));
+    EXPECT_TRUE(chosen("falls", "fallsOff"));
+    touch("assist.timingWide");
+    touch("assist.pace80");
+    touch("assist.fallsOn");
+    EXPECT_EQ(storedRecord()["assistTiming"], "wide");
+    EXPECT_EQ(storedRecord()["assistPace"], 80);
+    EXPECT_EQ(storedRecord()["assistNoFalls"], true);
+    EXPECT_TRUE(chosen("pace", "pace80"));
+    touch("assist.pace90");
+    EXPECT_EQ(record().assistPace, 90);
+    EXPECT_TRUE(chosen("pace", "pace90"));
+    press("back");
+    EXPECT_EQ(app->scenes().currentName(), "opties");
+}
+
+TEST_F(AssistPage, ShowsTheStoredChoicesAndTheHomeButtonLeadsBack) {
+    SaveRecord r;
+    r.assistTiming = quorvane::AssistTiming::wide;
+    r.assistPace = 90;
+    r.assistNoFalls = true;
+    openPage(r);
+    EXPECT_TRUE(chosen("timing", "timingWide"));
+    EXPECT_TRUE(chosen("pace", "pace90"));
+    EXPECT_TRUE(chosen("falls", "fallsOn"));
+    touch("assist.back");
+    frames(2);
+    EXPECT_EQ(app->scenes().currentName(), "opties");
+}
+
+TEST_F(AssistPage, KeysReachEveryChoice) {
+    openPage();
+    std::vector<std::string> reachable;
+    for (const auto& button : app->focus().reachable()) reachable.push_back(button->name);
+    for (const char* name : {"assist.timingStandard", "assist.timingWide", "assist.pace100", "assist.pace90",
+                             "assist.pace80", "assist.fallsOff", "assist.fallsOn", "assist.back"}) {
+        EXPECT_NE(std::find(reachable.begin(), reachable.end(), name), reachable.end()) << name;
+    }
+    press("Right");  // the first key shows the focus on the first button
+    EXPECT_EQ(focusedName(), "assist.timingStandard");
+    press("Right");
+    EXPECT_EQ(focusedName(), "assist.timingWide");
+    press("Return");
+    EXPECT_EQ(record().assistTiming, quorvane::AssistTiming::wide);
 }
 
 }  // namespace

@@ -71,6 +71,40 @@ TEST_F(DragRace, TheFirstEverSetsTheRecord) {
     EXPECT_EQ(record().geld, 5000 + quorvane::dragPrize(race().raceTimeMs()));
 }
 
+struct AssistedCase {
+    const char* name;
+    SaveRecord record;
+    bool assisted;
+    friend void PrintTo(const AssistedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+SaveRecord assisting(void (*on)(SaveRecord&)) {
+    SaveRecord r = withRecord(40, {8, 16, 24, 32});
+    r.highScoreAssisted = true;  // the record beaten was set with an assist
+    on(r);
+    return r;
+}
+
+class AssistedRecord : public DragRace, public ::testing::WithParamInterface<AssistedCase> {};
+
+// The drag race has no opponents: a slower pace alone changes nothing in it.
+TEST_P(AssistedRecord, IsMarkedWhenAnAssistChangedTheRun) {
+    enterDrag(GetParam().record);
+    raceThrough(91);
+    ASSERT_EQ(text("levelscore"), "New Record!");
+    EXPECT_EQ(record().highScoreAssisted, GetParam().assisted);
+    const auto stored = platform::JsonStore(data.path()).load(quorvane::kSettingsFile).table;
+    EXPECT_EQ(stored["highScoreAssisted"], GetParam().assisted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Race, AssistedRecord,
+    ::testing::Values(AssistedCase{"NoAssist", assisting([](SaveRecord&) {}), false},
+                      AssistedCase{"WideWindow", assisting([](SaveRecord& r) { r.assistTiming = quorvane::AssistTiming::wide; }), true},
+                      AssistedCase{"NoFalls", assisting([](SaveRecord& r) { r.assistNoFalls = true; }), true},
+                      AssistedCase{"SlowerOpponentsOnly", assisting([](SaveRecord& r) { r.assistPace = 80; }), false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(DragRace, ASlowerRunLeavesTheRecordAndShowsEachSplitForTwoSeconds) {
     const std::vector<double> splits{1.0, 100, 100, 100};
     enterDrag(withRecord(3.0, splits));

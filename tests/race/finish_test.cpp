@@ -80,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Race, Rewards,
                                                       1000, 6, "Reward:  +1000"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST(RewardText, ALossShowsItsOwnMinusSign) {
+    const std::pair<long long, const char*> cases[] = {
+        {1000, "Reward:  +1000"}, {0, "Reward:  +0"}, {-10000, "Reward:  -10000"}};
+    for (const auto& [money, line] : cases) EXPECT_EQ(quorvane::rewardText(money), line);
+}
+
 TEST_F(Finish, CountsAndPrizesOnTopOfTheLargestAmountsStopThere) {
     SaveRecord r;
     r.rittenteller = std::numeric_limits<int>::max();
@@ -197,7 +203,7 @@ TEST_F(Finish, EveryWinAndLoseTextStaysBetweenThePhotoAndTheRewardLine) {
         texts.push_back(quorvane::levelById(id)->verliestext);
     }
     for (const std::string& text : texts) {
-        quorvane::ResultSheet sheet = quorvane::makeResultSheet(app->runtime(), text, "", [] {}, [] {});
+        quorvane::ResultSheet sheet = quorvane::makeResultSheet(app->runtime(), text, "", {});
         const platform::Text& box = *sheet.winText;
         const float left = box.x - box.width() / 2, right = box.x + box.width() / 2;
         EXPECT_GE(box.y, photoBottomOver(border, left, right)) << text;

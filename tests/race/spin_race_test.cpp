@@ -113,8 +113,8 @@ TEST_P(SpinLoss, TakesMoneyBelowZeroAndTheReloadKeepsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, SpinLoss,
-                         ::testing::Values(LossCase{"Standard", 9, -5000, "Reward:  +-10000"},
-                                           LossCase{"PocketMoney", 10, -15000, "Reward:  +-20000"}),
+                         ::testing::Values(LossCase{"Standard", 9, -5000, "Reward:  -10000"},
+                                           LossCase{"PocketMoney", 10, -15000, "Reward:  -20000"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SpinRace, LeavingCancelsEveryTimerOfDeath) {

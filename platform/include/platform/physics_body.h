@@ -31,6 +31,7 @@ public:
     // Also applies to contacts the body already has.
     void setFriction(float friction);
     void setTransform(Vec2 position, float angleDegrees);
+    void setVelocity(Vec2 unitsPerSec, float degPerSec);
     void setAwake(bool awake);
 
     // The world hands the body's position and angle to the follower now and after every frame; a
