@@ -17,6 +17,7 @@ constexpr float kChoiceWidth = 76, kChoiceHeight = 28, kChoiceGap = 10;
 constexpr float kTimingTop = 56, kPaceTop = 118, kFallsTop = 180;
 constexpr float kNoteBelow = 32;  // a row's note, under its buttons
 constexpr platform::Color kChosen = platform::Color::rgb255(255, 214, 64);
+constexpr platform::Color kSheet{0.98f, 0.95f, 0.86f, 0.92f};
 
 std::shared_ptr<platform::Text> brownText(platform::Scene& scene, const platform::Runtime& runtime,
                                           const std::string& text, float size, float left, float top) {
@@ -42,6 +43,12 @@ void AssistScene::create(const platform::SceneParams&) {
     auto& runtime = game_.app.runtime();
     auto background = view().add(runtime.newImage("startscherm2.png"));
     background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
+    // Small brown notes would be lost over the house and the fence: they stand on a sheet.
+    auto sheet = view().add(std::make_shared<platform::Rect>(464, 226));
+    sheet->fill = kSheet;
+    sheet->stroke = kDarkBrown;
+    sheet->strokeWidth = 2;
+    sheet->setPosition(platform::App::kContentWidth / 2, 159);
     addTexts();
     addRows();
     auto home = view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks("home.png", "homeover.png")));
@@ -57,7 +64,7 @@ void AssistScene::hide(platform::Phase phase) {
 
 void AssistScene::addTexts() {
     const auto& runtime = game_.app.runtime();
-    auto title = brownText(*this, runtime, "Assist", 24, kLabelLeft, 12);
+    auto title = brownText(*this, runtime, "Assist", 24, kLabelLeft, 8);
     title->name = "assist.title";
     brownText(*this, runtime, "Timing window:", 15, kLabelLeft, kTimingTop + 6);
     brownText(*this, runtime, "Opponents' pace:", 15, kLabelLeft, kPaceTop + 6);

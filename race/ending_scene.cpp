@@ -23,6 +23,7 @@ constexpr float kSceneryCopyWidth = 1000;
 constexpr int kSceneryCopies = 12;
 constexpr float kCreditLineGap = 24;
 constexpr double kFadeMs = 400;
+constexpr int kProgressSlots = 22;  // the 21 career levels and Death
 
 // Death's drive wheels from the start on: he keeps up at first, then tires and stops, while his
 // legs run on.
@@ -43,7 +44,7 @@ platform::TweenDef fade(double timeMs, double delayMs, float alpha) {
 }
 
 int levelsWon(const SaveRecord& record) {
-    return static_cast<int>(std::count(record.levelsgehaald.begin(), record.levelsgehaald.begin() + 22, 1));
+    return static_cast<int>(std::count(record.levelsgehaald.begin(), record.levelsgehaald.begin() + kProgressSlots, 1));
 }
 
 std::string dragRecordText(const SaveRecord& record) {
@@ -58,7 +59,7 @@ std::vector<std::string> endingCredits(const SaveRecord& record) {
     return {"Quorvane champion forever!",
             "",
             "Races run: " + std::to_string(record.rittenteller),
-            "Levels won: " + std::to_string(levelsWon(record)) + " of 22",
+            "Levels won: " + std::to_string(levelsWon(record)) + " of " + std::to_string(kProgressSlots),
             dragRecordText(record),
             "",
             "Every picture, the music and every sound",

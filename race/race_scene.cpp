@@ -378,12 +378,12 @@ void RaceScene::checkFall() {
     sheet_.showLoseText(kFallSentences[game_.app.random().uniform(0, 1)]);
     game_.globals.eindplekteller = eindplek::fallen;
     dood_.cancel();
-    endedLost(true);
+    noteResult(true);
 }
 
 // A lost race's sheet says what would help; from the second loss in a row on one level it
 // offers the assists too.
-void RaceScene::endedLost(bool lost) {
+void RaceScene::noteResult(bool lost) {
     if (lost) sheet_.showAdvice(std::string(sentenceOf(adviceFor(tapLog_.counts()))));
     if (game_.globals.losses.note(config_.slot, lost)) sheet_.offerAssists();
 }
@@ -455,7 +455,7 @@ void RaceScene::finish() {
     photo_->take(game_.app, *camera_, view(), caption);
     photoTimer_ = game_.app.scheduler().after(kFinishPhotoDelayMs, [this] { showPhoto(); });
     placeText_->visible = false;
-    endedLost(config_.rules->lostAt(g.plek));
+    noteResult(config_.rules->lostAt(g.plek));
     game_.save();
 }
 

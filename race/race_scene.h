@@ -83,7 +83,7 @@ private:
     void showPhoto();
     void onArrow();
     void openTapReport();
-    void endedLost(bool lost);
+    void noteResult(bool lost);  // the race ended, lost or not
     void openAssists();
 
     float rearX() const { return player_.rearX(); }
