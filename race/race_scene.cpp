@@ -47,7 +47,6 @@ platform::TweenDef withScale(platform::TweenDef def, float scale) {
     return def;
 }
 
-
 }  // namespace
 
 void RaceScene::create(const platform::SceneParams&) {

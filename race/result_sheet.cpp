@@ -138,14 +138,14 @@ void ResultSheet::showLoseText(const std::string& text) {
 }
 
 void ResultSheet::showRewards(long long money, int balls) {
-    rewardLine->setText(rewardText(money));
+    rewardLine->setText(rewardLineText(money));
     ballsLine->setText("Balls:  " + std::to_string(balls));
     rewardLine->visible = true;
     ballsLine->visible = true;
 }
 
 // A loss of money shows its own minus sign in place of the plus.
-std::string rewardText(long long money) {
+std::string rewardLineText(long long money) {
     return std::string("Reward:  ") + (money < 0 ? "" : "+") + std::to_string(money);
 }
 

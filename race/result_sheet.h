@@ -35,7 +35,7 @@ ResultSheet makeResultSheet(const platform::Runtime& runtime, const std::string&
                             ResultSheetActions actions);
 
 // The reward line of a race for places: "Reward:  +1000", "Reward:  -10000".
-std::string rewardText(long long money);
+std::string rewardLineText(long long money);
 
 // The big place figure, `levelscore`.
 std::shared_ptr<platform::Text> makeLevelScore(const platform::Runtime& runtime, int place);

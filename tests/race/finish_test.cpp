@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Race, Rewards,
 TEST(RewardText, ALossShowsItsOwnMinusSign) {
     const std::pair<long long, const char*> cases[] = {
         {1000, "Reward:  +1000"}, {0, "Reward:  +0"}, {-10000, "Reward:  -10000"}};
-    for (const auto& [money, line] : cases) EXPECT_EQ(quorvane::rewardText(money), line);
+    for (const auto& [money, line] : cases) EXPECT_EQ(quorvane::rewardLineText(money), line);
 }
 
 TEST_F(Finish, CountsAndPrizesOnTopOfTheLargestAmountsStopThere) {
