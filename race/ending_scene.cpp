@@ -22,6 +22,7 @@ constexpr float kRiderOffset = -300;    // he starts 100 units ahead of Death's 
 constexpr float kSceneryCopyWidth = 1000;
 constexpr int kSceneryCopies = 12;
 constexpr float kCreditLineGap = 24;
+constexpr float kHeadAboveTitle = 70;
 constexpr double kFadeMs = 400;
 constexpr int kProgressSlots = 22;  // the 21 career levels and Death
 
@@ -139,6 +140,11 @@ void EndingScene::buildCredits() {
     cover_->alpha = 0;
     credits_ = view().add(std::make_shared<platform::Group>());
     credits_->name = "ending.credits";
+    // The champion himself heads the roll, in the head he raced with.
+    auto head = runtime.newImage(riderLook(game_.myGameSettings).hoofd);
+    head->name = "ending.head";
+    head->setPosition(platform::App::kContentWidth / 2, -kHeadAboveTitle);
+    credits_->insert(head);
     const std::vector<std::string> lines = endingCredits(game_.myGameSettings);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto line = runtime.newText(lines[i], kMainFont, i == 0 ? 26 : 17);
@@ -146,7 +152,7 @@ void EndingScene::buildCredits() {
         line->setPosition(platform::App::kContentWidth / 2, kCreditLineGap * static_cast<float>(i));
         credits_->insert(line);
     }
-    credits_->y = platform::App::kContentHeight + kCreditLineGap;
+    credits_->y = platform::App::kContentHeight + kHeadAboveTitle + kCreditLineGap;
 }
 
 void EndingScene::show(platform::Phase phase) {
