@@ -86,7 +86,7 @@ void MainMenuScene::addAssistedMark() {
     mark->name = "menu.recordAssisted";
     mark->fill = kDarkBrown;
     mark->anchorX = 1;
-    mark->setPosition(kPaperRight, 71);
+    mark->setPosition(kPaperRight, kRecordY - 13);  // above the line, clear of the pin
     mark->visible = game_.myGameSettings.highScoreAssisted;
 }
 
