@@ -152,7 +152,7 @@ void EndingScene::buildCredits() {
         line->setPosition(platform::App::kContentWidth / 2, kCreditLineGap * static_cast<float>(i));
         credits_->insert(line);
     }
-    credits_->y = platform::App::kContentHeight + kHeadAboveTitle + kCreditLineGap;
+    credits_->y = platform::App::kContentHeight + 2 * kHeadAboveTitle;  // the head out of sight below
 }
 
 void EndingScene::show(platform::Phase phase) {
