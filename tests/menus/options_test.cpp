@@ -136,7 +136,7 @@ TEST(CreditLines, MissingOrMalformedFilesGiveTheBuiltInLinesAndOneDiagnostic) {
     EXPECT_TRUE(log.str().empty());
 }
 
-constexpr float kAssistX = 59, kAssistY = 164;
+constexpr float kAssistX = 59, kAssistY = 198;
 
 class AssistPage : public Options {
 protected:

@@ -13,7 +13,7 @@ using quorvane::SaveRecord;
 
 constexpr float kLine = -75000;
 constexpr float kArrowX = 325, kArrowY = 225;
-constexpr float kEndingButtonX = 59, kEndingButtonY = 200;  // in the options
+constexpr float kEndingButtonX = 155, kEndingButtonY = 198;  // in the options
 
 class Ending : public RaceTest {
 protected:
