@@ -348,6 +348,14 @@ std::vector<Stage> careerStages() {
 
 constexpr std::array kHumans{BotSkill::novice, BotSkill::casual, BotSkill::practised, BotSkill::expert};
 
+// The assists as a player who was offered them would set them: the wide timing window and the
+// opponents at 90 %.
+SaveRecord withOfferedAssists(SaveRecord record) {
+    record.assistTiming = AssistTiming::wide;
+    record.assistPace = 90;
+    return record;
+}
+
 int jobsToUse() {
     const char* jobs = std::getenv("QUORVANE_JOBS");
     const int n = jobs ? std::atoi(jobs) : 4;
@@ -417,7 +425,8 @@ void humansSection(int seeds, int onlySlot) {
                  "normal error (ms): novice +25 ± 60, casual +10 ± 45, practised 0 ± 30, expert 0 ± 18; they let "
                  "4, 2, 1 and 0.5 % of the turns go by, and react to the start in 450 ± 80, 400 ± 60, 330 ± 40 and "
                  "280 ± 30 ms. \"best\" is the fastest outfit the shop offers with the areas open at that stage, "
-                 "\"best of area N\" the fastest it offered before the stage's area opened.\n\n";
+                 "\"best of area N\" the fastest it offered before the stage's area opened. \"assisted\": the "
+                 "wide timing window and the opponents at 90 %.\n\n";
     std::vector<Row> rows;
     for (const Stage& stage : careerStages()) {
         if (onlySlot != 0 && stage.slot != onlySlot) continue;
@@ -434,8 +443,11 @@ void humansSection(int seeds, int onlySlot) {
         }
         outfits.emplace_back("best", best);
         for (const auto& [outfit, record] : outfits) {
-            for (BotSkill skill : kHumans)
+            for (BotSkill skill : kHumans) {
                 rows.push_back({stage.name, outfit, stage.slot, record, skill, nameOf(skill)});
+                rows.push_back({stage.name, outfit, stage.slot, withOfferedAssists(record), skill,
+                                std::string(nameOf(skill)) + ", assisted"});
+            }
         }
     }
     printRows(rows, runRows(rows, seeds), seeds);
