@@ -1,5 +1,7 @@
 #include "canvas.hpp"
 
+#include "png_writer.hpp"
+
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -26,10 +28,7 @@ Image::~Image() {
 }
 
 void Image::save_png(const std::filesystem::path& file) const {
-    cairo_surface_flush(surface_);
-    if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    write_png(surface_, file);
 }
 
 Tilt::Tilt(cairo_t* cr, Pt pivot, double degrees)
