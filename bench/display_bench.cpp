@@ -87,6 +87,6 @@ void BM_DirectSdl(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DisplayTree)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DirectSdl)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisplayTree)->MeasureProcessCPUTime()->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectSdl)->MeasureProcessCPUTime()->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -51,8 +51,8 @@ void BM_BareBox2DSteps(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_WrapperFrame)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
-BENCHMARK(BM_BareBox2DSteps)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
+BENCHMARK(BM_WrapperFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
+BENCHMARK(BM_BareBox2DSteps)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // - The whole update of a frame (physics, race logic, display sync, timers, tweens) against the
 //   bare Box2D steps of the same race, replayed on the same freshly built world with the motors
 //   and held racers recorded from it ("same_race" 1: the replay ended bit for bit where the race did); both over
-//   the race's stepped frames 300 to 900, past the start, five times each.
+//   the race's stepped frames 300 to 900, past the start, fifteen times each.
 // - A whole race of level 1 drawn every frame on the software renderer, with its slowest frame;
 //   and the drag race so, alone and with the ghost of a record run beside the player.
 // - Whole races by the wall clock, warm (one app, its pictures already decoded) and cold (a new
@@ -11,8 +11,11 @@
 //
 //   build-release/bench/race_bench
 //
-// Counters: "share_pct" is the per cent of the 33.3 ms frame budget; "x_real_time" is game time
-// over wall time. The update's cost over the bare physics is the ratio of the first two figures.
+// CPU times are the whole process's, every thread, so that work moved to another thread still
+// counts. Counters: "share_pct" is the per cent of the 33.3 ms frame budget; "x_real_time" is game
+// time over wall time. The update's cost over the bare physics is the ratio of the first two
+// medians, over fifteen runs each; on a busy machine count instructions instead
+// (scripts/count-instructions.sh).
 #include "race_under_test.h"
 
 #include <benchmark/benchmark.h>
@@ -141,22 +144,22 @@ void tenTimes(benchmark::internal::Benchmark* b) {
 }
 
 void framesCompared(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->Unit(benchmark::kMicrosecond)->Iterations(kFramesCompared)->Repetitions(15)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK_CAPTURE(BM_RaceFrameUpdate, level1, kLevel1)->Apply(framesCompared);
-BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, level1, kLevel1)->Apply(framesCompared);
-BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->Apply(framesCompared);
-BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, death, kDeath)->Apply(framesCompared);
-BENCHMARK_CAPTURE(BM_WholeRaceDrawn, level1, kLevel1)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag, kDrag)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag_ghost, kDrag, true)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_WholeRaceWarm, level1, kLevel1)->Apply(tenTimes);
-BENCHMARK_CAPTURE(BM_WholeRaceCold, level1, kLevel1)->Apply(tenTimes);
-BENCHMARK_CAPTURE(BM_WholeRaceWarm, death, kDeath)->Apply(tenTimes);
-BENCHMARK_CAPTURE(BM_WholeRaceCold, death, kDeath)->Apply(tenTimes);
-BENCHMARK_CAPTURE(BM_WholeRaceWarm, drag, kDrag)->Apply(tenTimes);
-BENCHMARK_CAPTURE(BM_WholeRaceCold, drag, kDrag)->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_RaceFrameUpdate, level1, kLevel1)->MeasureProcessCPUTime()->Apply(framesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, level1, kLevel1)->MeasureProcessCPUTime()->Apply(framesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->MeasureProcessCPUTime()->Apply(framesCompared);
+BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, death, kDeath)->MeasureProcessCPUTime()->Apply(framesCompared);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, level1, kLevel1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag, kDrag)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag_ghost, kDrag, true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceWarm, level1, kLevel1)->MeasureProcessCPUTime()->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceCold, level1, kLevel1)->MeasureProcessCPUTime()->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceWarm, death, kDeath)->MeasureProcessCPUTime()->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceCold, death, kDeath)->MeasureProcessCPUTime()->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceWarm, drag, kDrag)->MeasureProcessCPUTime()->Apply(tenTimes);
+BENCHMARK_CAPTURE(BM_WholeRaceCold, drag, kDrag)->MeasureProcessCPUTime()->Apply(tenTimes);
 
 }  // namespace
 

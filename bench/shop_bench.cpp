@@ -60,8 +60,8 @@ void BM_ShopSteadyFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ShopBuildAndFirstFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShopFirstVisitAndFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ShopSwitchKind)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShopSteadyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopBuildAndFirstFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopFirstVisitAndFirstFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ShopSwitchKind)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopSteadyFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -58,6 +58,6 @@ void BM_SaveRecord(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaunchToFirstFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SaveRecord)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

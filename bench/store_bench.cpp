@@ -78,7 +78,7 @@ void BM_CrashSafeSave(benchmark::State& state) {
     state.counters["compact_bytes"] = static_cast<double>(record.dump().size());
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(folder.path / kRecord));
 }
-BENCHMARK(BM_CrashSafeSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrashSafeSave)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PlainOverwrite(benchmark::State& state) {
     const BenchFolder folder;
@@ -88,7 +88,7 @@ void BM_PlainOverwrite(benchmark::State& state) {
         out << record.dump(2);
     }
 }
-BENCHMARK(BM_PlainOverwrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainOverwrite)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
