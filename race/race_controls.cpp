@@ -25,6 +25,7 @@ RaceControls::RaceControls(GameContext& game, platform::Group& view, RaceControl
     def_.boostButton->focusable = false;
     keys_ = game_.app.addKeyListener([this](const platform::KeyEvent& key) { return onKey(key); });
     background_ = game_.app.addBackgroundListener([this](bool inBackground) { onBackground(inBackground); });
+    unfocused_ = game_.app.awayWhenUnfocused();
 }
 
 bool RaceControls::onKey(const platform::KeyEvent& key) {

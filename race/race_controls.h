@@ -50,6 +50,7 @@ private:
     std::shared_ptr<platform::Group> card_;
     std::shared_ptr<platform::LabelButton> resumeButton_;
     platform::Subscription keys_, background_, clockHold_;
+    platform::Subscription unfocused_;  // in a race, another window taking the focus pauses it
 };
 
 }  // namespace quorvane

@@ -75,7 +75,9 @@ App::App(AppConfig config) : config_(std::move(config)) {
     coverLayer_ = layer(*stage_, "cover");
     systemLayer_ = layer(*stage_, "system");
     focus_ = std::make_unique<FocusNavigator>(*stage_, *systemLayer_);
-    textures_ = std::make_unique<TextureLibrary>(renderer_, config_.assetDir);
+    // Headless, most pictures are never drawn: only screenshots and captures draw.
+    textures_ = std::make_unique<TextureLibrary>(renderer_, config_.assetDir,
+                                                 config_.headless ? Decoding::whenDrawn : Decoding::ahead);
     fonts_ = std::make_unique<FontLibrary>(renderer_, config_.assetDir);
     runtime_ = std::make_unique<Runtime>(Runtime{clock_, scheduler_, tweens_, touches_, *textures_, *fonts_});
     scenes_ = std::make_unique<SceneManager>(*runtime_, *sceneLayer_, *overlayLayer_, *coverLayer_);
@@ -244,12 +246,9 @@ void App::addScriptCommand(const std::string& name, ScriptCommand command) {
 }
 
 void App::setAway(Away reason, bool away) {
-    const bool wasAway = inBackground();
     const auto bit = static_cast<unsigned>(reason);
     awayReasons_ = away ? awayReasons_ | bit : awayReasons_ & ~bit;
-    if (inBackground() == wasAway) return;
-    pauseSoundWhileStopped();
-    tellBackgroundListeners();
+    updateAway();
 }
 
 namespace {
@@ -288,6 +287,14 @@ void App::handleEvent(const SDL_Event& e) {
             for (const WindowAway& rule : kWindowAway) {
                 if (e.window.event == rule.event) setAway(rule.reason, rule.away);
             }
+            // The window system may have thrown the pixels away, in the background too.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                repaint_ = true;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            repaint_ = true;
             break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
@@ -348,16 +355,41 @@ void App::pollEvents() {
 
 void App::frame() {
     pollEvents();  // headless too: a test may post events to SDL's queue
-    ++loopFrames_;
-    if (!inBackground() && !clockHeld()) {
-        clock_.advanceFrame();
-        scheduler_.runFrame();
-        tweens_.runFrame();
-        scenes_->runFrame();
-    }
+    stillFrame();
     focus_->refresh();
     pauseSoundWhileStopped();  // a hold ends by its subscription, unseen
-    if (!config_.headless || config_.drawEveryFrame) render();
+    if (!config_.headless || config_.drawEveryFrame) drawIfChanged();
+}
+
+// One step of the clock and what runs on it, without input or drawing.
+void App::stillFrame() {
+    ++loopFrames_;
+    updateAway();
+    if (inBackground() || clockHeld()) return;
+    clock_.advanceFrame();
+    scheduler_.runFrame();
+    tweens_.runFrame();
+    scenes_->runFrame();
+}
+
+void App::drawIfChanged() {
+    Appearance shown;
+    stage_->foldAppearance(shown);
+    shown.add(background_);
+    shown.add(outputWidth());
+    shown.add(outputHeight());
+    const bool changed = repaint_ || shown.hash() != shownHash_;
+    lastFrameStill_ = !changed && !shown.animated();
+    if (!changed && !(config_.headless && config_.drawEveryFrame)) return;
+    repaint_ = false;
+    shownHash_ = shown.hash();
+    render();
+}
+
+bool App::standsStill() const {
+    if (!lastFrameStill_) return false;
+    if (inBackground() || clockHeld()) return true;
+    return tweens_.active() == 0 && scheduler_.frameCallbacks() == 0 && !scenes_->switching();
 }
 
 void App::advanceFrames(int count) {
@@ -369,13 +401,18 @@ void App::advanceMs(double ms) {
 }
 
 void App::render() {
+    ++framesDrawn_;
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Renderer r(renderer_, clock_);
     r.setRoot(letterbox());
+    // The background is opaque: where no bars show, clearing to it is the whole fill.
+    const Vec2 corner = r.root().apply({0, 0});
+    const bool bars = corner.x >= 0.5f || corner.y >= 0.5f;
+    const Color clear = bars ? kBlack : Color{background_.r, background_.g, background_.b, 1};
+    SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+    SDL_RenderClear(renderer_);
     r.pushClip(0, 0, kContentWidth, kContentHeight);  // the bars stay black
-    r.fillQuad(Affine{}, kContentWidth, kContentHeight, {background_.r, background_.g, background_.b, 1});
+    if (bars) r.fillQuad(Affine{}, kContentWidth, kContentHeight, {background_.r, background_.g, background_.b, 1});
     stage_->draw(r, Affine{}, 1);
     r.popClip();
     if (!config_.headless) SDL_RenderPresent(renderer_);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -139,16 +140,20 @@ bool App::runScriptStep() {
 void App::loopTurn(bool wait) {
     auto ticks = [] { return static_cast<double>(SDL_GetTicks64()); };
     if (inBackground()) {
-        // The clock stands still in the background; wake only for events.
+        // The clock stands still in the background; wake only for events, and paint again
+        // what the window system lost.
         SDL_Event e;
         if (!wait) {
             pollEvents();
         } else if (SDL_WaitEventTimeout(&e, 100)) {
             handleEvent(e);
         }
+        updateAway();
+        if (repaint_) drawIfChanged();
         nextFrameMs_ = ticks();
         return;
     }
+    if (wait && standsStill()) waitWhileStill();
     if (const double now = ticks(); now < nextFrameMs_) {
         if (wait) SDL_Delay(static_cast<Uint32>(nextFrameMs_ - now));
         return;
@@ -161,6 +166,35 @@ void App::loopTurn(bool wait) {
         ++frames;
     }
     if (ticks() >= nextFrameMs_) nextFrameMs_ = ticks();  // a long stall: let the backlog go
+}
+
+// By SDL's ticks, when the frame runs at which the next timer is due; far off without one.
+double App::stillUntilMs() const {
+    constexpr double kLongestSleepMs = 1000;  // a wish nobody announced (a sound ending) waits no longer
+    double until = nextFrameMs_ + kLongestSleepMs;
+    if (config_.script && scriptLine_ < scriptLines_.size()) {  // the frame at which the script goes on
+        const auto frames = static_cast<double>(std::max<std::int64_t>(scriptWaitUntilFrame_ - loopFrames_, 0));
+        until = std::min(until, nextFrameMs_ + frames * Clock::kFrameMs);
+    }
+    if (inBackground() || clockHeld()) return until;
+    if (const auto due = scheduler_.nextDueMs()) {
+        const double frames = std::max(1.0, std::ceil((*due - clock_.nowMs()) / Clock::kFrameMs - 1e-6));
+        until = std::min(until, nextFrameMs_ + (frames - 1) * Clock::kFrameMs);
+    }
+    return until;
+}
+
+// Sleeps until an event or the next timer, then steps the clock over the frames slept through,
+// none of which would have drawn anything: the next frame runs at its own time, with the event.
+void App::waitWhileStill() {
+    const double now = static_cast<double>(SDL_GetTicks64());
+    if (const double until = stillUntilMs(); until > now) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(until - now)));  // leaves the event queued
+    }
+    while (static_cast<double>(SDL_GetTicks64()) >= nextFrameMs_ + Clock::kFrameMs && !quit_) {
+        stillFrame();
+        nextFrameMs_ += Clock::kFrameMs;
+    }
 }
 
 void App::timedFrame() {
@@ -185,8 +219,8 @@ void App::reportFrameTimes() {
         return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
     };
     std::cout << "frame times: " << times.size() << " frames, mean " << total / static_cast<double>(times.size())
-              << " ms, median " << at(0.5) << " ms, 95th " << at(0.95) << " ms, max " << times.back() << " ms"
-              << std::endl;
+              << " ms, median " << at(0.5) << " ms, 95th " << at(0.95) << " ms, max " << times.back() << " ms; "
+              << framesDrawn_ << " of " << loopFrames_ << " frames drawn" << std::endl;
 }
 
 int App::run() {

@@ -13,8 +13,10 @@
 
 namespace platform {
 
-TextureLibrary::TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), decoder_(std::make_unique<PictureDecoder>()) {}
+TextureLibrary::TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir, Decoding decoding)
+    : renderer_(renderer),
+      assetDir_(std::move(assetDir)),
+      decoder_(std::make_unique<PictureDecoder>(decoding == Decoding::ahead)) {}
 
 TextureLibrary::~TextureLibrary() = default;
 
@@ -67,6 +69,7 @@ std::shared_ptr<Texture> TextureLibrary::mirror(const Texture& picture) {
     }
     result->width = picture.width;
     result->height = picture.height;
+    result->opaque = picture.opaque;
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, result->texture);
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);  // copy alpha as it is

@@ -53,6 +53,22 @@ Vec2 DisplayObject::contentToLocal(Vec2 content) const {
     return contentTransform().inverse().apply(content);
 }
 
+bool DisplayObject::foldCommon(Appearance& into) const {
+    into.add(static_cast<const void*>(this));  // a replaced or reordered object shows as a change
+    into.add(visible && alpha > 0);
+    if (!visible || alpha <= 0) return false;
+    for (const float v : {x, y, rotation, xScale, yScale, alpha, anchorX, anchorY, strokeWidth}) into.add(v);
+    into.add(fill);
+    into.add(stroke);
+    return true;
+}
+
+void DisplayObject::foldAppearance(Appearance& into) const {
+    if (!foldCommon(into)) return;
+    into.add(width());
+    into.add(height());
+}
+
 void DisplayObject::collectHits(Vec2 content, std::vector<std::shared_ptr<DisplayObject>>& out) {
     if (!visible || alpha <= 0) return;
     if (onTouch && containsLocal(contentToLocal(content))) out.push_back(shared_from_this());
@@ -118,6 +134,13 @@ void Group::draw(Renderer& renderer, const Affine& parentTransform, float parent
     for (const auto& child : children_) child->draw(renderer, t, a);
 }
 
+// A group draws no size of its own, and working one out walks all of its children again.
+void Group::foldAppearance(Appearance& into) const {
+    if (!foldCommon(into)) return;
+    into.add(static_cast<std::uint64_t>(children_.size()));
+    for (const auto& child : children_) child->foldAppearance(into);
+}
+
 bool Group::containsLocal(Vec2 p) const {
     for (const auto& c : children_) {
         if (!c->visible || c->alpha <= 0) continue;
@@ -164,6 +187,13 @@ void Circle::draw(Renderer& renderer, const Affine& parentTransform, float paren
 bool Circle::containsLocal(Vec2 p) const {
     const float dx = p.x - radius_, dy = p.y - radius_;
     return dx * dx + dy * dy <= radius_ * radius_;
+}
+
+void Image::foldAppearance(Appearance& into) const {
+    if (!foldCommon(into)) return;
+    into.add(w_);
+    into.add(h_);
+    into.add(static_cast<const void*>(texture_.get()));
 }
 
 void Image::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {

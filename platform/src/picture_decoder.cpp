@@ -28,12 +28,20 @@ DecodedPixels mirrored(const DecodedPixels& picture) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
         std::reverse(row, row + copy->w);
     }
-    return {copy, ""};
+    return {copy, "", picture.opaque};
+}
+
+// A picture file without an alpha channel or a transparent colour (the generator writes opaque
+// pictures so) covers what is behind it.
+bool coversAll(const SDL_Surface& surface) {
+    return !SDL_ISPIXELFORMAT_ALPHA(surface.format->format) && surface.format->palette == nullptr &&
+           SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) == SDL_FALSE;
 }
 
 }  // namespace
 
-PictureDecoder::PictureDecoder() {
+PictureDecoder::PictureDecoder(bool ahead) : ahead_(ahead) {
+    if (!ahead) return;
 #ifdef __GLIBC__
     // glibc gives a new thread an allocator arena of its own. Pixels decoded into the decoder's
     // go back to it when the main thread frees them, where the main thread's own allocations never
@@ -67,7 +75,7 @@ PictureDecoder::~PictureDecoder() {
 std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file) {
     return queue([file = std::move(file)] {
         auto surface = owned(IMG_Load(file.c_str()));
-        return DecodedPixels{surface, surface ? "" : IMG_GetError()};
+        return DecodedPixels{surface, surface ? "" : IMG_GetError(), surface && coversAll(*surface)};
     });
 }
 
@@ -77,6 +85,7 @@ std::shared_future<DecodedPixels> PictureDecoder::mirror(std::shared_future<Deco
 }
 
 std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPixels()> job) {
+    if (!thread_ && !ahead_) return std::async(std::launch::deferred, std::move(job)).share();
     std::packaged_task<DecodedPixels()> task(std::move(job));
     std::shared_future<DecodedPixels> result = task.get_future().share();
     if (!thread_) {

@@ -19,7 +19,8 @@ namespace platform {
 
 class PictureDecoder {
 public:
-    PictureDecoder();
+    // Ahead: on the decoder's thread as soon as asked for; else when the pixels are first asked for.
+    explicit PictureDecoder(bool ahead = true);
     ~PictureDecoder();  // drops the pictures not begun and waits for the one in hand
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -36,6 +37,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::packaged_task<DecodedPixels()>> jobs_;
     bool closing_ = false;
+    bool ahead_;  // decode as soon as asked, on this thread if there is no other
     SDL_Thread* thread_ = nullptr;
 };
 

@@ -11,8 +11,7 @@ namespace {
 constexpr int kCircleSegments = 40;
 
 SDL_Color toSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
 std::vector<Vec2> quadCorners(const Affine& t, float w, float h) {
@@ -49,7 +48,10 @@ void Renderer::fillQuad(const Affine& t, float w, float h, Color color) {
         SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
         const float x0 = m.tx, y0 = m.ty, x1 = m.a * w + m.tx, y1 = m.d * h + m.ty;
         const SDL_FRect rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+        // An opaque fill overwrites: blended at full opacity it comes out the same, slower.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(sdl_, &rect);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         return;
     }
     submit(quadCorners(t, w, h), kQuadIndices, color, nullptr, {});
@@ -93,10 +95,11 @@ void Renderer::strokeCircle(const Affine& t, float radius, float lineWidth, Colo
 
 void Renderer::texturedQuad(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w,
                             float h, Color tint) {
-    if (!texture.ready() || texture.width <= 0 || texture.height <= 0) return;
+    if (texture.width <= 0 || texture.height <= 0 || !onTarget(t, w, h) || !texture.ready()) return;
     if (copyRotated(t, texture, sx, sy, sw, sh, w, h, tint)) return;
     const auto tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     const float u0 = sx / tw, v0 = sy / th, u1 = (sx + sw) / tw, v1 = (sy + sh) / th;
+    setBlending(texture, false);
     submit(quadCorners(t, w, h), kQuadIndices, tint, &texture, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
 }
 
@@ -107,6 +110,32 @@ void Renderer::setModulation(SDL_Texture* texture, SDL_Color c) {
     SDL_GetTextureAlphaMod(texture, &a);
     if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+// An opaque picture copied upright at full opacity overwrites what is behind it; turned, its
+// corners are not part of it, and at part opacity it must blend.
+void Renderer::setBlending(const Texture& texture, bool overwrite) {
+    const SDL_BlendMode wanted = overwrite && texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture.texture, &mode);
+    if (mode != wanted) SDL_SetTextureBlendMode(texture.texture, wanted);
+}
+
+// Whether any of a w x h box under t lies on the target, before its picture is made ready:
+// a picture nobody sees is never decoded.
+bool Renderer::onTarget(const Affine& t, float w, float h) const {
+    const Affine m = root_ * t;
+    const Vec2 corners[] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdl_, &viewport);
+    return x1 > 0 && y1 > 0 && x0 < static_cast<float>(viewport.w) && y0 < static_cast<float>(viewport.h);
 }
 
 // Whether any of the box, turned about its centre, lies on the render target. The software
@@ -139,6 +168,7 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const SDL_Color c = toSdl(tint);
     if (c.a == 0 || !onTarget(dst, angle)) return true;
     setModulation(texture.texture, c);
+    setBlending(texture, c.a == 255 && angle == 0);
     SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;

@@ -77,6 +77,14 @@ std::size_t Scheduler::pendingTimers() const {
         std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.slot->cancelled; }));
 }
 
+std::optional<double> Scheduler::nextDueMs() const {
+    std::optional<double> next;
+    for (const Timer& t : timers_) {
+        if (!t.slot->cancelled && (!next || t.dueMs < *next)) next = t.dueMs;
+    }
+    return next;
+}
+
 std::size_t Scheduler::frameCallbacks() const {
     return static_cast<std::size_t>(std::count_if(frameCallbacks_.begin(), frameCallbacks_.end(),
                                                   [](const FrameCallback& c) { return !c.slot->cancelled; }));

@@ -60,6 +60,13 @@ int Sprite::sheetFrame() const {
     return sequences_[current_].start + frame() - 1;
 }
 
+void Sprite::foldAppearance(Appearance& into) const {
+    if (!foldCommon(into)) return;
+    into.add(static_cast<const void*>(sheet_.texture.get()));
+    into.add(sheetFrame());
+    if (playing_) into.markAnimated();
+}
+
 void Sprite::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
     if (!drawable(parentAlpha) || !sheet_.texture || sheet_.frameWidth <= 0) return;
     const int columns = std::max(sheet_.texture->width / sheet_.frameWidth, 1);

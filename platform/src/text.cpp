@@ -56,6 +56,15 @@ float Text::height() const {
     return rendered_ ? static_cast<float>(rendered_->height) / rendered_->pixelScale : size_;
 }
 
+void Text::foldAppearance(Appearance& into) const {
+    if (!foldCommon(into)) return;
+    into.add(text_);
+    into.add(font_);
+    for (const float v : {size_, wrapWidth_, outlineWidth_}) into.add(v);
+    into.add(static_cast<int>(align_));
+    into.add(outlineColour_);
+}
+
 void Text::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
     if (!drawable(parentAlpha)) return;
     render();

@@ -150,6 +150,12 @@ void ScrollView::draw(Renderer& renderer, const Affine& parentTransform, float p
     renderer.popClip();
 }
 
+void ScrollView::foldAppearance(Appearance& into) const {
+    into.add(def_.width);  // the clip
+    into.add(def_.height);
+    Group::foldAppearance(into);
+}
+
 Vec2 ScrollView::clamped(Vec2 o) const {
     const float minX = std::min(0.0f, def_.width - def_.scrollWidth);
     const float minY = std::min(0.0f, def_.height - def_.scrollHeight);

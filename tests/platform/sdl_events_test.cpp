@@ -87,12 +87,12 @@ TEST_F(SdlEvents, BackgroundListenersAreToldOnlyTheChanges) {
 TEST_F(SdlEvents, TheClockStandsStillInTheBackgroundAndWhileHeld) {
     int fired = 0;
     auto timer = app->scheduler().after(100, [&] { ++fired; });
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     frames(1);
     const auto stoppedAt = app->clock().frame();
     frames(10);
     EXPECT_EQ(app->clock().frame(), stoppedAt);
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     frames(1);
     EXPECT_EQ(app->clock().frame(), stoppedAt + 1);
     {

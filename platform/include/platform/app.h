@@ -52,7 +52,7 @@ struct AppConfig {
     std::optional<std::int64_t> maxFrames;  // headless: stop after this many frames
     bool network = true;                    // false: adverts never load
     // Headless: nobody looks at the frames, so only screenshots and captures draw, unless this
-    // asks for every frame (to measure drawing).
+    // asks for every frame (to measure drawing). A window draws the frames that changed.
     bool drawEveryFrame = false;
     // At the end, how long the frames took to run and draw (and headless, every frame drawn).
     bool reportFrameTimes = false;
@@ -105,13 +105,16 @@ public:
     Subscription addKeyListener(std::function<bool(const KeyEvent&)> listener);
     FocusNavigator& focus() { return *focus_; }
 
-    // Told true when the app goes to the background (window unfocused or minimised, or the
-    // phone app leaving the foreground) and false when it comes back.
+    // Told true when the app goes to the background (window minimised or hidden, unfocused where
+    // that counts, or the phone app leaving the foreground) and false when it comes back.
     Subscription addBackgroundListener(std::function<void(bool inBackground)> listener);
     // While any hold is active the clock, timers, tweens and scenes stand still; input and
     // drawing go on. The hold ends with the subscription.
     Subscription holdClock();
     bool clockHeld() const;
+    // While held, a window that loses the focus is away (a race pauses); otherwise only what
+    // would stop a phone app stops the clock: minimised, hidden, sent to the background.
+    Subscription awayWhenUnfocused();
 
     // The picture of what an object shows on screen, on a background (clear by default): as many
     // pixels a unit as the screen shows, but at least one and at most two.
@@ -133,16 +136,22 @@ public:
     void injectTouch(TouchPhase phase, float x, float y, int id = 0, double ageMs = 0);
     void injectKey(const std::string& name, KeyPhase phase, double ageMs = 0);
     // The app is away from the player while the system sends it to the background, its window
-    // is minimised or hidden (a browser tab out of sight), or another window has the focus: the clock and the sound
-    // stop until it is back. setInBackground is the system's reason (a phone's app lifecycle).
+    // is minimised or hidden (a browser tab out of sight), or another window has the focus where
+    // that counts (see awayWhenUnfocused): the clock and the sound stop until it is back.
+    // setInBackground is the system's reason (a phone's app lifecycle).
     enum class Away : unsigned { background = 1, minimised = 2, unfocused = 4, hidden = 8 };
     void setAway(Away reason, bool away);
     void setInBackground(bool background) { setAway(Away::background, background); }
-    bool inBackground() const { return awayReasons_ != 0; }
+    bool inBackground() const;
     // One SDL event, as the window's loop hands it on (tests feed events through it too).
     void handleEvent(const SDL_Event& event);
     // Frames the loop has run, the clock's or not: what a script waits by.
     std::int64_t loopFrames() const { return loopFrames_; }
+    // Frames drawn to the screen: a frame that would show what the last one showed is not drawn.
+    std::int64_t framesDrawn() const { return framesDrawn_; }
+    // Nothing moves, runs by the frame or changes by the clock: until an event or the next timer
+    // every frame would be the same.
+    bool standsStill() const;
 
     // Script commands the game adds (e.g. a bot): the words after the command's name.
     using ScriptCommand = std::function<void(const std::vector<std::string>& words)>;
@@ -154,8 +163,15 @@ private:
     void handlePadEvent(const SDL_Event& event);
     void closePads();
     void pauseSoundWhileStopped();
+    void updateAway();
     void tellBackgroundListeners();
     void render();
+    // Draws and presents the stage if it shows something else than the last frame drawn, or
+    // the window asked to be painted again.
+    void drawIfChanged();
+    void stillFrame();
+    void waitWhileStill();
+    double stillUntilMs() const;
     void deliverKey(const KeyEvent& key);
     double ageOf(std::uint32_t timestampMs) const;
     bool runScriptStep();
@@ -197,10 +213,16 @@ private:
     };
     std::vector<BackgroundListener> backgroundListeners_;
     std::vector<std::shared_ptr<detail::Slot>> clockHolds_;
+    std::vector<std::shared_ptr<detail::Slot>> unfocusedHolds_;
+    bool toldAway_ = false;  // what the listeners were last told
     std::unique_ptr<FocusNavigator> focus_;
     std::map<std::int32_t, _SDL_GameController*> pads_;  // by joystick instance id
     bool soundPaused_ = false;
     std::int64_t loopFrames_ = 0;
+    std::int64_t framesDrawn_ = 0;
+    std::uint64_t shownHash_ = 0;  // the appearance of the last frame drawn
+    bool repaint_ = true;          // the window's pixels are lost (exposed, resized, new)
+    bool lastFrameStill_ = false;  // the last frame changed nothing and nothing animates
     double nextFrameMs_ = 0;  // when the windowed loop runs its next frame, by SDL's ticks
     std::vector<double> frameTimesMs_;
     Color background_ = kBlack;

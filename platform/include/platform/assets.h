@@ -37,11 +37,16 @@ private:
 
 class PictureDecoder;
 
-// Images of the asset folder, each loaded once. A PNG file decodes on another thread from the
-// moment it is asked for, while the scene that asked goes on building.
+// When a PNG file of the asset folder decodes.
+enum class Decoding {
+    ahead,    // on another thread from the moment it is asked for, while the scene goes on building
+    whenDrawn  // on the drawing thread the first time it is drawn: a picture never drawn never is
+};
+
+// Images of the asset folder, each loaded once.
 class TextureLibrary {
 public:
-    TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir);
+    TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir, Decoding decoding = Decoding::ahead);
     ~TextureLibrary();
     TextureLibrary(const TextureLibrary&) = delete;
     TextureLibrary& operator=(const TextureLibrary&) = delete;

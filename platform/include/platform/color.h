@@ -15,6 +15,11 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// A component as the 0 to 255 of a pixel, rounded.
+constexpr unsigned char toByte(float v) {
+    return static_cast<unsigned char>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f);
+}
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};

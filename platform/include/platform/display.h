@@ -1,6 +1,7 @@
 #pragma once
 
 #include <platform/affine.h>
+#include <platform/appearance.h>
 #include <platform/color.h>
 #include <platform/geometry.h>
 
@@ -62,6 +63,8 @@ public:
     Vec2 contentToLocal(Vec2 content) const;
 
     virtual void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const = 0;
+    // Folds in everything that draw() reads; a hidden object folds in only that it is hidden.
+    virtual void foldAppearance(Appearance& into) const;
     // Point in the object's own coordinates (0..width, 0..height for leaf objects).
     virtual bool containsLocal(Vec2 p) const { return p.x >= 0 && p.y >= 0 && p.x <= width() && p.y <= height(); }
     // Appends the objects under a content point that can take touches, front-most first.
@@ -70,6 +73,8 @@ public:
 protected:
     virtual Affine anchorOffset() const { return Affine::translate(-anchorX * width(), -anchorY * height()); }
     bool drawable(float parentAlpha) const { return visible && alpha * parentAlpha > 0; }
+    // The place, turn, scale, opacity and colours; false (and nothing more to fold) when hidden.
+    bool foldCommon(Appearance& into) const;
 
 private:
     friend class Group;
@@ -98,6 +103,7 @@ public:
     float width() const override;
     float height() const override;
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void foldAppearance(Appearance& into) const override;
     bool containsLocal(Vec2 p) const override;
     void collectHits(Vec2 content, std::vector<std::shared_ptr<DisplayObject>>& out) override;
 
@@ -152,6 +158,7 @@ public:
     }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void foldAppearance(Appearance& into) const override;
 
 private:
     std::shared_ptr<Texture> texture_;
@@ -180,6 +187,7 @@ public:
     float width() const override;
     float height() const override;
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void foldAppearance(Appearance& into) const override;
 
 private:
     void render() const;
@@ -227,6 +235,7 @@ public:
     int sheetFrame() const;              // current frame of the sheet, 1-based
     bool isPlaying() const { return playing_; }
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void foldAppearance(Appearance& into) const override;
 
 private:
     int frameAt(double nowMs) const;

@@ -47,7 +47,9 @@ private:
     bool copyRotated(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w, float h,
                      Color tint);
     bool onTarget(const SDL_FRect& box, float angleDegrees) const;
+    bool onTarget(const Affine& t, float w, float h) const;
     static void setModulation(SDL_Texture* texture, SDL_Color color);
+    static void setBlending(const Texture& texture, bool overwrite);
     void applyClip();
     SDL_Renderer* sdl_;
     const Clock& clock_;

@@ -72,6 +72,7 @@ public:
     Scene* current() const;
     Scene* find(const std::string& name) const;
     bool inTransition() const { return transition_.has_value(); }
+    bool switching() const { return transition_ || pending_; }  // a change under way or asked for
 
     void showOverlay(const std::string& name, OverlayOptions options = {});
     void hideOverlay(double fadeMs = 0);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,8 @@ public:
     void clear();
 
     std::size_t pendingTimers() const;
+    // When the next timer is due, on the clock; none without a timer.
+    std::optional<double> nextDueMs() const;
     std::size_t frameCallbacks() const;
 
 private:

@@ -14,6 +14,7 @@ namespace platform {
 struct DecodedPixels {
     std::shared_ptr<SDL_Surface> surface;
     std::string error;
+    bool opaque = false;  // no pixel lets anything behind it show
 };
 
 // A picture in video memory, with the surface it was made from kept where a later save needs it.
@@ -25,6 +26,8 @@ struct Texture {
     int width = 0;
     int height = 0;
     float pixelScale = 1;  // pixels per content unit (text and captures are made at more than 1)
+    // Every pixel opaque: a copy at full opacity overwrites what is behind, without blending.
+    mutable bool opaque = false;
 
     Texture() = default;
     // A picture of the given size whose pixels are on their way; `file` names it in a diagnostic.

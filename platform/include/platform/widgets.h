@@ -96,6 +96,7 @@ public:
     float height() const override { return def_.height; }
     bool containsLocal(Vec2 p) const override;
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void foldAppearance(Appearance& into) const override;
     void collectHits(Vec2 content, std::vector<std::shared_ptr<DisplayObject>>& out) override;
 
 private:
