@@ -69,7 +69,7 @@ std::shared_ptr<Texture> TextureLibrary::mirror(const Texture& picture) {
     }
     result->width = picture.width;
     result->height = picture.height;
-    result->opaque = picture.opaque;
+    result->rows = picture.rows;
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, result->texture);
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);  // copy alpha as it is

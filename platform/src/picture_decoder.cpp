@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -23,19 +24,41 @@ std::shared_ptr<SDL_Surface> owned(SDL_Surface* surface) {
 DecodedPixels mirrored(const DecodedPixels& picture) {
     if (!picture.surface) return picture;
     auto copy = owned(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!copy) return {nullptr, SDL_GetError()};
+    if (!copy) return {nullptr, SDL_GetError(), {}};
     for (int y = 0; y < copy->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
         std::reverse(row, row + copy->w);
     }
-    return {copy, "", picture.opaque};
+    return {copy, "", picture.rows};  // the rows stay as they were
 }
 
-// A picture file without an alpha channel or a transparent colour (the generator writes opaque
-// pictures so) covers what is behind it.
-bool coversAll(const SDL_Surface& surface) {
-    return !SDL_ISPIXELFORMAT_ALPHA(surface.format->format) && surface.format->palette == nullptr &&
-           SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) == SDL_FALSE;
+bool rowIs(const SDL_Surface& surface, int y, bool (*test)(Uint8 alpha)) {
+    const SDL_PixelFormat& f = *surface.format;
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+    for (int x = 0; x < surface.w; ++x) {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + x * 4, 4);
+        if (!test(static_cast<Uint8>((pixel & f.Amask) >> f.Ashift))) return false;
+    }
+    return true;
+}
+
+// A picture without an alpha channel or a transparent colour (the generator writes opaque
+// pictures so) is opaque throughout; one with alpha is read for its clear and opaque rows.
+RowBands rowBands(const SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    if (f.palette || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) return {};
+    if (!SDL_ISPIXELFORMAT_ALPHA(f.format)) return {0, 0};
+    if (f.BytesPerPixel != 4) return {};
+    RowBands bands{0, surface.h};
+    while (bands.shownFrom < surface.h && rowIs(surface, bands.shownFrom, [](Uint8 a) { return a == 0; })) {
+        ++bands.shownFrom;
+    }
+    while (bands.opaqueFrom > bands.shownFrom &&
+           rowIs(surface, bands.opaqueFrom - 1, [](Uint8 a) { return a == SDL_ALPHA_OPAQUE; })) {
+        --bands.opaqueFrom;
+    }
+    return bands;
 }
 
 }  // namespace
@@ -75,7 +98,7 @@ PictureDecoder::~PictureDecoder() {
 std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file) {
     return queue([file = std::move(file)] {
         auto surface = owned(IMG_Load(file.c_str()));
-        return DecodedPixels{surface, surface ? "" : IMG_GetError(), surface && coversAll(*surface)};
+        return DecodedPixels{surface, surface ? "" : IMG_GetError(), surface ? rowBands(*surface) : RowBands{}};
     });
 }
 

@@ -112,10 +112,10 @@ void Renderer::setModulation(SDL_Texture* texture, SDL_Color c) {
     if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
 }
 
-// An opaque picture copied upright at full opacity overwrites what is behind it; turned, its
-// corners are not part of it, and at part opacity it must blend.
+// Rows that are opaque, copied upright at full opacity, overwrite what is behind them; turned,
+// a picture's corners are not part of it, and at part opacity it must blend.
 void Renderer::setBlending(const Texture& texture, bool overwrite) {
-    const SDL_BlendMode wanted = overwrite && texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode wanted = overwrite ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture.texture, &mode);
     if (mode != wanted) SDL_SetTextureBlendMode(texture.texture, wanted);
@@ -168,9 +168,34 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const SDL_Color c = toSdl(tint);
     if (c.a == 0 || !onTarget(dst, angle)) return true;
     setModulation(texture.texture, c);
-    setBlending(texture, c.a == 255 && angle == 0);
-    SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (angle != 0) {
+        setBlending(texture, false);
+        SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr, flip);
+        return true;
+    }
+    // Upright: the clear rows are left out, the opaque ones overwrite, the rest blend; split in
+    // parts only where each source row covers whole target rows, or the parts would round apart.
+    const float rowHeight = dst.h / static_cast<float>(src.h);
+    const bool wholeRows = rowHeight == std::floor(rowHeight) && dst.y == std::floor(dst.y);
+    if (!wholeRows || texture.opaque()) {
+        setBlending(texture, texture.opaque() && c.a == 255);
+        SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, 0, nullptr, flip);
+        return true;
+    }
+    const int end = src.y + src.h;
+    const int shown = std::clamp(texture.rows.shownFrom, src.y, end);
+    const int opaque = c.a == 255 ? std::clamp(texture.rows.opaqueFrom, shown, end) : end;
+    auto copyRows = [&](int from, int to, bool overwrite) {
+        if (to <= from) return;
+        const SDL_Rect part{src.x, from, src.w, to - from};
+        const SDL_FRect onto{dst.x, dst.y + static_cast<float>(from - src.y) * rowHeight, dst.w,
+                             static_cast<float>(to - from) * rowHeight};
+        setBlending(texture, overwrite);
+        SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
+    };
+    copyRows(shown, opaque, false);
+    copyRows(opaque, end, true);
     return true;
 }
 

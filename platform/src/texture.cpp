@@ -23,7 +23,7 @@ SDL_Texture* Texture::ready() const {
     if (pixels.surface) {
         texture = SDL_CreateTextureFromSurface(pending_->renderer, pixels.surface.get());
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        opaque = pixels.opaque;
+        rows = pixels.rows;
     } else {
         std::cerr << "image: cannot load " << pending_->file << ": " << pixels.error << "\n";
     }

@@ -11,10 +11,17 @@ struct SDL_Renderer;
 namespace platform {
 
 // A picture's pixels as decoded off the main thread; no surface, and the reason, if it failed.
+// Rows of a picture by what they let show behind them: above `shownFrom` every pixel is clear, from
+// `opaqueFrom` down every pixel opaque (scenery: an empty sky, hills, then solid ground).
+struct RowBands {
+    int shownFrom = 0;
+    int opaqueFrom = 1 << 30;
+};
+
 struct DecodedPixels {
     std::shared_ptr<SDL_Surface> surface;
     std::string error;
-    bool opaque = false;  // no pixel lets anything behind it show
+    RowBands rows;
 };
 
 // A picture in video memory, with the surface it was made from kept where a later save needs it.
@@ -26,8 +33,10 @@ struct Texture {
     int width = 0;
     int height = 0;
     float pixelScale = 1;  // pixels per content unit (text and captures are made at more than 1)
-    // Every pixel opaque: a copy at full opacity overwrites what is behind, without blending.
-    mutable bool opaque = false;
+    // A copy at full opacity overwrites what is behind its opaque rows, without blending, and
+    // leaves out its clear rows. Unknown (every row blended) until the pixels are in.
+    mutable RowBands rows;
+    bool opaque() const { return rows.opaqueFrom <= 0; }
 
     Texture() = default;
     // A picture of the given size whose pixels are on their way; `file` names it in a diagnostic.
