@@ -2,7 +2,8 @@
 # Instructions of whole game processes, every thread counted, under callgrind: this machine has
 # no hardware counters, and the counts come out the same run after run, whatever else the
 # machine is doing. For each build given, in turn: a headless race of level 1 from launch past
-# the finish (race/tools/level1-timed.script), and a launch that runs one frame.
+# the finish (race/tools/level1-timed.script), with the share of its frames' work that is Box2D's
+# step and the share that is the finish photo; and a launch that runs one frame.
 #
 #   scripts/count-instructions.sh [BUILD_DIR ...]      (default: build-release)
 #   QUORVANE_PROFILES=DIR scripts/count-instructions.sh ...   (keeps each callgrind.out in DIR,
@@ -30,8 +31,25 @@ count() {
   printf "%-8s %'15d instructions   %s\n" "$name" "$collected" "$build"
 }
 
+# inclusive PROFILE FUNCTION: the instructions of a function and all it calls.
+inclusive() {
+  callgrind_annotate --inclusive=yes "$1" 2> /dev/null | grep -F "$2" | head -n 1 | awk '{ gsub(",", "", $1); print $1 }'
+}
+
+# The frames' work against Box2D's step, and the photo, from the race's profile.
+shares() {
+  local profile="$profiles/callgrind.out.$(basename "$1")-race" frames physics photo
+  frames=$(inclusive "$profile" "platform::App::frame()")
+  physics=$(inclusive "$profile" "b2World::Step(")
+  photo=$(inclusive "$profile" "platform::App::capture(")
+  awk -v f="$frames" -v p="$physics" -v c="$photo" -v b="$1" 'BEGIN {
+    printf "         frames %d M: Box2D step %d M, finish photo %d M, the rest %d M; update / physics %.2f   %s\n",
+      f / 1e6, p / 1e6, c / 1e6, (f - p - c) / 1e6, (f - c) / p, b }'
+}
+
 for build in "${builds[@]}"; do
   count race "$build" --bot perfect --script "$root/race/tools/level1-timed.script"
+  shares "$build"
 done
 for build in "${builds[@]}"; do
   count frame "$build" --frames 1
