@@ -151,9 +151,18 @@ BENCHMARK_CAPTURE(BM_RaceFrameUpdate, level1, kLevel1)->MeasureProcessCPUTime()-
 BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, level1, kLevel1)->MeasureProcessCPUTime()->Apply(framesCompared);
 BENCHMARK_CAPTURE(BM_RaceFrameUpdate, death, kDeath)->MeasureProcessCPUTime()->Apply(framesCompared);
 BENCHMARK_CAPTURE(BM_RaceFrameBarePhysics, death, kDeath)->MeasureProcessCPUTime()->Apply(framesCompared);
-BENCHMARK_CAPTURE(BM_WholeRaceDrawn, level1, kLevel1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag, kDrag)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag_ghost, kDrag, true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, level1, kLevel1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag, kDrag)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeRaceDrawn, drag_ghost, kDrag, true)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_WholeRaceWarm, level1, kLevel1)->MeasureProcessCPUTime()->Apply(tenTimes);
 BENCHMARK_CAPTURE(BM_WholeRaceCold, level1, kLevel1)->MeasureProcessCPUTime()->Apply(tenTimes);
 BENCHMARK_CAPTURE(BM_WholeRaceWarm, death, kDeath)->MeasureProcessCPUTime()->Apply(tenTimes);

@@ -51,7 +51,10 @@ void BM_Warm(benchmark::State& state, const char* scene) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Cold, powerups, "powerups")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_Cold, powerups, "powerups")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK_CAPTURE(BM_Cold, menu, "menu")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_Warm, powerups, "powerups")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Warm, menu, "menu")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

@@ -146,8 +146,8 @@ void App::openVideo() {
         if (!window_) std::cerr << "app: no window: " << SDL_GetError() << "\n";
         // Presented with the display's refresh where the renderer offers it: no frame is shown
         // half drawn, and a present waits instead of spinning.
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (SDL_Surface* icon = IMG_Load((config_.assetDir / "icon.png").string().c_str())) {
             SDL_SetWindowIcon(window_, icon);

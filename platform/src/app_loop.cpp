@@ -219,8 +219,8 @@ void App::reportFrameTimes() {
         return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
     };
     std::cout << "frame times: " << times.size() << " frames, mean " << total / static_cast<double>(times.size())
-              << " ms, median " << at(0.5) << " ms, 95th " << at(0.95) << " ms, 99th " << at(0.99) << " ms, max " << times.back() << " ms; "
-              << framesDrawn_ << " of " << loopFrames_ << " frames drawn" << std::endl;
+              << " ms, median " << at(0.5) << " ms, 95th " << at(0.95) << " ms, 99th " << at(0.99) << " ms, max "
+              << times.back() << " ms; " << framesDrawn_ << " of " << loopFrames_ << " frames drawn" << std::endl;
 }
 
 int App::run() {

@@ -19,8 +19,8 @@ SDL_Event windowEvent(Uint8 event) {
 struct AwayCase {
     const char* name;
     std::vector<Uint8> events;
-    bool away;          // outside a race: only what would stop a phone app
-    bool awayInARace;   // where another window taking the focus counts too
+    bool away;         // outside a race: only what would stop a phone app
+    bool awayInARace;  // where another window taking the focus counts too
     friend void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -48,20 +48,23 @@ TEST_P(AwayFromThePlayer, InARaceTheFocusCountsToo) {
 INSTANTIATE_TEST_SUITE_P(
     WindowEvents, AwayFromThePlayer,
     ::testing::Values(AwayCase{"FocusLost", {SDL_WINDOWEVENT_FOCUS_LOST}, false, true},
-                      AwayCase{"FocusRegained", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false,
-                               false},
+                      AwayCase{
+                          "FocusRegained", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false, false},
                       AwayCase{"Minimised", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}, true, true},
                       AwayCase{"FocusBackWhileStillMinimised",
                                {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
-                               true, true},
+                               true,
+                               true},
                       AwayCase{"RestoredAndFocused",
                                {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
                                 SDL_WINDOWEVENT_FOCUS_GAINED},
-                               false, false},
+                               false,
+                               false},
                       AwayCase{"TabHidden", {SDL_WINDOWEVENT_HIDDEN}, true, true},
                       AwayCase{"TabShownAgain", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, false, false},
                       AwayCase{"ShownWhileStillUnfocused",
-                               {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN}, false,
+                               {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN},
+                               false,
                                true},
                       AwayCase{"MovedOrResized", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_RESIZED}, false, false}),
     [](const auto& test) { return std::string(test.param.name); });

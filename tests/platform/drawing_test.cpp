@@ -78,30 +78,30 @@ TEST_P(DrawnOnChange, DrawsOnlyWhatShowsSomethingNew) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, DrawnOnChange,
-    ::testing::Values(
-        ChangeCase{"Nothing", [](WindowTest&) {}, 0},
-        ChangeCase{"Moved", [](WindowTest& w) { w.box->x += 1; }, 1},
-        ChangeCase{"Recoloured", [](WindowTest& w) { w.box->fill = platform::kBlack; }, 1},
-        ChangeCase{"NewText", [](WindowTest& w) { w.label->setText("moved"); }, 1},
-        ChangeCase{"SameText", [](WindowTest& w) { w.label->setText("still"); }, 0},
-        ChangeCase{"HiddenObjectMoved", [](WindowTest& w) { w.hidden->x += 5; }, 0},
-        ChangeCase{"Shown", [](WindowTest& w) { w.hidden->visible = true; }, 1},
-        ChangeCase{"Removed", [](WindowTest& w) { w.box->removeSelf(); }, 1},
-        ChangeCase{"Background", [](WindowTest& w) { w.app->setBackground(platform::kWhite); }, 1},
-        ChangeCase{"Exposed", [](WindowTest& w) { w.app->handleEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED)); }, 1},
-        ChangeCase{"ExposedWhileMinimised",
-                   [](WindowTest& w) {
-                       w.app->handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
-                       w.app->handleEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED));
-                   },
-                   1},
-        ChangeCase{"Tweened", [](WindowTest& w) { w.tween = w.app->tweens().to(w.box, slide(1000)); }, 5},
-        ChangeCase{"TweenedWhileTheClockIsHeld",
-                   [](WindowTest& w) {
-                       w.hold = w.app->holdClock();
-                       w.tween = w.app->tweens().to(w.box, slide(1000));
-                   },
-                   0}),
+    ::testing::Values(ChangeCase{"Nothing", [](WindowTest&) {}, 0},
+                      ChangeCase{"Moved", [](WindowTest& w) { w.box->x += 1; }, 1},
+                      ChangeCase{"Recoloured", [](WindowTest& w) { w.box->fill = platform::kBlack; }, 1},
+                      ChangeCase{"NewText", [](WindowTest& w) { w.label->setText("moved"); }, 1},
+                      ChangeCase{"SameText", [](WindowTest& w) { w.label->setText("still"); }, 0},
+                      ChangeCase{"HiddenObjectMoved", [](WindowTest& w) { w.hidden->x += 5; }, 0},
+                      ChangeCase{"Shown", [](WindowTest& w) { w.hidden->visible = true; }, 1},
+                      ChangeCase{"Removed", [](WindowTest& w) { w.box->removeSelf(); }, 1},
+                      ChangeCase{"Background", [](WindowTest& w) { w.app->setBackground(platform::kWhite); }, 1},
+                      ChangeCase{"Exposed",
+                                 [](WindowTest& w) { w.app->handleEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED)); }, 1},
+                      ChangeCase{"ExposedWhileMinimised",
+                                 [](WindowTest& w) {
+                                     w.app->handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+                                     w.app->handleEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+                                 },
+                                 1},
+                      ChangeCase{"Tweened", [](WindowTest& w) { w.tween = w.app->tweens().to(w.box, slide(1000)); }, 5},
+                      ChangeCase{"TweenedWhileTheClockIsHeld",
+                                 [](WindowTest& w) {
+                                     w.hold = w.app->holdClock();
+                                     w.tween = w.app->tweens().to(w.box, slide(1000));
+                                 },
+                                 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WindowTest, StandsStillOnlyWhileNothingRunsByTheFrame) {

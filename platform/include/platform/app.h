@@ -223,7 +223,7 @@ private:
     std::uint64_t shownHash_ = 0;  // the appearance of the last frame drawn
     bool repaint_ = true;          // the window's pixels are lost (exposed, resized, new)
     bool lastFrameStill_ = false;  // the last frame changed nothing and nothing animates
-    double nextFrameMs_ = 0;  // when the windowed loop runs its next frame, by SDL's ticks
+    double nextFrameMs_ = 0;       // when the windowed loop runs its next frame, by SDL's ticks
     std::vector<double> frameTimesMs_;
     Color background_ = kBlack;
     bool idleTimer_ = true;

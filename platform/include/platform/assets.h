@@ -39,7 +39,7 @@ class PictureDecoder;
 
 // When a PNG file of the asset folder decodes.
 enum class Decoding {
-    ahead,    // on another thread from the moment it is asked for, while the scene goes on building
+    ahead,     // on another thread from the moment it is asked for, while the scene goes on building
     whenDrawn  // on the drawing thread the first time it is drawn: a picture never drawn never is
 };
 
