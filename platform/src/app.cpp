@@ -390,7 +390,7 @@ void App::drawIfChanged() {
 }
 
 bool App::standsStill() const {
-    if (!lastFrameStill_) return false;
+    if (!lastFrameStill_ || repaint_) return false;
     if (inBackground() || clockHeld()) return true;
     return tweens_.active() == 0 && scheduler_.frameCallbacks() == 0 && !scenes_->switching();
 }

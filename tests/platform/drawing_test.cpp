@@ -116,6 +116,10 @@ TEST_F(WindowTest, StandsStillOnlyWhileNothingRunsByTheFrame) {
     }
     app->advanceFrames(1);
     EXPECT_TRUE(app->standsStill());
+    app->handleEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+    EXPECT_FALSE(app->standsStill()) << "an exposed window is painted before the loop sleeps";
+    app->advanceFrames(2);
+    EXPECT_TRUE(app->standsStill());
     auto perFrame = app->scheduler().onFrame([] {});
     EXPECT_FALSE(app->standsStill());
 }
