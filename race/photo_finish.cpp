@@ -77,12 +77,26 @@ void PhotoFinish::show(platform::App& app, platform::Group& view) {
         display_->visible = true;
         display_->toFront();
     }
-    saveButton_->onRelease = [this, &app](const platform::TouchEvent&) {
+    saveButton_->onRelease = [this, &app, &view](const platform::TouchEvent&) {
         if (saved_ || !picture_) return;
-        saved_ = true;
-        app.saveToPictures(*picture_, "quorvane-finish");
+        saved_ = app.saveToPictures(*picture_, "quorvane-finish").has_value();
+        showSaveStatus(view);
     };
     view.insert(saveButton_);
+}
+
+// Under the save button; a failed save may be tried again.
+void PhotoFinish::showSaveStatus(platform::Group& view) {
+    if (!status_) {
+        status_ = runtime_.newText("", kMainFont, 11);
+        status_->name = "photostatus";
+        status_->setAlign(platform::TextAlign::right);
+        status_->anchorX = 1;
+        status_->setPosition(472, 126);
+        view.insert(status_);
+    }
+    status_->setText(saved_ ? "Photo saved" : "Photo could not be saved");
+    status_->fill = saved_ ? platform::kBlack : kDarkRed;
 }
 
 }  // namespace quorvane

@@ -26,6 +26,8 @@ public:
     bool saved() const { return saved_; }
 
 private:
+    void showSaveStatus(platform::Group& view);
+
     const platform::Runtime& runtime_;
     std::shared_ptr<platform::Image> frame_;
     std::shared_ptr<platform::Text> caption_;
@@ -33,6 +35,7 @@ private:
     std::shared_ptr<platform::Image> fullSize_;
     std::shared_ptr<platform::Group> display_;
     std::shared_ptr<platform::ImageButton> saveButton_;
+    std::shared_ptr<platform::Text> status_;
     bool saved_ = false;
 };
 

@@ -1,20 +1,36 @@
 #include "core/ui/fit_text.h"
 
 #include <algorithm>
+#include <iostream>
+#include <string>
 
 namespace quorvane {
 namespace {
 
 constexpr float kSmallest = 1;
 constexpr float kStep = 0.5f;  // text renders at two pixels a unit: half a unit is one font pixel
+// Far beyond any text a screen of the game shows: a longer one comes from a damaged file.
+constexpr std::size_t kLongestText = 1000;
 
 bool fits(const platform::Text& text, float width, float height) {
     return text.width() <= width && (height <= 0 || text.height() <= height);
 }
 
+// Cuts a text beyond kLongestText bytes at a letter's start, with one line on the console.
+void cutToSaneLength(platform::Text& text) {
+    const std::string& whole = text.text();
+    if (whole.size() <= kLongestText) return;
+    std::size_t end = kLongestText;
+    while (end > 0 && (static_cast<unsigned char>(whole[end]) & 0xC0) == 0x80) --end;  // inside a letter
+    std::cerr << "text: a text of " << whole.size() << " bytes cut to " << end << ": " << whole.substr(0, 40)
+              << "...\n";
+    text.setText(whole.substr(0, end) + "...");
+}
+
 }  // namespace
 
 void fitText(platform::Text& text, float size, float width, float height) {
+    cutToSaneLength(text);
     text.setScale(1);
     text.setFontSize(size);
     while (!fits(text, width, height) && text.fontSize() > kSmallest) {

@@ -1,6 +1,7 @@
 #include <platform/app.h>
 
 #include "browser.h"
+#include "png_bytes.h"
 
 #include <platform/json_store.h>
 #include <platform/random.h>
@@ -74,7 +75,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     overlayLayer_ = layer(*stage_, "overlays");
     coverLayer_ = layer(*stage_, "cover");
     systemLayer_ = layer(*stage_, "system");
-    focus_ = std::make_unique<FocusNavigator>(*stage_, *systemLayer_);
+    focus_ = std::make_unique<FocusNavigator>(*stage_, *systemLayer_, touches_);
     // Headless, most pictures are never drawn: only screenshots and captures draw.
     textures_ = std::make_unique<TextureLibrary>(renderer_, config_.assetDir,
                                                  config_.headless ? Decoding::whenDrawn : Decoding::ahead);
@@ -217,6 +218,14 @@ Subscription App::addKeyListener(std::function<bool(const KeyEvent&)> listener) 
 }
 
 void App::deliverKey(const KeyEvent& key) {
+    // A release belongs to the screen its press began on; after a new screen it goes nowhere.
+    // A release without a press seen (held as the app started) goes on as before.
+    if (key.phase == KeyPhase::down) {
+        keyPresses_[key.name] = touches_.screenGeneration();
+    } else if (const auto press = keyPresses_.extract(key.name);
+               press && press.mapped() != touches_.screenGeneration()) {
+        return;
+    }
     std::erase_if(keyListeners_, [](const KeyListener& l) { return l.slot->cancelled; });
     auto listeners = keyListeners_;
     for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
@@ -340,15 +349,19 @@ void App::handleEvent(const SDL_Event& e) {
             const KeyPhase phase = e.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up;
             if (code == SDL_SCANCODE_F11 && phase == KeyPhase::down) toggleFullscreen();
             if (e.key.repeat) break;
-            std::string name = SDL_GetScancodeName(code);
-            if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) name = "back";
-            if (code == SDL_SCANCODE_MENU || code == SDL_SCANCODE_APPLICATION || code == SDL_SCANCODE_F1) name = "menu";
-            deliverKey({name, phase, ageOf(e.common.timestamp)});
+            deliverKey({keyNameOf(code), phase, ageOf(e.common.timestamp)});
             break;
         }
         default:
             break;
     }
+}
+
+std::string App::keyNameOf(int scancode) {
+    const auto code = static_cast<SDL_Scancode>(scancode);
+    if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) return "back";
+    if (code == SDL_SCANCODE_MENU || code == SDL_SCANCODE_APPLICATION || code == SDL_SCANCODE_F1) return "menu";
+    return SDL_GetScancodeName(code);
 }
 
 void App::pollEvents() {
@@ -456,20 +469,23 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdro
 
 std::optional<std::filesystem::path> App::saveToPictures(const Texture& picture, const std::string& baseName) {
     if (!picture.surface) return std::nullopt;
-    std::error_code ec;
-    const auto dir = config_.dataDir / "pictures";
-    std::filesystem::create_directories(dir, ec);
-    for (int n = 1; n < 10000; ++n) {
-        const auto file = dir / (baseName + "-" + std::to_string(n) + ".png");
-        if (std::filesystem::exists(file)) continue;
-        if (IMG_SavePNG(picture.surface, file.string().c_str()) != 0) {
-            std::cerr << "pictures: cannot save " << file.string() << ": " << IMG_GetError() << "\n";
-            return std::nullopt;
-        }
-        browser::syncDataFolder();
-        browser::offerDownload(file);
-        return file;
+    const auto png = pngBytes(picture.surface);
+    if (!png) {
+        std::cerr << "pictures: cannot encode " << baseName << ": " << IMG_GetError() << "\n";
+        return std::nullopt;
     }
+    // Written as the record is: whole or not at all, whatever fails or kills the write.
+    const JsonStore pictures(config_.dataDir / "pictures");
+    pictures.removeLeftovers();
+    for (int n = 1; n < 10000; ++n) {
+        const std::string name = baseName + "-" + std::to_string(n) + ".png";
+        std::error_code ec;
+        if (std::filesystem::exists(pictures.pathOf(name), ec)) continue;
+        if (!pictures.saveBytes(name, *png)) return std::nullopt;  // the store has said why
+        browser::offerDownload(pictures.pathOf(name));
+        return pictures.pathOf(name);
+    }
+    std::cerr << "pictures: no free name for " << baseName << "\n";
     return std::nullopt;
 }
 

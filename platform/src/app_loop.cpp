@@ -44,6 +44,17 @@ bool toInteger(const std::string& text, T& out) {
 
 }  // namespace
 
+// SDL looks names up in any case ("space" is Space); a script names a key exactly as it arrives.
+std::optional<std::string> App::scriptKey(const std::vector<std::string>& words) {
+    if (words.size() < 2) return std::nullopt;
+    std::string name = words[1];
+    for (std::size_t i = 2; i < words.size(); ++i) name += " " + words[i];
+    if (name == "back" || name == "menu" || isPadButtonName(name)) return name;
+    const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+    if (code == SDL_SCANCODE_UNKNOWN || name != SDL_GetScancodeName(code)) return std::nullopt;
+    return keyNameOf(code);
+}
+
 AppConfig parseAppOptions(int argc, char** argv, std::vector<std::string>& rest, std::string& error) {
     AppConfig config;
     for (int i = 1; i < argc; ++i) {
@@ -117,9 +128,9 @@ bool App::runScriptStep() {
                                             : TouchPhase::ended,
                         a, b);
             scriptWaitUntilFrame_ = loopFrames_ + 1;
-        } else if (command == "key" && w.size() == 2) {
-            injectKey(w[1], KeyPhase::down);
-            pendingRelease_.key = w[1];
+        } else if (const auto key = command == "key" ? scriptKey(w) : std::nullopt) {
+            injectKey(*key, KeyPhase::down);
+            pendingRelease_.key = *key;
             scriptWaitUntilFrame_ = loopFrames_ + 1;
         } else if (command == "shot" && w.size() == 2) {
             std::cout << (screenshot(w[1]) ? "shot: " : "shot failed: ") << w[1] << std::endl;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 
@@ -40,6 +41,11 @@ const char* padButtonName(Uint8 button) {
 }
 
 }  // namespace
+
+bool App::isPadButtonName(const std::string& name) {
+    return std::any_of(kPadButtonNames.begin(), kPadButtonNames.end(),
+                       [&name](const PadButtonName& entry) { return name == entry.name; });
+}
 
 // Pads come and go while the game runs; SDL also announces the ones present at start.
 void App::handlePadEvent(const SDL_Event& e) {

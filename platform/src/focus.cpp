@@ -53,15 +53,19 @@ std::shared_ptr<Rect> ringLine(Color colour, float width) {
     return line;
 }
 
+TouchEvent keyTouchOf(const ImageButton& button, TouchPhase phase, double ageMs = 0) {
+    const Vec2 c = boundsOf(button).centre();
+    return {kKeyTouchId, phase, c.x, c.y, c.x, c.y, ageMs};
+}
+
 }  // namespace
 
 void touchAtCentre(ImageButton& button, TouchPhase phase, double ageMs) {
-    if (!button.onTouch) return;
-    const Vec2 c = boundsOf(button).centre();
-    button.onTouch({kKeyTouchId, phase, c.x, c.y, c.x, c.y, ageMs});
+    if (button.onTouch) button.onTouch(keyTouchOf(button, phase, ageMs));
 }
 
-FocusNavigator::FocusNavigator(Group& stage, Group& ringLayer) : stage_(stage), ring_(std::make_shared<Group>()) {
+FocusNavigator::FocusNavigator(Group& stage, Group& ringLayer, TouchRouter& touches)
+    : stage_(stage), touches_(touches), ring_(std::make_shared<Group>()) {
     ring_->name = "focusring";
     ring_->visible = false;
     ring_->insert(ringLine(Color::rgb255(40, 24, 8), kRingWidth));
@@ -175,13 +179,13 @@ void FocusNavigator::press(KeyPhase phase) {
         auto target = focused();
         if (!target) return;
         pressed_ = target;
-        touchAtCentre(*target, TouchPhase::began);
+        touches_.beginHeld(keyTouchOf(*target, TouchPhase::began), target);
         return;
     }
-    if (auto target = pressed_.lock()) {
-        pressed_.reset();
-        touchAtCentre(*target, TouchPhase::ended);
-    }
+    const auto target = pressed_.lock();
+    pressed_.reset();
+    // Cancelled with the screen it began on, the touch is no longer the button's.
+    if (target && touches_.focus(kKeyTouchId) == target) touches_.dispatch(keyTouchOf(*target, TouchPhase::ended));
 }
 
 void FocusNavigator::focusOn(const std::shared_ptr<ImageButton>& button) {

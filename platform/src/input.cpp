@@ -1,5 +1,7 @@
 #include <platform/input.h>
 
+#include <algorithm>
+
 namespace platform {
 
 void TouchRouter::setFocus(int touchId, const std::shared_ptr<DisplayObject>& object) {
@@ -22,30 +24,42 @@ void TouchRouter::transferFocus(const TouchEvent& event, const std::shared_ptr<D
     }
 }
 
+bool TouchRouter::fingerDown() const {
+    return std::any_of(active_.begin(), active_.end(), [](const auto& touch) { return !touch.second.held; });
+}
+
 void TouchRouter::dispatch(TouchEvent event) {
     if (event.phase == TouchPhase::began) {
-        if (!multitouch_ && !active_.empty()) return;
+        if (!multitouch_ && fingerDown()) return;
         active_[event.id] = {event.x, event.y, {}};
     }
     auto it = active_.find(event.id);
-    if (it == active_.end()) return;  // the rest of a touch that was never let in
+    if (it == active_.end()) return;  // the rest of a touch that was never let in, or cancelled
     event.xStart = it->second.xStart;
     event.yStart = it->second.yStart;
-    const bool last = event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled;
+    auto target = it->second.focus.lock();
+    // A last phase forgets the touch first: what it sets off may cancel every touch (a new
+    // screen), and this one has ended already.
+    if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) active_.erase(it);
 
-    if (auto target = it->second.focus.lock()) {
+    if (target) {
         if (target->onTouch) target->onTouch(event);
-    } else {
-        std::vector<std::shared_ptr<DisplayObject>> hits;
-        root_.collectHits({event.x, event.y}, hits);
-        for (const auto& hit : hits) {
-            if (hit->isShown() && hit->onTouch && hit->onTouch(event)) break;
-        }
+        return;
     }
-    if (last) active_.erase(event.id);
+    std::vector<std::shared_ptr<DisplayObject>> hits;
+    root_.collectHits({event.x, event.y}, hits);
+    for (const auto& hit : hits) {
+        if (hit->isShown() && hit->onTouch && hit->onTouch(event)) break;
+    }
+}
+
+void TouchRouter::beginHeld(const TouchEvent& event, const std::shared_ptr<DisplayObject>& target) {
+    active_[event.id] = {event.x, event.y, target, true};
+    if (target->onTouch) target->onTouch(event);
 }
 
 void TouchRouter::cancelAll() {
+    ++generation_;
     auto touches = std::move(active_);
     active_.clear();
     for (auto& [id, touch] : touches) {

@@ -143,6 +143,7 @@ void SceneManager::showOverlay(const std::string& name, OverlayOptions options) 
         return;
     }
     dropOverlay();
+    runtime_.touches.cancelAll();  // what the scene below holds ends under the overlay
     overlay_ = factories_.at(name)();
     overlay_->name_ = name;
     overlay_->parent_ = current();
@@ -172,6 +173,7 @@ void SceneManager::showOverlay(const std::string& name, OverlayOptions options) 
 void SceneManager::hideOverlay(double fadeMs) {
     if (!overlay_) return;
     Scene* closing = overlay_.get();
+    runtime_.touches.cancelAll();
     hideScene(*closing, Phase::will);
     TweenDef fade;
     fade.timeMs = std::max(fadeMs, 0.0);
@@ -185,6 +187,7 @@ void SceneManager::hideOverlay(double fadeMs) {
 void SceneManager::dropOverlay() {
     if (!overlay_) return;
     auto closing = std::move(overlay_);
+    runtime_.touches.cancelAll();
     overlayFade_.cancel();
     closing->untilHide().clear();
     closing->hide(Phase::did);

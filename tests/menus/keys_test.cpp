@@ -108,5 +108,25 @@ TEST_F(MenuKeys, LevelSelectStripFollowsTheFocusBackToTheFirstArea) {
     EXPECT_EQ(app->scenes().currentName(), "level1");
 }
 
+// Enter held on a level, Escape back to the menu (which removes level select), then Enter let
+// go: the release belonged to the level select that went and starts nothing.
+TEST_F(MenuKeys, AKeyLetGoAfterItsScreenWentStartsNothing) {
+    bootWith(everyAreaOpen());
+    goTo("levelselect");
+    ms(2500);
+    press("Left");
+    ASSERT_TRUE(focusedName().starts_with("level.")) << focusedName();
+    app->injectKey("Return", platform::KeyPhase::down);
+    frames(1);
+    press("back");
+    ms(1000);
+    ASSERT_EQ(app->scenes().currentName(), "menu");
+    ASSERT_EQ(app->scenes().find("levelselect"), nullptr);
+    app->injectKey("Return", platform::KeyPhase::up);
+    ms(1000);
+    EXPECT_EQ(app->scenes().currentName(), "menu");
+    EXPECT_EQ(globals().levelselected, 0);
+}
+
 }  // namespace
 }  // namespace quorvane_test

@@ -1,6 +1,8 @@
 #include "headless_app.h"
 
+#include <platform/focus.h>
 #include <platform/scene.h>
+#include <platform/widgets.h>
 
 #include <string>
 #include <vector>
@@ -141,6 +143,72 @@ TEST_F(SceneTest, SwitchingAwayDropsAnOpenOverlay) {
     frames(1);
     EXPECT_EQ(app->scenes().overlay(), nullptr);
     EXPECT_EQ(app->scenes().currentName(), "b");
+}
+
+// A press by key or finger, then a new screen before its release: the release goes nowhere,
+// and the button pressed does not stay pressed under an overlay.
+TEST_F(SceneTest, AReleaseThatOutlivesTheScreenOfItsPressGoesNowhere) {
+    enum class Change { switchScene, showOverlay, closeOverlay };
+    struct Case {
+        const char* name;
+        bool byKey;
+        Change change;
+    };
+    const Case cases[] = {
+        {"key, then another scene", true, Change::switchScene},
+        {"finger, then another scene", false, Change::switchScene},
+        {"key, then an overlay", true, Change::showOverlay},
+        {"finger, then an overlay", false, Change::showOverlay},
+        {"key on the overlay, then it closes", true, Change::closeOverlay},
+        {"finger on the overlay, then it closes", false, Change::closeOverlay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // a fresh app each time
+        SetUp();
+        app->scenes().gotoScene("a");
+        frames(1);
+        if (c.change == Change::closeOverlay) {
+            app->scenes().showOverlay("sureBuy", {});
+            frames(1);
+        }
+        platform::Scene* owner = c.change == Change::closeOverlay ? app->scenes().overlay() : scene("a");
+        int releases = 0;
+        platform::ImageButtonDef look{"", "", 60, 40, {}, [&](const platform::TouchEvent&) { ++releases; }, {}};
+        auto button = std::make_shared<platform::ImageButton>(app->runtime(), look);
+        button->setPosition(240, 160);
+        owner->view().insert(button);
+        auto& focus = app->focus();
+        if (c.byKey) {
+            focus.show();
+            focus.focusOn(button);
+            focus.press(platform::KeyPhase::down);
+        } else {
+            app->injectTouch(platform::TouchPhase::began, 240, 160);
+        }
+        ASSERT_TRUE(button->pressed());
+        switch (c.change) {
+            case Change::switchScene:
+                app->scenes().gotoScene("b");
+                frames(1);
+                break;
+            case Change::showOverlay:
+                app->scenes().showOverlay("sureBuy", {});
+                break;
+            case Change::closeOverlay:
+                app->scenes().hideOverlay();
+                break;
+        }
+        frames(1);
+        EXPECT_FALSE(button->pressed());
+        if (c.byKey) {
+            focus.press(platform::KeyPhase::up);
+        } else {
+            app->injectTouch(platform::TouchPhase::ended, 240, 160);
+        }
+        frames(1);
+        EXPECT_EQ(releases, 0);
+    }
 }
 
 }  // namespace

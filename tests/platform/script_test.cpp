@@ -45,6 +45,46 @@ TEST(Script, PlaysTouchesKeysAndWaitsOnTheVirtualClockThenShootsAndQuits) {
     EXPECT_EQ(app.clock().frame(), 35);  // nothing after quit
 }
 
+// Key names of more than one word, as they arrive from the keyboard and pads; a name that is no
+// key is a line not understood, like any other.
+TEST(Script, KeysGoByTheirNamesAsTheyArriveAndOthersAreNotUnderstood) {
+    struct Case {
+        const char* line;
+        const char* delivered;  // nothing: not understood
+    };
+    const Case cases[] = {
+        {"key Space", "Space"},           {"key pad south", "pad south"}, {"key Left Shift", "Left Shift"},
+        {"key  Left   Shift ", "Left Shift"}, {"key Escape", "back"},     {"key back", "back"},
+        {"key menu", "menu"},             {"key space", nullptr},         {"key pad southwest", nullptr},
+        {"key Left", "Left"},             {"key Left Shiftt", nullptr},   {"key", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        quorvane_test::TempDir dir;
+        const auto script = dir.path() / "input.script";
+        std::ofstream(script) << c.line << "\nwait 100\nquit\n";
+        auto config = quorvane_test::headlessConfig(dir.path());
+        config.script = script;
+        platform::App app(config);
+        std::vector<std::string> keys;
+        auto listener = app.addKeyListener([&](const platform::KeyEvent& k) {
+            keys.push_back(k.name + (k.phase == platform::KeyPhase::down ? " down" : " up"));
+            return true;
+        });
+        ::testing::internal::CaptureStderr();
+        app.run();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (c.delivered) {
+            const std::string name = c.delivered;
+            EXPECT_EQ(keys, (std::vector<std::string>{name + " down", name + " up"}));
+            EXPECT_EQ(err.find("not understood"), std::string::npos) << err;
+        } else {
+            EXPECT_TRUE(keys.empty());
+            EXPECT_NE(err.find("line 1 not understood"), std::string::npos) << err;
+        }
+    }
+}
+
 // Waits count the frames the loop runs: a script still goes on while the clock stands still.
 TEST(Script, WaitsRunOutWhileTheClockStandsStillInTheBackground) {
     quorvane_test::TempDir dir;

@@ -1,5 +1,7 @@
 #include "race_fixture.h"
 
+#include "file_size_limit.h"
+
 #include "core/level_catalogue.h"
 #include "race/race_config.h"
 #include "race/result_sheet.h"
@@ -211,6 +213,23 @@ TEST_F(Finish, EveryWinAndLoseTextStaysBetweenThePhotoAndTheRewardLine) {
     }
 }
 
+// A text from a damaged level file, far beyond any the game has: cut, with one line, and still
+// fitted in its box (fitting tries sizes by rendering the whole text each time).
+TEST_F(Finish, AFarTooLongTextIsCutOnceAndStillFits) {
+    enterRace();
+    std::string text = "Bravo!! ";  // so that byte 1000 is the second of a two-byte letter
+    while (text.size() < 20000) text += "Wonderful, \xC3\xA9 ";
+    ::testing::internal::CaptureStderr();
+    quorvane::ResultSheet sheet = quorvane::makeResultSheet(app->runtime(), text, "", {});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    const std::string& shown = sheet.winText->text();
+    EXPECT_EQ(shown.size(), 999u + 3);
+    EXPECT_TRUE(shown.ends_with("..."));
+    EXPECT_TRUE(text.starts_with(shown.substr(0, shown.size() - 3))) << "cut at a letter's start";
+    EXPECT_LE(sheet.winText->height() * sheet.winText->yScale, 58.5f);
+}
+
 TEST_F(Finish, PhotoShowsASecondLaterAndIsSavedOnce) {
     enterRace();
     finishWith(-5000);
@@ -224,6 +243,26 @@ TEST_F(Finish, PhotoShowsASecondLaterAndIsSavedOnce) {
     const auto pictures = data.path() / "pictures";
     ASSERT_TRUE(std::filesystem::exists(pictures));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(find<platform::Text>("photostatus")->text(), "Photo saved");
+}
+
+// On a full disk no picture is left, not even an empty or partial one; the sheet says so, and
+// the button tries again once there is room.
+TEST_F(Finish, APhotoThatCannotBeWrittenLeavesNoFileAndSaysSo) {
+    enterRace();
+    finishWith(-5000);
+    untilPhoto();
+    const auto pictures = data.path() / "pictures";
+    {
+        FileSizeLimit full(1000);
+        tap(450, 105);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(pictures));
+    EXPECT_EQ(find<platform::Text>("photostatus")->text(), "Photo could not be saved");
+    EXPECT_TRUE(find("photostatus")->isShown());
+    tap(450, 105);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(find<platform::Text>("photostatus")->text(), "Photo saved");
 }
 
 TEST_F(Finish, LeavingEndsEveryCallbackAndDropsTheWorld) {

@@ -174,6 +174,11 @@ private:
     double stillUntilMs() const;
     void deliverKey(const KeyEvent& key);
     double ageOf(std::uint32_t timestampMs) const;
+    // The name a key arrives by: SDL's, but the back and menu keys by what they do.
+    static std::string keyNameOf(int scancode);
+    static bool isPadButtonName(const std::string& name);
+    // The key a script's `key NAME...` presses, if the words name one as it arrives.
+    static std::optional<std::string> scriptKey(const std::vector<std::string>& words);
     bool runScriptStep();
     // One turn of the windowed loop: the frames the wall clock has come to. `wait`: sleep until
     // the next is due (the desktop's own loop); the browser calls a turn at each animation frame.
@@ -207,6 +212,7 @@ private:
         std::function<bool(const KeyEvent&)> fn;
     };
     std::vector<KeyListener> keyListeners_;
+    std::map<std::string, std::uint64_t> keyPresses_;  // held keys: the screen generation of each press
     struct BackgroundListener {
         std::shared_ptr<detail::Slot> slot;
         std::function<void(bool)> fn;

@@ -19,8 +19,9 @@ void touchAtCentre(ImageButton& button, TouchPhase phase, double ageMs = 0);
 // brings a button inside a scroll view into view. A touch hides it; the next key shows it again.
 class FocusNavigator {
 public:
-    // `stage` is searched for buttons; the ring is drawn into `ringLayer`.
-    FocusNavigator(Group& stage, Group& ringLayer);
+    // `stage` is searched for buttons; the ring is drawn into `ringLayer`. A press is a touch
+    // of `touches`, so that a new screen cancels it like a finger's.
+    FocusNavigator(Group& stage, Group& ringLayer, TouchRouter& touches);
 
     bool shown() const { return shown_; }
     void hide();
@@ -28,7 +29,8 @@ public:
     bool show();
     // The first key only shows the focus; later ones move it.
     void move(FocusDirection direction);
-    // Down presses the focused button, up releases it: one touch without a finger.
+    // Down presses the focused button, up releases it: one touch without a finger. A release
+    // after the screen changed goes nowhere.
     void press(KeyPhase phase);
 
     std::shared_ptr<ImageButton> focused() const;
@@ -46,6 +48,7 @@ private:
     void placeRing();
 
     Group& stage_;
+    TouchRouter& touches_;
     std::shared_ptr<Group> ring_;
     std::weak_ptr<ImageButton> focused_;
     std::weak_ptr<ImageButton> pressed_;

@@ -2,6 +2,7 @@
 
 #include <platform/display.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,16 +44,26 @@ public:
     void transferFocus(const TouchEvent& event, const std::shared_ptr<DisplayObject>& to);
 
     void dispatch(TouchEvent event);
-    // Ends every touch in progress, as when a scene goes away under the finger.
+    // Begins a touch held by `target` from the start, without a look for what is under it: a
+    // key pressing a button. Fingers are let in beside it.
+    void beginHeld(const TouchEvent& event, const std::shared_ptr<DisplayObject>& target);
+    // Ends every touch in progress, as when a screen goes away under the finger: the rest of
+    // each goes nowhere.
     void cancelAll();
+    // Counts the calls of cancelAll: a press of a key remembers it, and its release counts only
+    // on the screen the press began on.
+    std::uint64_t screenGeneration() const { return generation_; }
 
 private:
     struct Active {
         float xStart = 0, yStart = 0;
         std::weak_ptr<DisplayObject> focus;
+        bool held = false;  // begun by beginHeld
     };
+    bool fingerDown() const;
     Group& root_;
     bool multitouch_ = false;
+    std::uint64_t generation_ = 0;
     std::map<int, Active> active_;
 };
 
