@@ -1,7 +1,8 @@
 #include "bingo/bingo_scene.h"
 
-#include "core/ui/fit_text.h"
+#include "core/saturating.h"
 #include "core/scene_names.h"
+#include "core/ui/fit_text.h"
 
 #include <platform/tween.h>
 
@@ -103,7 +104,7 @@ void BingoScene::bingorepeat() {
 
 void BingoScene::bingo() {
     SaveRecord& record = game_.myGameSettings;
-    record.bingoballen -= 1;
+    addSaturating(record.bingoballen, -1);  // any stored count, the smallest too
     drawUnderWay_ = true;
     if (beginsNewGame(record)) beginNewGame();
     card_.redraw(record);

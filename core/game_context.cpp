@@ -4,13 +4,15 @@
 
 namespace quorvane {
 
-void GameContext::save() {
+bool GameContext::save() {
     const bool saved = !storedRecordKept_ && app.store().save(kSettingsFile, toJson(myGameSettings));
     if (saved) {
         saveNotice_ = SaveNotice::none;
-    } else if (saveNotice_ == SaveNotice::none) {
-        saveNotice_ = SaveNotice::due;
+        return true;
     }
+    if (saveNotice_ == SaveNotice::none) saveNotice_ = SaveNotice::due;
+    saveBanner_.tell();
+    return false;
 }
 
 void GameContext::keepStoredRecordUntouched() {

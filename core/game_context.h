@@ -13,6 +13,7 @@
 
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "core/ui/save_banner.h"
 
 namespace quorvane {
 
@@ -75,19 +76,23 @@ struct Globals {
 
 class GameContext {
 public:
-    explicit GameContext(platform::App& engine, BuildSettings build = {}) : app(engine), settings(std::move(build)) {}
+    explicit GameContext(platform::App& engine, BuildSettings build = {})
+        : app(engine), settings(std::move(build)), saveBanner_(engine) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
     // Writes the whole record to "myGameSettings.json"; called right after every change. A failed
-    // write keeps the record in memory, and the player is to be told (takeSaveNotice).
-    void save();
+    // write keeps the record in memory, and the player is told: at once on the screen where it
+    // failed (once a screen), and at the next menu (takeSaveNotice). True when the record was
+    // written.
+    bool save();
     // From now on save() writes nothing and counts as failed: the stored file stays as it is, to
     // be rescued by hand.
     void keepStoredRecordUntouched();
     // True once after saving began to fail, for the screen that tells the player; false again
     // until a save has succeeded and a later one fails.
     bool takeSaveNotice();
+    bool saveBannerShown() const { return saveBanner_.shown(); }
 
     platform::App& app;
     const BuildSettings settings;
@@ -98,6 +103,7 @@ private:
     enum class SaveNotice { none, due, shown };
     SaveNotice saveNotice_ = SaveNotice::none;
     bool storedRecordKept_ = false;
+    SaveBanner saveBanner_;
 };
 
 inline constexpr const char* kSettingsFile = "myGameSettings.json";

@@ -62,6 +62,14 @@ inline WholeRange outfitEntry(std::size_t position) {
     return kAnyInt;
 }
 
+// A time of the drag race in seconds that a run can reach: above 0 (or 0, where 0 stands for
+// no time yet) and at most the time that stands for no record.
+struct RaceTime {
+    bool zeroAllowed;
+};
+inline constexpr RaceTime kRecordTime{false};
+inline constexpr RaceTime kSplitTime{true};
+
 // A field that records written before it was added lack: absent, it takes its fresh value
 // without a repair line.
 struct Optional {};
@@ -85,11 +93,11 @@ inline constexpr ListRule kRowMarks{5, markEntry};
 
 template <typename Record, typename Visit>
 void forEachField(Record& r, Visit&& visit) {
-    visit("highScore", r.highScore);
+    visit("highScore", r.highScore, kRecordTime);
     visit("soundOn", r.soundOn);
     visit("musicOn", r.musicOn);
     visit("playerName", r.playerName);
-    visit("tussenTijden", r.tussenTijden, std::size_t{4});
+    visit("tussenTijden", r.tussenTijden, std::size_t{4}, kSplitTime);
     visit("rolstoel", r.rolstoel, ListRule{6});
     visit("vrij1", r.vrij1, kFlagList);
     visit("vrij2", r.vrij2, kFlagList);

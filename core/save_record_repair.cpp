@@ -58,6 +58,16 @@ public:
         }
     }
 
+    // A time beyond a run's reach would never be beaten, or always; it counts as none.
+    void operator()(const char* name, double& value, save_fields::RaceTime rule) {
+        const double fresh = value;
+        (*this)(name, value);
+        if (!mended(name) && !reachable(value, rule)) {
+            value = fresh;
+            mend(name, json_number::shown(stored_.at(name)) + " is not a time a run can reach", fresh);
+        }
+    }
+
     void operator()(const char* name, bool& value) {
         if (const nlohmann::json* v = find(name, value)) {
             if (v->is_boolean()) {
@@ -120,14 +130,16 @@ public:
         if (const nlohmann::json* v = find(name, value)) take(name, *v, range, value);
     }
 
-    void operator()(const char* name, std::vector<double>& list, std::size_t length) {
+    void operator()(const char* name, std::vector<double>& list, std::size_t length, save_fields::RaceTime rule) {
         const nlohmann::json* v = find(name, list);
         if (!v || !hasLength(name, *v, length, list)) return;
         for (std::size_t i = 0; i < length; ++i) {
-            if (const auto d = json_number::finite((*v)[i])) {
+            const auto d = json_number::finite((*v)[i]);
+            if (d && reachable(*d, rule)) {
                 list[i] = *d;
             } else {
-                mendEntry(name, i, json_number::shown((*v)[i]) + " is not a finite number", list[i]);
+                const char* why = d ? " is not a time a run can reach" : " is not a finite number";
+                mendEntry(name, i, json_number::shown((*v)[i]) + why, list[i]);
             }
         }
     }
@@ -151,6 +163,10 @@ public:
     bool known(const std::string& key) const { return known_.contains(key); }
 
 private:
+    static bool reachable(double seconds, save_fields::RaceTime rule) {
+        return (seconds > 0 || (rule.zeroAllowed && seconds == 0)) && seconds <= kNoRecordSeconds;
+    }
+
     template <typename T>
     const nlohmann::json* find(const char* name, const T& fresh) {
         known_.insert(name);

@@ -24,14 +24,14 @@ std::string backupName(int attempt) {
            ".json";
 }
 
-// Copies the unreadable record aside; the backup's name, or nothing if no copy could be written.
-// Only a name already taken is worth another try.
+// Renames the unreadable record aside (a copy of a huge file would fill the disk); the backup's
+// name, or nothing if it could not be moved. Only a name already taken is worth another try.
 std::optional<std::string> keepAside(const platform::JsonStore& store) {
     std::string name = backupName(1);
     std::error_code error;
     for (int attempt = 2; std::filesystem::exists(store.pathOf(name), error) && attempt < 100; ++attempt)
         name = backupName(attempt);
-    if (!store.copyAside(kSettingsFile, name)) return std::nullopt;
+    if (!store.moveAside(kSettingsFile, name)) return std::nullopt;
     return name;
 }
 
@@ -74,14 +74,14 @@ void StartUp::loadSettings() {
     std::cout << "Default settings created" << std::endl;
 }
 
-// The player's file may still be rescued by hand: it is replaced only once a copy is safe.
+// The player's file may still be rescued by hand: it is replaced only once it is safe aside.
 void StartUp::keepUnreadableRecord() {
     if (const auto backup = keepAside(game_.app.store())) {
         std::cerr << "settings: " << kSettingsFile << " cannot be read; kept as " << *backup << "\n";
         return;
     }
     std::cerr << "settings: " << kSettingsFile
-              << " cannot be read nor copied aside; it is left untouched and this run is not saved\n";
+              << " cannot be read nor moved aside; it is left untouched and this run is not saved\n";
     game_.keepStoredRecordUntouched();
 }
 

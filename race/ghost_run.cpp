@@ -14,6 +14,7 @@ constexpr std::string_view kTag = "QGHR";
 constexpr std::uint16_t kVersion = 1;
 constexpr std::size_t kHeaderBytes = 4 + 2 + 2 + 8 + 4;
 constexpr std::size_t kFrameBytes = kDrawnParts.size() * 3 * 4;
+constexpr std::size_t kMaxGhostBytes = kHeaderBytes + kMaxGhostFrames * kFrameBytes;
 constexpr float kGhostAlpha = 0.5f;
 
 template <typename T>
@@ -102,12 +103,38 @@ DecodedGhost decodeGhost(std::string_view bytes) {
     return {std::move(run), {}};
 }
 
-bool saveGhost(const platform::JsonStore& store, const GhostRun& run) {
-    return store.saveBytes(kGhostFile, encodeGhost(run));
+bool stageGhost(const platform::JsonStore& store, const GhostRun& run) {
+    return store.saveBytes(kNextGhostFile, encodeGhost(run));
 }
 
+bool settleGhost(const platform::JsonStore& store, bool staged, bool recordSaved) {
+    if (!recordSaved) {
+        store.remove(kNextGhostFile);
+        return false;
+    }
+    if (staged && store.rename(kNextGhostFile, kGhostFile)) return true;
+    // The standing ghost belongs to a record that is gone; a staged one left over is put in
+    // place by the next load.
+    if (!staged) store.remove(kGhostFile);
+    return false;
+}
+
+namespace {
+
+// A ghost staged when a kill came before it was settled: in place if its record was saved.
+void settleStaged(const platform::JsonStore& store, long long recordMs) {
+    const platform::BytesResult staged = store.loadBytes(kNextGhostFile, kMaxGhostBytes);
+    if (staged.status == platform::LoadStatus::missing) return;
+    const DecodedGhost decoded = decodeGhost(staged.bytes);
+    if (decoded.run && decoded.run->recordMs == recordMs && store.rename(kNextGhostFile, kGhostFile)) return;
+    store.remove(kNextGhostFile);
+}
+
+}  // namespace
+
 std::optional<GhostRun> loadGhost(const platform::JsonStore& store, long long recordMs, std::ostream& log) {
-    const platform::BytesResult loaded = store.loadBytes(kGhostFile);
+    settleStaged(store, recordMs);
+    const platform::BytesResult loaded = store.loadBytes(kGhostFile, kMaxGhostBytes);
     if (loaded.status == platform::LoadStatus::missing) {
         log << "ghost: " << kGhostFile << " is missing; no ghost\n";
         return std::nullopt;

@@ -40,6 +40,8 @@ struct GhostRun {
 // Five minutes at 30 frames a second; a run that takes longer keeps its first five minutes.
 inline constexpr std::size_t kMaxGhostFrames = 5 * 60 * 30;
 inline constexpr const char* kGhostFile = "dragghost.bin";
+// A new record's ghost waits here until the record it belongs to is saved.
+inline constexpr const char* kNextGhostFile = "dragghost.next.bin";
 
 // A small binary file: a header with a tag, the format's version, the part count, the record
 // time and the frame count, then three little-endian floats per part and frame.
@@ -51,11 +53,21 @@ struct DecodedGhost {
 };
 DecodedGhost decodeGhost(std::string_view bytes);
 
-// Replaces the stored ghost at once; false, with the store's diagnostic, when it failed.
-bool saveGhost(const platform::JsonStore& store, const GhostRun& run);
+// A new record and its ghost are two files. The ghost is written first beside the standing
+// one, the record next, and only then does the new ghost take the old one's place; whatever
+// moment the game is killed at, the ghost of the stored record is found (loadGhost).
+//
+// Writes the new record's ghost beside the standing one; false, with the store's diagnostic,
+// when it failed.
+bool stageGhost(const platform::JsonStore& store, const GhostRun& run);
+// After the record's save: the staged ghost takes the standing one's place, or goes if the
+// record was not saved. A record saved without its ghost takes the old record's ghost away.
+// True when the new record's ghost is in place.
+bool settleGhost(const platform::JsonStore& store, bool staged, bool recordSaved);
 
-// The stored ghost of the record `recordMs`. Nothing, with one line on `log`, when the file is
-// missing, damaged, or of another record.
+// The stored ghost of the record `recordMs`, the staged one put in place first if it is that
+// record's (a kill came before it was settled), or dropped if not. Nothing, with one line on
+// `log`, when the file is missing, damaged, or of another record.
 std::optional<GhostRun> loadGhost(const platform::JsonStore& store, long long recordMs, std::ostream& log);
 
 // Records the player's run, and replays a stored one beside him.

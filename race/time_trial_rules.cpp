@@ -19,6 +19,7 @@ constexpr int kLastPrizeFromMs = 49000;
 constexpr int kLastPrize = 500;
 constexpr long long kNoDifferenceBelowMs = -200000;  // only a time against no record is that far ahead
 constexpr int kBallsPerFinish = 2;
+constexpr float kGhostNoteX = 178, kGhostNoteY = 110;  // under the "New Record!" line
 
 // In the timing wheel's group: the ghost's rear wheel this near the wheel's centre is hidden
 // behind it; the mark runs along the wheel's lower edge, below the ghost.
@@ -69,7 +70,12 @@ std::string secondsText(long long ms) {
 }
 
 long long recordMsOf(double seconds) {
+    if (!(seconds > 0 && seconds <= kNoRecordSeconds)) seconds = kNoRecordSeconds;
     return std::llround(seconds * 1000);
+}
+
+long long splitMsOf(double seconds) {
+    return std::llround(std::clamp(std::isfinite(seconds) ? seconds : 0.0, 0.0, kNoRecordSeconds) * 1000);
 }
 
 TimeTrialRules::TimeTrialRules(double highScore, const std::vector<double>& tussenTijden, GhostRider ghost)
@@ -130,7 +136,7 @@ void TimeTrialRules::raceClock(double raceMs) {
 
 void TimeTrialRules::splitPassed(int point, double splitMs) {
     if (!hasRecord()) return;
-    const long long difference = wholeMs(splitMs) - recordMsOf(recordSplits_.at(static_cast<std::size_t>(point - 1)));
+    const long long difference = wholeMs(splitMs) - splitMsOf(recordSplits_.at(static_cast<std::size_t>(point - 1)));
     splitDifference_->setText(secondsText(difference));
     const bool ahead = difference < 0;
     splitDifference_->fill = ahead ? kAhead : kBehind;
@@ -164,6 +170,15 @@ void TimeTrialRules::showDifference(RaceStage& stage, long long timeMs) {
         differenceLine_->setText("+ " + secondsText(difference));
         differenceLine_->fill = kBehind;
     }
+}
+
+// The record stands, but the next race has no ghost to chase: the player should know why.
+void TimeTrialRules::showGhostLost(RaceStage& stage) {
+    auto note = stage.game.app.runtime().newText("Ghost could not be saved", kMainFont, 11);
+    note->name = "ghostlost";
+    note->fill = kBehind;
+    note->setPosition(kGhostNoteX, kGhostNoteY);
+    stage.screen.insert(note);
 }
 
 std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times) {
@@ -205,8 +220,10 @@ std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times
         record.highScoreAssisted = stage.config.assisted;
         for (std::size_t i = 0; i < times.splitsMs.size(); ++i)
             record.tussenTijden.at(i) = static_cast<double>(wholeMs(times.splitsMs.at(i))) / 1000;
-        saveGhost(stage.game.app.store(), {timeMs, ghost_.recorded()});
-        stage.game.save();
+        const auto& store = stage.game.app.store();
+        const bool staged = stageGhost(store, {timeMs, ghost_.recorded()});
+        const bool recordSaved = stage.game.save();
+        if (!settleGhost(store, staged, recordSaved) && recordSaved) showGhostLost(stage);
     }
     return "Time: " + t + " seconds";
 }

@@ -14,7 +14,8 @@ cmake --build "$build" -j"$(nproc)" --target save_record_fuzz level_file_fuzz gh
 
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 
-# Too big for the fuzzer to grow into: 200,000 levels deep, an 8 MB name, a million entries.
+# Too big for the fuzzer to grow into: 200,000 levels deep, an 8 MB name, a million entries, and
+# for the ghost file a run 8 MB long (its format's largest is under 1 MB).
 generated() {
   local dir="$1" prefix="$2"
   mkdir -p "$dir"
@@ -22,6 +23,7 @@ generated() {
   { printf "$prefix"'{"playerName": "'; repeat x 8000000; printf '"}'; } >"$dir/long_text"
   { printf "$prefix"'{"vrij1": [0'; head -c 2000000 /dev/zero | tr '\0' '\n' | sed 's/^/,1/' | tr -d '\n'; printf ']}'; } \
     >"$dir/long_list"
+  { cat "$root/fuzz/corpus/ghost_file/start_of_a_run"; head -c 8000000 /dev/zero; } >"$dir/huge_run"
 }
 
 # Runs a fuzzer with its output in a log; on a finding shows the log's end and stops.

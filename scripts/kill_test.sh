@@ -3,6 +3,10 @@
 # (a race started every few frames), ROUNDS times (default 1000). After every kill the game starts
 # again: the record must load whole, need no repair, keep its race count, and every temporary file
 # of an interrupted save must be gone. Prints the kills, the losses and the leftovers; fails on any.
+# Then ROUNDS / 10 (at least one) rounds of a drag race record beaten: the good bot sets a record,
+# the perfect bot beats it and is killed the moment its ghost reaches the disk, or a few
+# milliseconds later, while the record is being saved. The next drag race must find the ghost of
+# the record on disk, whole.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rounds="${1:-1000}"
@@ -44,4 +48,34 @@ for round in $(seq 1 "$rounds"); do
 done
 echo "kill test: $rounds rounds, $kills kills, $lost lost, $tempFound temporary files found after kills," \
   "$left left after the next start, $before races in the record"
-[ "$lost" -eq 0 ] && [ "$left" -eq 0 ]
+
+drag() { printf 'bot %s\ngoto dragrace\nwait 60000\nquit\n' "$1" >"$work/$1.script"; }
+drag good
+drag perfect
+printf 'goto dragrace\nwait 100\nquit\n' >"$work/look.script"
+# Any ghost file put in place since the reference file was made.
+ghostWritten() {
+  for f in "$data"/dragghost*.bin; do [ "$f" -nt "$work/ref" ] && return 0; done
+  return 1
+}
+ghostRounds=$((rounds / 10 > 0 ? rounds / 10 : 1))
+ghostKills=0 ghostLost=0
+for round in $(seq 1 "$ghostRounds"); do
+  rm -rf "$data"
+  "$game" --headless --offline --seed "$round" --data-dir "$data" --script "$work/good.script" >/dev/null 2>&1
+  touch "$work/ref"
+  "$game" --headless --offline --seed "$round" --data-dir "$data" --script "$work/perfect.script" >/dev/null 2>&1 &
+  pid=$!
+  until ghostWritten || ! kill -0 "$pid" 2>/dev/null; do :; done
+  [ $((round % 2)) -eq 0 ] && sleep "0.00$((RANDOM % 10))"
+  kill -9 "$pid" 2>/dev/null && ghostKills=$((ghostKills + 1)) || true
+  wait "$pid" 2>/dev/null || true
+  out="$("$game" --headless --offline --data-dir "$data" --script "$work/look.script" 2>&1)"
+  problems="$(grep -E "^ghost: |^settings: " <<<"$out" | grep -v "temporary files" || true)"
+  if [ -n "$problems" ]; then
+    ghostLost=$((ghostLost + 1))
+    echo "ghost round $round: $(head -3 <<<"$problems")"
+  fi
+done
+echo "kill test: $ghostRounds record drag races, $ghostKills killed as the ghost was saved, $ghostLost ghosts lost"
+[ "$lost" -eq 0 ] && [ "$left" -eq 0 ] && [ "$ghostLost" -eq 0 ]

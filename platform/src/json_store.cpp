@@ -44,8 +44,6 @@ bool isPlainName(std::string_view name) {
 }
 
 std::optional<std::string> readFile(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -150,7 +148,7 @@ const std::filesystem::path& JsonStore::dataDir() const {
 }
 
 LoadResult JsonStore::load(std::string_view fileName) const {
-    BytesResult file = loadBytes(fileName);
+    BytesResult file = loadBytes(fileName, kMaxTableBytes);
     if (file.status != LoadStatus::ok) return {file.status, {}};
     const fs::path path = pathOf(fileName);
     const std::string& text = file.bytes;
@@ -177,16 +175,24 @@ bool JsonStore::save(std::string_view fileName, const nlohmann::json& table, Dur
     return saveBytes(fileName, table.dump(kIndent, ' ', false, json::error_handler_t::replace), durability);
 }
 
-BytesResult JsonStore::loadBytes(std::string_view fileName) const {
+BytesResult JsonStore::loadBytes(std::string_view fileName, std::size_t maxBytes) const {
     const fs::path path = pathOf(fileName);
     if (!isPlainName(fileName)) {
         report("refused to load", path, "not a plain file name");
         return {LoadStatus::undecodable, {}};
     }
     std::error_code error;
-    if (fs::status(path, error).type() == fs::file_type::not_found) return {LoadStatus::missing, {}};
-    auto bytes = readFile(path);
-    if (!bytes) {
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return {LoadStatus::missing, {}};
+    const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, error) : 0;
+    if (!error && size > maxBytes) {
+        report("refused to load", path,
+               std::to_string(size) + " bytes, beyond the " + std::to_string(maxBytes) + " it can hold");
+        return {LoadStatus::undecodable, {}};
+    }
+    auto bytes = fs::is_regular_file(status) && !error ? readFile(path) : std::nullopt;
+    // A file that grew since the look at its size is refused all the same.
+    if (!bytes || bytes->size() > maxBytes) {
         report("cannot read", path, "not a readable file");
         return {LoadStatus::undecodable, {}};
     }
@@ -201,17 +207,55 @@ bool JsonStore::saveBytes(std::string_view fileName, std::string_view bytes, Dur
     return writeAtomically(pathOf(fileName), bytes, true, durability == Durability::crashSafe);
 }
 
-bool JsonStore::copyAside(std::string_view fileName, std::string_view backupName) const {
+bool JsonStore::moveAside(std::string_view fileName, std::string_view backupName) const {
     if (!isPlainName(fileName) || !isPlainName(backupName)) {
-        report("refused to copy", pathOf(fileName), "not a plain file name");
+        report("refused to move", pathOf(fileName), "not a plain file name");
         return false;
     }
-    const auto text = readFile(pathOf(fileName));
-    if (!text) {
-        report("cannot read", pathOf(fileName), "missing or unreadable");
+    const fs::path from = pathOf(fileName), to = pathOf(backupName);
+    std::error_code error;
+    if (!fs::is_regular_file(from, error)) {
+        report("cannot move aside", from, "missing or not a file");
         return false;
     }
-    return writeAtomically(pathOf(backupName), *text, false);
+    if (placeWithoutReplacing(from, to) != 0) {
+        report("cannot move aside", from, lastError());
+        return false;
+    }
+    if (::access(from.c_str(), F_OK) == 0) ::unlink(from.c_str());  // placed by a hard link
+    if (!syncFolder(dataDir_)) report("cannot sync the folder of", to, lastError());
+    browser::syncDataFolder();
+    return true;
+}
+
+bool JsonStore::rename(std::string_view fileName, std::string_view target) const {
+    if (!isPlainName(fileName) || !isPlainName(target)) {
+        report("refused to rename", pathOf(fileName), "not a plain file name");
+        return false;
+    }
+    if (::rename(pathOf(fileName).c_str(), pathOf(target).c_str()) != 0) {
+        report("cannot rename", pathOf(fileName), lastError());
+        return false;
+    }
+    if (!syncFolder(dataDir_)) {
+        report("cannot sync the folder of", pathOf(target), lastError());
+        return false;
+    }
+    browser::syncDataFolder();
+    return true;
+}
+
+bool JsonStore::remove(std::string_view fileName) const {
+    if (!isPlainName(fileName)) {
+        report("refused to remove", pathOf(fileName), "not a plain file name");
+        return false;
+    }
+    if (::unlink(pathOf(fileName).c_str()) != 0 && errno != ENOENT) {
+        report("cannot remove", pathOf(fileName), lastError());
+        return false;
+    }
+    browser::syncDataFolder();
+    return true;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace quorvane_test {
 namespace {
@@ -36,6 +37,18 @@ TEST_F(BingoTest, EntryDrawsTheFirstBallAndCountsItOnceItStops) {
     EXPECT_TRUE(inFront("stillball", "rollingball"));
     EXPECT_EQ(onFile().bingoballen, 2);
     EXPECT_EQ(onFile().bingoplaats, 2);
+}
+
+// The entry draw takes a ball off whatever count is stored; the smallest stays the smallest.
+TEST_F(BingoTest, EntryWithTheSmallestCountTakesNoBallAroundToTheLargest) {
+    quorvane::SaveRecord stored;
+    stored.bingoballen = std::numeric_limits<int>::min();
+    enter(stored);
+    EXPECT_EQ(record().bingoballen, std::numeric_limits<int>::min());
+    rollToReveal();
+    EXPECT_EQ(onFile().bingoballen, std::numeric_limits<int>::min());
+    EXPECT_FALSE(shown(kPushButtonName));
+    EXPECT_TRUE(shown(kHomeButtonName));
 }
 
 TEST_F(BingoTest, FreshRecordBeginsANewGameOnAWhiteCard) {

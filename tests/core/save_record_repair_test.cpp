@@ -93,6 +93,16 @@ const RepairCase kRepairCases[] = {
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
     {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.tussenTijden[1] = 0; }, 1},
+    // A record time no run can reach would never be beaten (or always be): it is no record.
+    {"record time beyond milliseconds in 64 bits", [](auto& j) { j["highScore"] = 1e16; },
+     [](auto& r) { r.highScore = 10000; }, 1},
+    {"record time of far below 0", [](auto& j) { j["highScore"] = -1e16; }, [](auto& r) { r.highScore = 10000; }, 1},
+    {"record time of 0", [](auto& j) { j["highScore"] = 0; }, [](auto& r) { r.highScore = 10000; }, 1},
+    {"record time beyond the no-record time", [](auto& j) { j["highScore"] = 10000.5; },
+     [](auto& r) { r.highScore = 10000; }, 1},
+    {"split time beyond milliseconds in 64 bits", [](auto& j) { j["tussenTijden"][2] = 9.3e15; },
+     [](auto& r) { r.tussenTijden[2] = 0; }, 1},
+    {"split time below 0", [](auto& j) { j["tussenTijden"][0] = -0.5; }, [](auto& r) { r.tussenTijden[0] = 0; }, 1},
     {"money beyond 64 bits", [](auto& j) { j["geld"] = 1e30; },
      [](auto& r) { r.geld = std::numeric_limits<std::int64_t>::max(); }, 1},
     {"debt beyond 64 bits", [](auto& j) { j["geld"] = -1e30; },
@@ -180,6 +190,8 @@ const KeptCase kKeptCases[] = {
          r.endingSeen = true;
      }},
     {"the middle pace", [](auto& j) { j["assistPace"] = 90; }, [](auto& r) { r.assistPace = 90; }},
+    {"no record yet, and its splits", [](auto& j) { j["highScore"] = 10000, j["tussenTijden"] = {0, 0, 0, 0}; },
+     [](auto& r) { r.highScore = 10000, r.tussenTijden = {0, 0, 0, 0}; }},
 };
 
 TEST(SaveRecordRepair, LegalValuesAreKeptAsStored) {

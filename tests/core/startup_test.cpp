@@ -91,19 +91,47 @@ std::vector<std::string> filesStartingWith(const std::filesystem::path& dir, con
     return names;
 }
 
-TEST_F(StartUpTest, UnreadableRecordThatCannotBeCopiedAsideIsLeftUntouched) {
+// Set aside by a rename, the unreadable record needs no room on a full disk, however large.
+TEST_F(StartUpTest, UnreadableRecordOnAFullDiskIsMovedAsideWhole) {
     const std::string broken = "{\"geld\": 123456, \"tokens\": 4, \"pad\": \"" + std::string(600, 'x') + "\",";
     std::ofstream(file(quorvane::kSettingsFile)) << broken;
     {
-        quorvane_test::FileSizeLimit full(256);  // too small for the backup, and for gtest's output capture
+        quorvane_test::FileSizeLimit full(256);  // too small for a copy, and for the fresh record
         boot(standIns);
     }
     EXPECT_EQ(game->myGameSettings, quorvane::freshRecord());
-    record().geld = 1;
-    game->save();  // room again, but the player's file must survive the whole run
-    EXPECT_EQ(readFile(file(quorvane::kSettingsFile)), broken);
-    EXPECT_TRUE(filesStartingWith(data.path(), "myGameSettings.unreadable-").empty());
+    const auto backups = filesStartingWith(data.path(), "myGameSettings.unreadable-");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(readFile(file(backups[0])), broken);
     EXPECT_TRUE(game->takeSaveNotice());
+    record().geld = 1;
+    game->save();  // room again
+    EXPECT_EQ(nlohmann::json::parse(readFile(file(quorvane::kSettingsFile)))["geld"], 1);
+}
+
+// Saves that keep failing (a read-only folder, a full disk) are told on every screen where one
+// fails, once a screen and for a few seconds, not at each save.
+TEST_F(StartUpTest, AFailedSaveIsToldOnEachScreenWhereOneFailsOnce) {
+    boot(standIns);
+    std::filesystem::remove(file(quorvane::kSettingsFile));
+    std::filesystem::create_directories(file(quorvane::kSettingsFile) / "in the way");
+    for (const char* screen : {"menu", "shop1", "powerups", "bingo", "dragrace"}) {
+        SCOPED_TRACE(screen);
+        goTo(screen);
+        EXPECT_FALSE(game->saveBannerShown());
+        record().geld += 100;
+        EXPECT_FALSE(game->save());
+        EXPECT_TRUE(game->saveBannerShown());
+        ms(3500);
+        EXPECT_FALSE(game->saveBannerShown());
+        record().geld += 100;
+        game->save();
+        EXPECT_FALSE(game->saveBannerShown()) << "told once on this screen";
+    }
+    std::filesystem::remove_all(file(quorvane::kSettingsFile));
+    goTo("menu");
+    EXPECT_TRUE(game->save());
+    EXPECT_FALSE(game->saveBannerShown());
 }
 
 TEST_F(StartUpTest, FolderInPlaceOfTheRecordIsTriedOnceAndLeftAlone) {

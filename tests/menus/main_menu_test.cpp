@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PurseCase{"NegativeTokens", 15.5, -3, 100, "100", "Vozezoda Record:  15.5 sec.", "cookie0.png"},
                       PurseCase{"LongestValues", -1.7976931348623157e308, std::numeric_limits<int>::min(),
                                 std::numeric_limits<std::int64_t>::min(), "-9.22Qi", "", "cookie0.png"},
-                      PurseCase{"LargestValues", 1e15 + 0.125, std::numeric_limits<int>::max(),
-                                std::numeric_limits<std::int64_t>::max(), "9.22Qi", "Vozezoda Record:  1000000000000000.125 sec.",
+                      PurseCase{"LargestValues", 9999.999, std::numeric_limits<int>::max(),
+                                std::numeric_limits<std::int64_t>::max(), "9.22Qi", "Vozezoda Record:  9999.999 sec.",
                                 "cookie3.png"}),
     [](const auto& test) { return std::string(test.param.name); });
 

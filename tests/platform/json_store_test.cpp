@@ -140,11 +140,11 @@ TEST_F(JsonStoreTest, NestingUpToTheLimitLoads) {
 }
 
 TEST_F(JsonStoreTest, BytesLoadBackWholeAndReplaceTheOldFile) {
-    EXPECT_EQ(store_.loadBytes("run.bin").status, LoadStatus::missing);
+    EXPECT_EQ(store_.loadBytes("run.bin", 100).status, LoadStatus::missing);
     const std::string bytes("a\0b\xff\n", 5);
     ASSERT_TRUE(store_.saveBytes("run.bin", "old and longer"));
     ASSERT_TRUE(store_.saveBytes("run.bin", bytes));
-    const BytesResult loaded = store_.loadBytes("run.bin");
+    const BytesResult loaded = store_.loadBytes("run.bin", 100);
     EXPECT_EQ(loaded.status, LoadStatus::ok);
     EXPECT_EQ(loaded.bytes, bytes);
     EXPECT_EQ(filesInDataDir(), std::vector<std::string>{"run.bin"});
@@ -163,9 +163,12 @@ TEST_P(RefusedNameTest, NeverReachesOutsideTheDataFolder) {
     EXPECT_FALSE(store_.save(name, {{"geld", 1}}));
     EXPECT_EQ(store_.load(name).status, LoadStatus::undecodable);
     EXPECT_FALSE(store_.saveBytes(name, "x"));
-    EXPECT_EQ(store_.loadBytes(name).status, LoadStatus::undecodable);
-    EXPECT_FALSE(store_.copyAside(kRecord, name));
-    EXPECT_FALSE(store_.copyAside(name, "backup.json"));
+    EXPECT_EQ(store_.loadBytes(name, 100).status, LoadStatus::undecodable);
+    EXPECT_FALSE(store_.moveAside(kRecord, name));
+    EXPECT_FALSE(store_.moveAside(name, "backup.json"));
+    EXPECT_FALSE(store_.rename(kRecord, name));
+    EXPECT_FALSE(store_.rename(name, "backup.json"));
+    EXPECT_FALSE(store_.remove(name));
     EXPECT_FALSE(fs::exists(root_ / "escape.json"));
     EXPECT_EQ(filesInDataDir(), std::vector<std::string>{std::string(kRecord)});
 }
@@ -254,16 +257,45 @@ TEST_F(JsonStoreTest, LeftoversOfInterruptedSavesGoAndNothingElse) {
     EXPECT_EQ(JsonStore(root_ / "absent").removeLeftovers(), 0);
 }
 
-TEST_F(JsonStoreTest, CopyAsideCopiesButNeverOverwrites) {
+TEST_F(JsonStoreTest, MoveAsideRenamesButNeverOverwrites) {
     writeRaw(kRecord, "not json, kept as it is");
-    ASSERT_TRUE(store_.copyAside(kRecord, "backup.json"));
+    ASSERT_TRUE(store_.moveAside(kRecord, "backup.json"));
     EXPECT_EQ(readRaw("backup.json"), "not json, kept as it is");
+    EXPECT_FALSE(fs::exists(dataDir() / kRecord));
 
     writeRaw(kRecord, "{}");
-    EXPECT_FALSE(store_.copyAside(kRecord, "backup.json"));
+    EXPECT_FALSE(store_.moveAside(kRecord, "backup.json"));
     EXPECT_EQ(readRaw("backup.json"), "not json, kept as it is");
-    EXPECT_FALSE(store_.copyAside("absent.json", "other.json"));
+    EXPECT_EQ(readRaw(kRecord), "{}");
+    EXPECT_FALSE(store_.moveAside("absent.json", "other.json"));
     EXPECT_EQ(filesInDataDir(), (std::vector<std::string>{"backup.json", std::string(kRecord)}));
+}
+
+TEST_F(JsonStoreTest, RenameReplacesAndRemoveLeavesNothing) {
+    writeRaw("next.bin", "new");
+    writeRaw("run.bin", "old");
+    ASSERT_TRUE(store_.rename("next.bin", "run.bin"));
+    EXPECT_EQ(readRaw("run.bin"), "new");
+    EXPECT_FALSE(store_.rename("next.bin", "run.bin"));
+    EXPECT_TRUE(store_.remove("run.bin"));
+    EXPECT_TRUE(store_.remove("run.bin"));  // gone already
+    EXPECT_TRUE(filesInDataDir().empty());
+}
+
+// A file beyond what its format can hold is refused by its size, before a byte is read: a sparse
+// gigabyte costs nothing to make, and would cost a gigabyte of memory to read.
+TEST_F(JsonStoreTest, AFileBeyondItsLargestSizeIsRefusedUnread) {
+    writeRaw("run.bin", "0123456789");
+    EXPECT_EQ(store_.loadBytes("run.bin", 10).status, LoadStatus::ok);
+    EXPECT_EQ(store_.loadBytes("run.bin", 9).status, LoadStatus::undecodable);
+
+    writeRaw(kRecord, "{}" + std::string(JsonStore::kMaxTableBytes - 2, ' '));
+    EXPECT_EQ(store_.load(kRecord).status, LoadStatus::ok);
+    fs::resize_file(dataDir() / kRecord, std::uintmax_t{1} << 30);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store_.load(kRecord).status, LoadStatus::undecodable);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("1073741824 bytes, beyond the 1048576"),
+              std::string::npos);
 }
 
 }  // namespace

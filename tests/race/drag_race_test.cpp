@@ -4,6 +4,7 @@
 #include "race/race_themes.h"
 #include "race/time_trial_rules.h"
 
+#include <cmath>
 #include <map>
 
 namespace quorvane_test {
@@ -152,6 +153,34 @@ TEST_F(DragRace, ATimeEqualToTheRecordIsNoRecord) {
     EXPECT_TRUE(find("losetext")->visible);
     EXPECT_FALSE(find("wintext")->visible);
     EXPECT_EQ(record().highScore, first);
+}
+
+// A stored record no run could beat, or one every run beats at once: each reads as no record,
+// and a run sets it.
+TEST_F(DragRace, ARecordTimeNoRunCanReachIsNoRecord) {
+    for (const double stored : {1e16, -1e16, 9.3e15, 0.0, -2.0, 10000.5}) {
+        SCOPED_TRACE(stored);
+        TearDown();
+        SetUp();
+        splitShown.clear();
+        enterDrag(withRecord(stored, {9.3e15, -9.3e15, 1e300, -1}));
+        raceThrough(91);
+        EXPECT_EQ(splitShown, std::vector<bool>(4, false));
+        EXPECT_EQ(text("levelscore"), "New Record!");
+        EXPECT_EQ(record().highScore, static_cast<double>(quorvane::wholeMs(race().raceTimeMs())) / 1000);
+    }
+}
+
+TEST(RecordTime, AStoredTimeBecomesMillisecondsOnlyWithinARunsReach) {
+    const long long none = quorvane::recordMsOf(quorvane::kNoRecordSeconds);
+    EXPECT_EQ(none, 10000000);
+    EXPECT_EQ(quorvane::recordMsOf(42.125), 42125);
+    for (const double unreachable : {1e16, -1e16, 0.0, -0.001, 10000.001, std::nan("")}) {
+        EXPECT_EQ(quorvane::recordMsOf(unreachable), none) << unreachable;
+    }
+    EXPECT_EQ(quorvane::splitMsOf(9.3e15), none);
+    EXPECT_EQ(quorvane::splitMsOf(-9.3e15), 0);
+    EXPECT_EQ(quorvane::splitMsOf(7.25), 7250);
 }
 
 struct FactorCase {

@@ -1,5 +1,7 @@
 #include "race_fixture.h"
 
+#include "file_size_limit.h"
+
 #include "race/ghost_run.h"
 #include "race/time_trial_rules.h"
 
@@ -19,6 +21,7 @@ using quorvane::SaveRecord;
 
 constexpr float kLine = -25000;
 constexpr long long kRecordMs = 3000;
+constexpr std::size_t kAnySize = std::size_t{1} << 30;
 
 // A short run whose every number differs, so that a pose read from the wrong place shows.
 GhostRun sampleRun(long long recordMs = kRecordMs, std::size_t frames = 3) {
@@ -41,7 +44,7 @@ void writeGhostFile(const std::filesystem::path& dir, const std::string& bytes) 
 }
 
 std::string readGhostFile(const std::filesystem::path& dir) {
-    return platform::JsonStore(dir).loadBytes(quorvane::kGhostFile).bytes;
+    return platform::JsonStore(dir).loadBytes(quorvane::kGhostFile, kAnySize).bytes;
 }
 
 struct DamageCase {
@@ -81,10 +84,44 @@ TEST(GhostFile, ADamagedMissingOrForeignFileGivesNoGhostAndOneLine) {
 
 TEST(GhostFile, AWholeFileLoadsBackAsSavedWithoutALine) {
     TempDir dir;
-    ASSERT_TRUE(quorvane::saveGhost(platform::JsonStore(dir.path()), sampleRun()));
+    writeGhostFile(dir.path(), encoded());
     std::ostringstream log;
     EXPECT_EQ(quorvane::loadGhost(platform::JsonStore(dir.path()), kRecordMs, log), sampleRun());
     EXPECT_EQ(log.str(), "");
+}
+
+// What a kill leaves while a new record of 2 s replaces the one of 3 s: the ghost found is the
+// ghost of the record that was stored, and the staged file is gone after the load.
+TEST(GhostFile, AKillAtAnyMomentOfANewRecordLeavesTheStoredRecordsGhost) {
+    const GhostRun oldRun = sampleRun(kRecordMs), newRun = sampleRun(2000, 5);
+    struct Moment {
+        const char* what;
+        bool staged;         // the new ghost written beside the old one
+        bool recordSaved;    // the new record written
+        bool settled;        // the new ghost put in place
+    };
+    const Moment moments[] = {
+        {"before anything", false, false, false},
+        {"after the ghost was staged", true, false, false},
+        {"after the record was saved", true, true, false},
+        {"after the ghost was settled", true, true, true},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        TempDir dir;
+        const platform::JsonStore store(dir.path());
+        writeGhostFile(dir.path(), encoded(oldRun));
+        if (m.staged) {
+            ASSERT_TRUE(quorvane::stageGhost(store, newRun));
+        }
+        if (m.settled) {
+            ASSERT_TRUE(quorvane::settleGhost(store, true, true));
+        }
+        const GhostRun& expected = m.recordSaved ? newRun : oldRun;
+        std::ostringstream log;
+        EXPECT_EQ(quorvane::loadGhost(store, expected.recordMs, log), expected) << log.str();
+        EXPECT_EQ(store.loadBytes(quorvane::kNextGhostFile, kAnySize).status, platform::LoadStatus::missing);
+    }
 }
 
 class GhostRace : public RaceTest {
@@ -135,6 +172,27 @@ TEST_F(GhostRace, IsSavedOnlyWhenTheRunSetsANewRecord) {
     EXPECT_EQ(saved->frames.size(), 62u) << "the signal's frame, the 60 after it and the finishing one";
     EXPECT_EQ(saved->frames.front(), standing);
     EXPECT_EQ(saved->frames.back(), quorvane::poseOf(race().player())) << "the finishing frame is the last";
+}
+
+// The disk full for the ghost but not for the record: the record stands without a ghost, the
+// old record's ghost goes with it, and the sheet says so.
+TEST_F(GhostRace, ARecordSavedWithoutItsGhostLeavesNoGhostAndSaysSo) {
+    enterWithGhost(encoded());
+    untilStartSignal();
+    race().world().pause();
+    frames(60);
+    putPlayerAt(kLine - 1);
+    {
+        FileSizeLimit full(5000);  // the record's 3.5 KB fit, the ghost's 6.7 KB do not
+        frames(1);
+    }
+    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+    const auto stored = platform::JsonStore(data.path()).load(quorvane::kSettingsFile).table;
+    EXPECT_EQ(quorvane::recordMsOf(stored["highScore"].get<double>()), quorvane::wholeMs(race().raceTimeMs()));
+    EXPECT_EQ(platform::JsonStore(data.path()).loadBytes(quorvane::kGhostFile, kAnySize).status,
+              platform::LoadStatus::missing);
+    ASSERT_TRUE(find("ghostlost"));
+    EXPECT_TRUE(find("ghostlost")->isShown());
 }
 
 TEST_F(GhostRace, StandsInItsFirstFrameBehindThePlayerAndFollowsItsRunFrameByFrame) {

@@ -241,7 +241,7 @@ async function playAt(browser, base, size) {
   await page.waitFor(/^scene: menu$/, 10, from);
   console.log(`  ${size.mobile ? 'touch' : 'click'} opened the level select, the browser's back closed it`);
 
-  // A record that cannot be read is copied aside before a fresh one replaces it, in the browser's
+  // A record that cannot be read is moved aside before a fresh one replaces it, in the browser's
   // file system too (it has no hard links).
   await page.evaluate(`Module.FS.writeFile('/data/myGameSettings.json', '{"geld": 1');
       new Promise((done) => Module.FS.syncfs(false, done))`);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,8 +32,11 @@ public:
     // The folder is created on the first save if it does not exist.
     explicit JsonStore(std::filesystem::path dataDir);
 
-    // missing: no such file. undecodable: unreadable, not JSON, not a JSON object at the top, or
-    // nested more than 64 levels deep (the object itself is level 1).
+    // Larger than any table the game keeps, by far: a larger file is refused unread.
+    static constexpr std::size_t kMaxTableBytes = 1 << 20;
+
+    // missing: no such file. undecodable: unreadable, larger than kMaxTableBytes, not JSON, not a
+    // JSON object at the top, or nested more than 64 levels deep (the object itself is level 1).
     LoadResult load(std::string_view fileName) const;
 
     // How far a save goes to survive a crash.
@@ -51,14 +55,19 @@ public:
               Durability durability = Durability::crashSafe) const;
 
     // The same for a file of the game's own format, read and written whole as bytes.
-    // undecodable: the file exists but cannot be read.
-    BytesResult loadBytes(std::string_view fileName) const;
+    // undecodable: the file exists but cannot be read, or holds more than `maxBytes`, which is
+    // refused before a byte is read.
+    BytesResult loadBytes(std::string_view fileName, std::size_t maxBytes) const;
     bool saveBytes(std::string_view fileName, std::string_view bytes,
                    Durability durability = Durability::crashSafe) const;
 
-    // Copies a file to `backupName`, atomically and never overwriting: false if the backup already
-    // exists, the source is missing, or the copy fails.
-    bool copyAside(std::string_view fileName, std::string_view backupName) const;
+    // Renames a file to `backupName`, never overwriting: false if the backup already exists, the
+    // file is missing, or the rename fails (the file is then left as it was).
+    bool moveAside(std::string_view fileName, std::string_view backupName) const;
+    // Renames a file over `target`, replacing it in one step, synced as crashSafe saves are.
+    bool rename(std::string_view fileName, std::string_view target) const;
+    // Removes a file; true when it is gone (or was never there).
+    bool remove(std::string_view fileName) const;
 
     // Removes the temporary files that saves cut short by a crash or a kill left in the data
     // folder (only names of the store's own making); returns how many went.
