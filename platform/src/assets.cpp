@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -94,14 +95,26 @@ FontLibrary::FontLibrary(SDL_Renderer* renderer, const std::filesystem::path& as
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_) {
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : open_) {
+        if (open.font) TTF_CloseFont(open.font);
     }
 }
 
+// Each size of a font is a font of its own, with its own glyphs; fitted texts ask for many sizes
+// over a long session, so only the most recently used stay open.
 TTF_Font* FontLibrary::open(const std::string& font, int pixelSize) const {
     const auto key = std::make_pair(font, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (auto it = open_.find(key); it != open_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
+    if (open_.size() >= kMaxOpenFonts) {
+        const auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        open_.erase(oldest);
+    }
     TTF_Font* opened = nullptr;
     if (auto file = files_.find(font); file != files_.end()) {
         opened = TTF_OpenFont(file->second.string().c_str(), pixelSize);
@@ -109,7 +122,7 @@ TTF_Font* FontLibrary::open(const std::string& font, int pixelSize) const {
     } else {
         std::cerr << "fonts: unknown font \"" << font << "\"\n";
     }
-    open_[key] = opened;
+    open_[key] = {opened, ++uses_};
     return opened;
 }
 

@@ -72,6 +72,25 @@ struct MirrorCase {
     bool plainDrawnFirst;  // then the renderer flips the plain texture, else the decoder its pixels
 };
 
+// Fitting texts over a long session asks for ever more sizes of a font; memory must not grow
+// with them, and a size closed meanwhile renders as before.
+TEST(Fonts, ManySizesKeepFewOpenAndASizeOpenedAgainRendersTheSame) {
+    quorvane_test::TempDir dir;
+    platform::App app(quorvane_test::headlessConfig(dir.path()));
+    const platform::FontLibrary& fonts = app.runtime().fonts;
+    auto render = [&](float size) {
+        return fonts.render("Balls left: 3", "Boncegro FF 4F", size, 0, platform::TextAlign::center, 2);
+    };
+    const auto first = render(10);
+    ASSERT_TRUE(first);
+    for (int size = 11; size < 90; ++size) ASSERT_TRUE(render(static_cast<float>(size)));
+    EXPECT_EQ(fonts.openFonts(), platform::FontLibrary::kMaxOpenFonts);
+    const auto again = render(10);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width, first->width);
+    EXPECT_EQ(again->height, first->height);
+}
+
 TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {
     for (const MirrorCase& c : {MirrorCase{"not drawn yet", false}, MirrorCase{"drawn before", true}}) {
         app = std::make_unique<platform::App>(config);  // nothing cached

@@ -3,6 +3,8 @@
 #include <platform/display.h>
 #include <platform/texture.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -27,12 +29,21 @@ public:
     std::shared_ptr<Texture> render(const std::string& text, const std::string& font, float size, float wrapWidth,
                                     TextAlign align, float pixelScale, float outlineWidth = 0) const;
 
+    // Fonts open at once, each at one pixel size; the least recently used closes for a new one.
+    static constexpr std::size_t kMaxOpenFonts = 24;
+    std::size_t openFonts() const { return open_.size(); }
+
 private:
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
     TTF_Font* open(const std::string& font, int pixelSize) const;
     SDL_Renderer* renderer_;
     std::filesystem::path assetDir_;
     std::map<std::string, std::filesystem::path> files_;
-    mutable std::map<std::pair<std::string, int>, TTF_Font*> open_;
+    mutable std::map<std::pair<std::string, int>, OpenFont> open_;
+    mutable std::uint64_t uses_ = 0;
 };
 
 class PictureDecoder;
