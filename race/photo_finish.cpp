@@ -92,10 +92,10 @@ void PhotoFinish::showSaveStatus(platform::Group& view) {
         status_->name = "photostatus";
         status_->setAlign(platform::TextAlign::right);
         status_->anchorX = 1;
-        status_->setPosition(472, 126);
+        status_->setPosition(472, 133);
         view.insert(status_);
     }
-    status_->setText(saved_ ? "Photo saved" : "Photo could not be saved");
+    status_->setText(saved_ ? "Photo saved" : "Photo not saved");
     status_->fill = saved_ ? platform::kBlack : kDarkRed;
 }
 

@@ -15,7 +15,7 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600
 [ "${1:-}" = "--quick" ] && exit 0
 
 step "soak"
-"$build/tools/soak/quorvane-soak" --races 200 --seed 1 | grep -E "^soak|^warm|^end|^race [0-9]+: [^0-9]"
+"$build/tools/soak/quorvane-soak" --races 1000 --seed 1 | grep -E "^soak|^warm|^end|^race [0-9]+: [^0-9]"
 step "kill test"
 "$root/scripts/kill_test.sh" 100 | tail -n 3
 

@@ -258,7 +258,7 @@ TEST_F(Finish, APhotoThatCannotBeWrittenLeavesNoFileAndSaysSo) {
         tap(450, 105);
     }
     EXPECT_TRUE(std::filesystem::is_empty(pictures));
-    EXPECT_EQ(find<platform::Text>("photostatus")->text(), "Photo could not be saved");
+    EXPECT_EQ(find<platform::Text>("photostatus")->text(), "Photo not saved");
     EXPECT_TRUE(find("photostatus")->isShown());
     tap(450, 105);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures), std::filesystem::directory_iterator()), 1);
