@@ -1,10 +1,10 @@
 #pragma once
-// The line that tells the player progress was not kept: shown over any screen when a save
-// fails there, once on each screen (a new scene or overlay), for a few seconds.
+// The line that tells the player progress was not kept: a notice over any screen when a save
+// fails there, once on each screen (a new scene or overlay).
+
+#include "core/ui/notice.h"
 
 #include <platform/app.h>
-#include <platform/display.h>
-#include <platform/subscription.h>
 
 #include <cstdint>
 #include <memory>
@@ -21,13 +21,12 @@ public:
 
     // A save has failed: shows the line unless this screen has shown it already.
     void tell();
-    bool shown() const { return line_ && line_->visible; }
+    bool shown() const { return notice_ && notice_->shown(); }
 
 private:
     platform::App& app_;
-    std::shared_ptr<platform::Group> line_;
+    std::unique_ptr<Notice> notice_;
     std::optional<std::uint64_t> toldOnScreen_;
-    platform::Subscription hideTimer_;
 };
 
 }  // namespace quorvane
