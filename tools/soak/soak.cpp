@@ -55,6 +55,16 @@ double pagesToMb(long pages) {
     return static_cast<double>(pages) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the program holds of the heap, apart from what the allocator keeps free in its pages:
+// when resident memory grows and this does not, the growth is fragmentation, not something kept.
+double heapInUseMb() {
+#ifdef __GLIBC__
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
+}
+
 double residentMb() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -247,8 +257,8 @@ int Soak::run() {
         check("race " + std::to_string(race));
         resident.push_back(settledMb());
         if (race % 10 == 0 || race == options_.races)
-            std::cout << "race " << race << ": " << resident.back() << " MB resident, " << errors_ << " errors"
-                      << std::endl;
+            std::cout << "race " << race << ": " << resident.back() << " MB resident, " << heapInUseMb()
+                      << " MB of heap in use, " << errors_ << " errors" << std::endl;
     }
     if (app_.quitRequested()) problem("end", "the game quit");
     if (resident.empty()) return 1;
