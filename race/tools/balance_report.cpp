@@ -356,6 +356,29 @@ SaveRecord withOfferedAssists(SaveRecord record) {
     return record;
 }
 
+// As offered, with the opponents at 80 % instead.
+SaveRecord withSlowestPace(SaveRecord record) {
+    record = withOfferedAssists(record);
+    record.assistPace = 80;
+    return record;
+}
+
+// What a career pays a player who wins each of its levels once: the first places' prizes.
+long long careerPrizeMoney() {
+    long long sum = 0;
+    for (int slot = 1; slot < kDeathSlot; ++slot) sum += levelById(*idOfSlot(slot))->prijzengeld[0];
+    return sum;
+}
+
+// The fastest outfit that the career's prize money buys when the stage is raced.
+SaveRecord outfitWithinPrizeMoney(const Stage& stage) {
+    SaveRecord r;
+    r.levels = stage.areasOpen;
+    r.geld = careerPrizeMoney();
+    shop(r, isIcySlot(stage.slot));
+    return r;
+}
+
 int jobsToUse() {
     const char* jobs = std::getenv("QUORVANE_JOBS");
     const int n = jobs ? std::atoi(jobs) : 4;
@@ -374,8 +397,8 @@ struct Row {
 };
 
 struct Tally {
-    int wins = 0, falls = 0, finished = 0;
-    double seconds = 0;
+    int wins = 0, falls = 0, finished = 0, opponentsIn = 0;
+    double seconds = 0, opponentSeconds = 0;
 };
 
 // Every row's races at once, spread over the processes.
@@ -401,19 +424,24 @@ std::vector<Tally> runRows(const std::vector<Row>& rows, int seeds) {
             ++t.finished;
             t.seconds += o.raceSeconds;
         }
+        if (o.fastestOpponentSeconds > 0) {
+            ++t.opponentsIn;
+            t.opponentSeconds += o.fastestOpponentSeconds;
+        }
     }
     return tallies;
 }
 
 void printRows(const std::vector<Row>& rows, const std::vector<Tally>& tallies, int seeds) {
-    std::cout
-        << "| stage | slot | outfit | S | player | wins | falls | mean time |\n|---|---|---|---|---|---|---|---|\n";
+    std::cout << "| stage | slot | outfit | S | player | wins | falls | mean time | fastest opponent |\n"
+                 "|---|---|---|---|---|---|---|---|---|\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         const Tally& t = tallies[i];
-        std::printf("| %s | %d | %s | %d | %s | %d/%d | %d | %s |\n", row.stage.c_str(), row.slot, row.outfit.c_str(),
-                    performanceOf(row.record, isIcySlot(row.slot)).speedTotal, row.player.c_str(), t.wins, seeds,
-                    t.falls, t.finished ? seconds(t.seconds / t.finished).c_str() : "-");
+        std::printf("| %s | %d | %s | %d | %s | %d/%d | %d | %s | %s |\n", row.stage.c_str(), row.slot,
+                    row.outfit.c_str(), performanceOf(row.record, isIcySlot(row.slot)).speedTotal, row.player.c_str(),
+                    t.wins, seeds, t.falls, t.finished ? seconds(t.seconds / t.finished).c_str() : "-",
+                    t.opponentsIn ? seconds(t.opponentSeconds / t.opponentsIn).c_str() : "-");
     }
     std::cout << "\n";
 }
@@ -421,12 +449,15 @@ void printRows(const std::vector<Row>& rows, const std::vector<Tally>& tallies, 
 void humansSection(int seeds, int onlySlot) {
     std::cout << "## Players with a person's timing\n\n"
               << "Wins (first place) out of " << seeds
-              << " seeds, falls, and the mean time of the finished races. Each tap misses the best moment by a "
+              << " seeds, falls, the mean time of the finished races and the fastest opponent's mean time (of the "
+                 "races it finished while watched). Each tap misses the best moment by a "
                  "normal error (ms): novice +25 ± 60, casual +10 ± 45, practised 0 ± 30, expert 0 ± 18; they let "
                  "4, 2, 1 and 0.5 % of the turns go by, and react to the start in 450 ± 80, 400 ± 60, 330 ± 40 and "
                  "280 ± 30 ms. \"best\" is the fastest outfit the shop offers with the areas open at that stage, "
-                 "\"best of area N\" the fastest it offered before the stage's area opened. \"assisted\": the "
-                 "wide timing window and the opponents at 90 %.\n\n";
+                 "\"best of area N\" the fastest it offered before the stage's area opened, \"within the prize "
+                 "money\" the fastest that the first places of the 21 career levels pay for. \"assisted\": the "
+                 "wide timing window and the opponents at 90 % (80 % where it says so).\n\n";
+    const std::string prizeMoneyOutfit = "within the prize money";
     std::vector<Row> rows;
     for (const Stage& stage : careerStages()) {
         if (onlySlot != 0 && stage.slot != onlySlot) continue;
@@ -442,11 +473,23 @@ void humansSection(int seeds, int onlySlot) {
             outfits.emplace_back("best of area " + std::to_string(stage.areasOpen - 1), before);
         }
         outfits.emplace_back("best", best);
+        if (stage.slot == kDeathSlot) {
+            const SaveRecord bought = outfitWithinPrizeMoney(stage);
+            outfits.emplace_back(prizeMoneyOutfit, bought);
+            std::printf(
+                "The career's prize money, every level won once: %lld. The fastest outfit it buys for %s "
+                "costs %lld, speed total %d.\n\n",
+                careerPrizeMoney(), stage.name.c_str(), careerPrizeMoney() - bought.geld,
+                performanceOf(bought, icy).speedTotal);
+        }
         for (const auto& [outfit, record] : outfits) {
             for (BotSkill skill : kHumans) {
                 rows.push_back({stage.name, outfit, stage.slot, record, skill, nameOf(skill)});
                 rows.push_back({stage.name, outfit, stage.slot, withOfferedAssists(record), skill,
                                 std::string(nameOf(skill)) + ", assisted"});
+                if (outfit == prizeMoneyOutfit)
+                    rows.push_back({stage.name, outfit, stage.slot, withSlowestPace(record), skill,
+                                    std::string(nameOf(skill)) + ", assisted, 80 %"});
             }
         }
     }

@@ -105,6 +105,18 @@ RaceRun runRace(const RaceSetup& setup) {
     return run;
 }
 
+namespace {
+
+double fastestOpponent(const RaceRun& run) {
+    double fastest = 0;
+    for (const auto& t : run.opponentSeconds) {
+        if (t && (fastest == 0 || *t < fastest)) fastest = *t;
+    }
+    return fastest;
+}
+
+}  // namespace
+
 // Each child runs every jobs-th race and writes its outcomes, one line each, into a file of
 // its own; the parent reads them back once all children are done.
 std::vector<RaceOutcome> runRacesInParallel(const std::vector<RaceSetup>& setups, int jobs) {
@@ -126,7 +138,8 @@ std::vector<RaceOutcome> runRacesInParallel(const std::vector<RaceSetup>& setups
         std::ofstream out(fileOf(job));
         for (std::size_t i = static_cast<std::size_t>(job); i < setups.size(); i += static_cast<std::size_t>(jobs)) {
             const RaceRun run = runRace(setups[i]);
-            out << i << ' ' << run.finished << ' ' << run.fell << ' ' << run.place << ' ' << run.raceSeconds << '\n';
+            out << i << ' ' << run.finished << ' ' << run.fell << ' ' << run.place << ' ' << run.raceSeconds << ' '
+                << fastestOpponent(run) << '\n';
         }
         out.close();
         _exit(out ? 0 : 1);
@@ -138,7 +151,7 @@ std::vector<RaceOutcome> runRacesInParallel(const std::vector<RaceSetup>& setups
         std::ifstream in(fileOf(job));
         std::size_t i = 0;
         RaceOutcome o;
-        while (in >> i >> o.finished >> o.fell >> o.place >> o.raceSeconds) {
+        while (in >> i >> o.finished >> o.fell >> o.place >> o.raceSeconds >> o.fastestOpponentSeconds) {
             if (i >= outcomes.size()) continue;
             outcomes[i] = o;
             seen[i] = true;
@@ -150,7 +163,7 @@ std::vector<RaceOutcome> runRacesInParallel(const std::vector<RaceSetup>& setups
     for (std::size_t i = 0; i < setups.size(); ++i) {
         if (seen[i]) continue;
         const RaceRun run = runRace(setups[i]);
-        outcomes[i] = {run.finished, run.fell, run.place, run.raceSeconds};
+        outcomes[i] = {run.finished, run.fell, run.place, run.raceSeconds, fastestOpponent(run)};
     }
     return outcomes;
 }

@@ -38,6 +38,7 @@ struct RaceOutcome {
     bool fell = false;
     int place = 0;
     double raceSeconds = 0;
+    double fastestOpponentSeconds = 0;  // 0: none came in while the race was watched
 };
 
 // Every race in one of `jobs` child processes, each with its own app; in the order given.
