@@ -15,6 +15,9 @@ bool racing(const Globals& g) {
 bool photoShown(const Globals& g) {
     return g.eindplekteller == eindplek::finished && g.fotogemaakt == 1;
 }
+bool endingDue(const Globals& g) {
+    return photoShown(g) && g.endingDue;
+}
 bool always(const Globals&) {
     return true;
 }
@@ -32,6 +35,7 @@ constexpr std::array kBackRules{
     BackRule{scene::level1, racing, {BackAction::toLevelSelect, true}},
     BackRule{scene::level1, photoShown, {BackAction::toLevelSelect, true}},
     BackRule{scene::level1metspin, racing, {BackAction::toLevelSelect, true}},
+    BackRule{scene::level1metspin, endingDue, {BackAction::throughEnding, true}},
     BackRule{scene::level1metspin, photoShown, {BackAction::toLevelSelect, true}},
     BackRule{scene::dragrace, racing, {BackAction::toMenu, true}},
     BackRule{scene::dragrace, photoShown, {BackAction::toMenu, true}},
@@ -70,6 +74,10 @@ void followBack(GameContext& game) {
             break;
         case BackAction::leadBack:
             game.app.scenes().gotoScene(game.globals.leadsBackTo);
+            break;
+        case BackAction::throughEnding:
+            game.globals.leadsBackTo = scene::levelselect;
+            game.app.scenes().gotoScene(scene::ending);
             break;
         case BackAction::nothing:
             break;

@@ -10,7 +10,8 @@
 namespace quorvane {
 
 // leadBack: to the screen in `leadsBackTo`, which the assist page and the ending were opened for.
-enum class BackAction { nothing, closeApp, toMenu, toLevelSelect, toOptions, leadBack };
+// throughEnding: to the ending, which then leads to level select.
+enum class BackAction { nothing, closeApp, toMenu, toLevelSelect, toOptions, leadBack, throughEnding };
 
 struct BackDecision {
     BackAction action = BackAction::nothing;

@@ -57,6 +57,8 @@ struct Globals {
     int adisloaded = 0;  // 1 while an interstitial advert is loaded and not yet shown
     int aankopen = 0;    // 1 while a purchase confirmation is open over the shop
     LossStreak losses;
+    // The photo on screen is of a win that the ending follows: back leads through the ending too.
+    bool endingDue = false;
     // Where the assist page and the ending lead when they are left: the screen they came from,
     // or where that one would have led.
     std::string leadsBackTo = scene::opties;

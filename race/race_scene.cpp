@@ -461,6 +461,7 @@ void RaceScene::finish() {
 void RaceScene::showPhoto() {
     photo_->show(game_.app, view());
     tapReport_.toFront();
+    game_.globals.endingDue = game_.globals.plek == 1 && config_.afterWin == scene::ending;
     game_.globals.fotogemaakt = 1;
 }
 

@@ -207,6 +207,12 @@ TEST(BackKeyTable, EveryScreenAndRaceState) {
         EXPECT_EQ(quorvane::decideBack(c.scene, g), c.expected)
             << c.scene << " " << c.eindplekteller << "/" << c.fotogemaakt;
     }
+    quorvane::Globals due;
+    due.endingDue = true;
+    EXPECT_EQ(quorvane::decideBack("level1metspin", due).action, BackAction::toLevelSelect) << "racing";
+    due.eindplekteller = 1;
+    due.fotogemaakt = 1;
+    EXPECT_EQ(quorvane::decideBack("level1metspin", due), (BackDecision{BackAction::throughEnding, true}));
 }
 
 TEST_F(StartUpTest, GoingToTheBackgroundWritesTheRecord) {

@@ -17,8 +17,8 @@ constexpr float kEndingButtonX = 155, kEndingButtonY = 198;  // in the options
 
 class Ending : public RaceTest {
 protected:
-    // Beats Death at once and follows the arrow once the photo shows.
-    void beatDeath(SaveRecord r = {}) {
+    // Beats Death at once and leaves by the arrow (or the back key) once the photo shows.
+    void beatDeath(SaveRecord r = {}, bool byBack = false) {
         r.levels = 7;
         enterScene(r, "level1metspin", quorvane::kSpinRaceId);
         untilStartSignal();
@@ -27,7 +27,11 @@ protected:
         shiftBodies(death.bodies(), kLine + 4000 - death.x());
         frames(40);
         ASSERT_EQ(globals().plek, 1);
-        tap(kArrowX, kArrowY);
+        if (byBack) {
+            press("back");
+        } else {
+            tap(kArrowX, kArrowY);
+        }
         frames(20);
     }
     std::string scene() { return app->scenes().currentName(); }
@@ -48,6 +52,23 @@ TEST_F(Ending, ALaterWinGoesStraightToTheInterlude) {
     seen.endingSeen = true;
     beatDeath(seen);
     EXPECT_EQ(scene(), "ads2");
+}
+
+TEST_F(Ending, BackFromTheFirstWinsPhotoLeadsThroughItToLevelSelect) {
+    beatDeath({}, true);
+    ASSERT_EQ(scene(), "ending");
+    EXPECT_TRUE(record().endingSeen);
+    ms(2000);
+    press("back");
+    frames(20);
+    EXPECT_EQ(scene(), "levelselect");
+}
+
+TEST_F(Ending, BackFromALaterWinsPhotoGoesStraightToLevelSelect) {
+    SaveRecord seen;
+    seen.endingSeen = true;
+    beatDeath(seen, true);
+    EXPECT_EQ(scene(), "levelselect");
 }
 
 TEST_F(Ending, DeathFallsBehindWhileTheOldManRollsOn) {
