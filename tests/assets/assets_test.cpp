@@ -152,7 +152,8 @@ TEST(AssetFolder, SoundsAreMp3Streams) {
         const bool frame_sync = head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
         EXPECT_TRUE(id3 || frame_sync) << name;
     }
-    EXPECT_GT(fs::file_size(kAssets / "Hyperfun.mp3"), 30u * 128000u / 8u * 9u / 10u) << "tune shorter than 30 s";
+    constexpr unsigned kBitsPerSecond = 80000;  // the generator's constant bit rate
+    EXPECT_GT(fs::file_size(kAssets / "Hyperfun.mp3"), 30u * kBitsPerSecond / 8u * 9u / 10u) << "tune shorter than 30 s";
 }
 
 }  // namespace

@@ -232,6 +232,13 @@ void make_menus(const AssetDir& out) {
     save_frame(out, "buttonoff.png", 60, 28, 0, [](cairo_t* cr, int) { draw_switch(cr, false, false); });
     save_frame(out, "buttononover.png", 60, 28, 0, [](cairo_t* cr, int) { draw_switch(cr, true, true); });
     save_frame(out, "icon.png", 256, 256, 0, [&](cairo_t* cr, int) { draw_icon(cr, out); });
+    // The sizes a browser asks of an installable page.
+    for (const int size : {192, 512}) {
+        save_frame(out, "icon-" + std::to_string(size) + ".png", size, size, 0, [&](cairo_t* cr, int) {
+            cairo_scale(cr, size / 256.0, size / 256.0);
+            draw_icon(cr, out);
+        });
+    }
 }
 
 }  // namespace assetgen

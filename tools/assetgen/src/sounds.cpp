@@ -49,8 +49,10 @@ void write_wav(const std::filesystem::path& file, const Samples& s) {
 void encode(const AssetDir& out, const std::filesystem::path& lame, const Samples& s, const std::string& name) {
     const std::filesystem::path wav = out.path(name + ".wav");
     write_wav(wav, s);
+    // Mono at 80 kbit/s keeps lame's full band (its lowpass starts at 20 kHz, as at 128) in
+    // five eighths of the bytes, which a phone downloads before it plays.
     const std::string command =
-        "\"" + lame.string() + "\" --quiet -m m -b 128 \"" + wav.string() + "\" \"" + out.path(name).string() + "\"";
+        "\"" + lame.string() + "\" --quiet -m m -b 80 \"" + wav.string() + "\" \"" + out.path(name).string() + "\"";
     const int status = std::system(command.c_str());
     std::filesystem::remove(wav);
     if (status != 0) throw std::runtime_error("lame failed for " + name);
