@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kLabelLeft = 14;
 constexpr float kSwitchLeft = 110;
-constexpr float kMusicTop = 44, kDisclaimerTop = 78, kGhostTop = 112, kTimingTop = 146;
+constexpr float kMusicTop = 44, kDisclaimerTop = 78, kGhostTop = 112, kTimingTop = 146, kFullscreenTop = 218;
 // The assist page and the ending side by side under the calibration.
 constexpr float kPagesTop = 184, kPageButtonWidth = 90;
 constexpr float kCreditsX = 340;
@@ -52,6 +52,7 @@ void OptionsScene::create(const platform::SceneParams&) {
     addMusicSwitch();
     addGhostSwitch();
     addCalibration();
+    if (platform::App::offersFullscreen()) addFullscreenSwitch();
     auto home = view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks("home.png", "homeover.png")));
     home->placeTopLeft(440, 280);
     home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(scene::menu); };
@@ -154,6 +155,23 @@ void OptionsScene::addCalibration() {
     shown->fill = kDarkBrown;
     shown->anchorX = shown->anchorY = 0;
     shown->setPosition(kSwitchLeft + 88, kTimingTop + 7);
+}
+
+// The browser's fullscreen is the page's, asked for by this touch; the switch shows the wish.
+void OptionsScene::addFullscreenSwitch() {
+    auto label = view().add(game_.app.runtime().newText("Fullscreen:", kMainFont, 15));
+    label->fill = kDarkBrown;
+    label->anchorX = label->anchorY = 0;
+    label->setPosition(kLabelLeft, kFullscreenTop + 6);
+    fullscreen_ = addSwitch(*this, game_.app.runtime(), "fullscreen", kFullscreenTop);
+    auto toggle = [this](const platform::TouchEvent&) {
+        const bool on = !fullscreen_.on->visible;
+        game_.app.toggleFullscreen();
+        fullscreen_.show(on);
+    };
+    fullscreen_.on->onRelease = toggle;
+    fullscreen_.off->onRelease = toggle;
+    fullscreen_.show(game_.app.fullscreen());
 }
 
 void OptionsScene::addCredits() {

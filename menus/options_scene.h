@@ -1,7 +1,8 @@
 #pragma once
 // The options: title and version, the purse corner, the music and ghost switches (stored at
 // once), the disclaimer switch that shows the credit lines, the way to the timing calibration
-// with the latency it found, and the way to the assist page and (once it has played) the ending.
+// with the latency it found, the way to the assist page and (once it has played) the ending,
+// and in a browser a fullscreen switch.
 
 #include "core/game_context.h"
 
@@ -32,6 +33,7 @@ private:
     void addMusicSwitch();
     void addGhostSwitch();
     void addCalibration();
+    void addFullscreenSwitch();
     void addDisclaimerSwitch();
     void addCredits();
     void addPageButtons();
@@ -40,7 +42,7 @@ private:
     void showCredits(bool shown);
 
     GameContext& game_;
-    OnOffSwitch music_, ghost_, credits_;
+    OnOffSwitch music_, ghost_, credits_, fullscreen_;
     std::vector<std::shared_ptr<platform::Text>> creditLines_;
     std::shared_ptr<platform::Rect> creditsBackdrop_;
 };

@@ -46,6 +46,10 @@ std::filesystem::path defaultDataDir(const std::string& title) {
     return dir;
 }
 
+// Without a decoding thread, the pictures of a scene being built decode in shares of this much
+// a frame (of 33 ms), during the first half of the fade that brings the scene in.
+constexpr double kDecodeMsPerFrame = 10;
+
 std::shared_ptr<Group> layer(Group& stage, const char* name) {
     auto group = std::make_shared<Group>();
     group->name = name;
@@ -92,6 +96,9 @@ App::App(AppConfig config) : config_(std::move(config)) {
     leaderboard_ = makeLocalLeaderboard(*runtime_, *systemLayer_, *store_,
                                         [this](auto listener) { return addKeyListener(std::move(listener)); });
 
+#ifdef __EMSCRIPTEN__
+    browser::onUpright([this](bool upright) { setAway(Away::upright, upright); });
+#endif
     if (config_.script) {
         std::ifstream in(*config_.script);
         if (!in) std::cerr << "script: cannot read " << config_.script->string() << "\n";
@@ -100,6 +107,9 @@ App::App(AppConfig config) : config_(std::move(config)) {
 }
 
 App::~App() {
+#ifdef __EMSCRIPTEN__
+    browser::onUpright({});
+#endif
     scenes_.reset();  // scenes first: they hold timers, sounds and pictures
     // Cancelled timers and tweens still hold what their functions captured, pictures among
     // them, until a frame sweeps them; they must go while the renderer is still there.
@@ -135,12 +145,8 @@ void App::openVideo() {
             SDL_CreateRGBSurfaceWithFormat(0, config_.windowWidth, config_.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
     } else {
-        Uint32 flags = SDL_WINDOW_RESIZABLE;
-#ifndef __EMSCRIPTEN__
-        // In a browser SDL 2.26 sizes the canvas by the device's pixel ratio but reports and
-        // draws at its CSS size, so the game filled only a corner: the page scales it instead.
-        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-#endif
+        // In a browser too: the canvas then has the device's pixels, the window the page's.
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config_.windowWidth, config_.windowHeight, flags);
@@ -206,9 +212,20 @@ void App::setIdleTimer(bool on) {
 }
 
 void App::toggleFullscreen() {
+#ifdef __EMSCRIPTEN__
+    browser::toggleFullscreen();
+#else
     if (!window_) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+#endif
+}
+
+bool App::fullscreen() const {
+#ifdef __EMSCRIPTEN__
+    return browser::fullscreen();
+#else
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+#endif
 }
 
 Subscription App::addKeyListener(std::function<bool(const KeyEvent&)> listener) {
@@ -373,6 +390,7 @@ void App::frame() {
     pollEvents();  // headless too: a test may post events to SDL's queue
     stillFrame();
     focus_->refresh();
+    textures_->decodeAhead(kDecodeMsPerFrame);
     pauseSoundWhileStopped();  // a hold ends by its subscription, unseen
     if (!config_.headless || config_.drawEveryFrame) drawIfChanged();
 }
@@ -454,11 +472,11 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdro
     const Group* parent = object.parent();
     object.draw(r, parent ? parent->contentTransform() : Affine{}, 1);
     auto picture = std::make_shared<Texture>();
-    picture->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (picture->surface) {
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->surface->pixels,
-                             picture->surface->pitch);
-    }
+    // A browser's read of video memory waits for all the drawing queued before it, frames of it
+    // with a software WebGL: there the pixels are read only when the picture is saved.
+#ifndef __EMSCRIPTEN__
+    picture->surface = readPixels(target, w, h);
+#endif
     SDL_SetRenderTarget(renderer_, nullptr);
     picture->texture = target;
     picture->width = w;
@@ -467,9 +485,20 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdro
     return picture;
 }
 
+SDL_Surface* App::readPixels(SDL_Texture* target, int w, int h) {
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return surface;
+}
+
 std::optional<std::filesystem::path> App::saveToPictures(const Texture& picture, const std::string& baseName) {
-    if (!picture.surface) return std::nullopt;
-    const auto png = pngBytes(picture.surface);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> read(
+        picture.surface ? nullptr : readPixels(picture.texture, picture.width, picture.height), SDL_FreeSurface);
+    SDL_Surface* pixels = picture.surface ? picture.surface : read.get();
+    if (!pixels) return std::nullopt;
+    const auto png = pngBytes(pixels);
     if (!png) {
         std::cerr << "pictures: cannot encode " << baseName << ": " << IMG_GetError() << "\n";
         return std::nullopt;

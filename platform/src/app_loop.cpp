@@ -18,6 +18,8 @@ namespace {
 
 // After a stall the loop runs at most this many frames at once, then lets the rest go.
 constexpr int kMaxCatchUpFrames = 3;
+// A frame longer than this shows as a stall: at 30 frames a second it drops at least one.
+constexpr double kStallMs = 50;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -231,7 +233,9 @@ void App::reportFrameTimes() {
     };
     std::cout << "frame times: " << times.size() << " frames, mean " << total / static_cast<double>(times.size())
               << " ms, median " << at(0.5) << " ms, 95th " << at(0.95) << " ms, 99th " << at(0.99) << " ms, max "
-              << times.back() << " ms; " << framesDrawn_ << " of " << loopFrames_ << " frames drawn" << std::endl;
+              << times.back() << " ms, "
+              << std::count_if(times.begin(), times.end(), [](double t) { return t > kStallMs; }) << " over "
+              << kStallMs << " ms; " << framesDrawn_ << " of " << loopFrames_ << " frames drawn" << std::endl;
 }
 
 int App::run() {

@@ -43,6 +43,10 @@ std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
     return result;
 }
 
+void TextureLibrary::decodeAhead(double budgetMs) {
+    decoder_->decodeAhead(budgetMs);
+}
+
 // Flipped from the decoded pixels on the decoder's thread; by the renderer if the plain picture
 // has already taken them, so that no picture is decoded twice.
 std::shared_ptr<Texture> TextureLibrary::getMirrored(const std::string& file) {

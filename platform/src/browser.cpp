@@ -15,6 +15,11 @@ std::function<bool()>& currentTurn() {
     return turn;
 }
 
+std::function<void(bool)>& uprightListener() {
+    static std::function<void(bool)> listener;
+    return listener;
+}
+
 void animationFrame() {
     if (currentTurn()()) return;
     emscripten_cancel_main_loop();
@@ -26,6 +31,18 @@ void animationFrame() {
 void runEachAnimationFrame(std::function<bool()> turn) {
     currentTurn() = std::move(turn);
     emscripten_set_main_loop(animationFrame, 0, true);  // 0: at requestAnimationFrame's pace
+}
+
+void toggleFullscreen() {
+    EM_ASM({ Module['quorvaneFullscreen'](); });
+}
+
+bool fullscreen() {
+    return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0;
+}
+
+void onUpright(std::function<void(bool)> listener) {
+    uprightListener() = std::move(listener);
 }
 
 void syncDataFolder() {
@@ -52,6 +69,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorvane_back() {
         e.key.keysym.sym = SDLK_AC_BACK;
         SDL_PushEvent(&e);
     }
+}
+
+// The page calls this when it turns taller than wide, or wide again.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvane_upright(int upright) {
+    if (auto& listener = platform::browser::uprightListener()) listener(upright != 0);
 }
 
 #else

@@ -71,7 +71,7 @@ PictureDecoder::PictureDecoder(bool ahead) : ahead_(ahead) {
     // reuse them: a race's peak memory grew by 1 to 3 MB.
     mallopt(M_ARENA_MAX, 1);
 #endif
-#ifndef __EMSCRIPTEN__  // the browser build has no threads: there the pictures decode at once
+#ifndef __EMSCRIPTEN__  // the browser build has no threads: there decodeAhead spreads them over frames
     // SDL's own thread: SDL frees what it keeps for the thread (its error message) when it ends,
     // and on Android attaches it to the Java side that reads the asset files.
     thread_ = SDL_CreateThread(
@@ -109,18 +109,27 @@ std::shared_future<DecodedPixels> PictureDecoder::mirror(std::shared_future<Deco
 
 std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPixels()> job) {
     if (!thread_ && !ahead_) return std::async(std::launch::deferred, std::move(job)).share();
+    if (!thread_) {
+        spread_.push_back(std::async(std::launch::deferred, std::move(job)).share());
+        return spread_.back();
+    }
     std::packaged_task<DecodedPixels()> task(std::move(job));
     std::shared_future<DecodedPixels> result = task.get_future().share();
-    if (!thread_) {
-        task();
-        return result;
-    }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(task));
     }
     wake_.notify_one();
     return result;
+}
+
+void PictureDecoder::decodeAhead(double budgetMs) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    while (!spread_.empty() && static_cast<double>(SDL_GetPerformanceCounter() - start) < budgetMs * ticksPerMs) {
+        spread_.front().wait();  // runs the decode, unless drawing the picture ran it already
+        spread_.pop_front();
+    }
 }
 
 void PictureDecoder::work() {

@@ -28,6 +28,10 @@ public:
     std::shared_future<DecodedPixels> decode(std::string file);
     // The source's pixels mirrored left to right; the source must come from this decoder.
     std::shared_future<DecodedPixels> mirror(std::shared_future<DecodedPixels> source);
+    // Without a thread (the browser has none): decodes the pictures queued, oldest first, until
+    // `budgetMs` is spent, so that a scene built at the start of a fade has its pictures by the
+    // time it shows. A picture drawn before its turn decodes as it is drawn.
+    void decodeAhead(double budgetMs);
 
 private:
     std::shared_future<DecodedPixels> queue(std::function<DecodedPixels()> job);
@@ -36,6 +40,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::packaged_task<DecodedPixels()>> jobs_;
+    std::deque<std::shared_future<DecodedPixels>> spread_;  // decodes left to decodeAhead, without a thread
     bool closing_ = false;
     bool ahead_;  // decode as soon as asked, on this thread if there is no other
     SDL_Thread* thread_ = nullptr;

@@ -23,6 +23,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct _SDL_GameController;
 union SDL_Event;
 
@@ -99,6 +100,16 @@ public:
     bool quitRequested() const { return quit_; }
     const std::string& platformName() const { return config_.platformName; }
     void toggleFullscreen();
+    bool fullscreen() const;
+    // Only the browser has no key of its own for the game's fullscreen (F11 is the browser's):
+    // there the options offer it.
+    static constexpr bool offersFullscreen() {
+#ifdef __EMSCRIPTEN__
+        return true;
+#else
+        return false;
+#endif
+    }
 
     // Key listeners are asked newest first; one that returns true handles the key. Pad buttons
     // arrive as keys too, named "pad south", "pad east", "pad up", "pad back" and so on.
@@ -138,8 +149,9 @@ public:
     // The app is away from the player while the system sends it to the background, its window
     // is minimised or hidden (a browser tab out of sight), or another window has the focus where
     // that counts (see awayWhenUnfocused): the clock and the sound stop until it is back.
-    // setInBackground is the system's reason (a phone's app lifecycle).
-    enum class Away : unsigned { background = 1, minimised = 2, unfocused = 4, hidden = 8 };
+    // setInBackground is the system's reason (a phone's app lifecycle); upright is a browser's
+    // page taller than wide, covered by a card that asks to turn the phone.
+    enum class Away : unsigned { background = 1, minimised = 2, unfocused = 4, hidden = 8, upright = 16 };
     void setAway(Away reason, bool away);
     void setInBackground(bool background) { setAway(Away::background, background); }
     bool inBackground() const;
@@ -172,6 +184,8 @@ private:
     void stillFrame();
     void waitWhileStill();
     double stillUntilMs() const;
+    // A render target's pixels, read back (the caller frees them); null if it cannot be read.
+    SDL_Surface* readPixels(SDL_Texture* target, int w, int h);
     void deliverKey(const KeyEvent& key);
     double ageOf(std::uint32_t timestampMs) const;
     // The name a key arrives by: SDL's, but the back and menu keys by what they do.

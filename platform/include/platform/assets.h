@@ -68,6 +68,8 @@ public:
     // about three times slower than a plain one. Null if it cannot be made.
     std::shared_ptr<Texture> getMirrored(const std::string& file);
     const std::filesystem::path& assetDir() const { return assetDir_; }
+    // Where pictures cannot decode on a thread of their own: a frame's share of the decoding.
+    void decodeAhead(double budgetMs);
 
 private:
     std::shared_ptr<Texture> mirror(const Texture& picture);
