@@ -93,16 +93,57 @@ step "assets (native)"
 [ -f "$native/build.ninja" ] || cmake -S "$root" -B "$native" -G Ninja >/dev/null
 cmake --build "$native" -j"$jobs" --target assets
 
+# One picture made smaller for the download: a palette of at most 256 colours where pngquant
+# keeps the look (quality 90 to 100; otherwise the picture stays true colour), then optipng.
+# Kept by the original's content, so that a rebuild redoes only the pictures that changed.
+shrink_png() {
+  local file="$1" kept="$2" sum
+  sum="$(sha256sum "$file" | cut -c1-32)"
+  if [ ! -f "$kept/$sum.png" ]; then
+    pngquant --quality=90-100 --strip --skip-if-larger --force --output "$kept/$sum.tmp.png" "$file" 2>/dev/null ||
+      cp "$file" "$kept/$sum.tmp.png"
+    optipng -quiet -o2 "$kept/$sum.tmp.png"
+    mv "$kept/$sum.tmp.png" "$kept/$sum.png"
+  fi
+  cp "$kept/$sum.png" "$file"
+}
+export -f shrink_png
+
+# The assets as the browser downloads them; the page's icons go beside the page, not in the pack.
+step "assets (for the web)"
+rm -rf "$web/assets"
+mkdir -p "$web/assets" "$web/png-cache" "$web/site"
+cp -rL "$native/assets/." "$web/assets/"
+mv "$web/assets/icon-192.png" "$web/assets/icon-512.png" "$web/site/"
+find "$web/assets" "$web/site" -maxdepth 1 -name '*.png' -print0 |
+  xargs -0 -P"$jobs" -I{} bash -c 'shrink_png "$1" "$2"' _ {} "$web/png-cache"
+# The pack is made when the game links, which knows nothing of the assets: a new pack, a new link.
+assets_sum="$(cd "$web/assets" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-64)"
+if [ "$(cat "$web/assets.sum" 2>/dev/null)" != "$assets_sum" ]; then
+  rm -f "$web/site/quorvane.js"
+  echo "$assets_sum" >"$web/assets.sum"
+fi
+
 step "game for the web"
 emcmake cmake -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVANE_TESTS=OFF \
   -DQUORVANE_BENCH=OFF -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DQUORVANE_PREBUILT_ASSETS="$native/assets" >/dev/null
+  -DQUORVANE_PREBUILT_ASSETS="$web/assets" >/dev/null
 cmake --build "$web" -j"$jobs" --target quorvane
-# What a browser downloads, compressed as a web server sends it.
-for file in quorvane.wasm quorvane.js quorvane.data; do
-  printf '%s: %d bytes, %d gzip -9\n' "$file" "$(stat -c %s "$web/site/$file")" "$(gzip -9c "$web/site/$file" | wc -c)"
-done
-echo "built: $web/site"
+
+# The page around the game: the loader learns each file's size for its progress bar, and the
+# offline worker the build's version for the name of its cache.
+step "page"
+site="$web/site"
+cp "$root/web/index.html" "$root/web/manifest.webmanifest" "$site/"
+sizes="$(cd "$site" && printf '{"quorvane.js": %d, "quorvane.wasm": %d, "quorvane.data": %d}' \
+  "$(stat -c %s quorvane.js)" "$(stat -c %s quorvane.wasm)" "$(stat -c %s quorvane.data)")"
+sed "s|'@SIZES@'|$sizes|" "$root/web/loader.js" >"$site/loader.js"
+version="$(cd "$site" && cat index.html loader.js manifest.webmanifest quorvane.js quorvane.wasm quorvane.data \
+  icon-192.png icon-512.png | sha256sum | cut -c1-12)"
+sed "s|@VERSION@|$version|" "$root/web/sw.js" >"$site/sw.js"
+# What a first visit downloads, as the bundled server sends it.
+node "$root/web/bytes.mjs" "$site"
+echo "built: $site (version $version)"
 
 case "${1:-}" in
   --serve)

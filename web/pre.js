@@ -5,6 +5,7 @@
 // The player's files live in IndexedDB, mounted at /data and read in before main() runs.
 Module['arguments'] = Module['arguments'] || [];
 Module['preRun'] = Module['preRun'] || [];
+Module['postRun'] = Module['postRun'] || [];
 
 (function () {
   const kDataDir = '/data';
@@ -82,6 +83,35 @@ Module['preRun'] = Module['preRun'] || [];
     }, function () {});
   }
   kStartingEvents.forEach((name) => document.addEventListener(name, startSound, true));
+
+  // Fullscreen for the whole page, so that its cards stay above the game, held sideways where
+  // the browser allows that. Only a touch or a key may ask for it, and a refusal changes nothing.
+  Module['quorvaneFullscreen'] = function () {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function () {});
+      return;
+    }
+    const page = document.documentElement;
+    if (!page.requestFullscreen) return;
+    page.requestFullscreen({ navigationUI: 'hide' })
+      .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+      .catch((error) => console.log('fullscreen: ' + error.message));
+  };
+  // On a phone the first touch takes the whole screen.
+  if (navigator.maxTouchPoints > 0) {
+    document.addEventListener('touchend', function first() {
+      document.removeEventListener('touchend', first, true);
+      if (!document.fullscreenElement) Module['quorvaneFullscreen']();
+    }, true);
+  }
+
+  // Held upright, the page shows a card asking to turn the phone; the game waits behind it.
+  const upright = window.matchMedia('(orientation: portrait)');
+  const tellUpright = () => Module['_quorvane_upright'](upright.matches ? 1 : 0);
+  Module['postRun'].push(function () {
+    tellUpright();
+    upright.addEventListener('change', tellUpright);
+  });
 
   // The browser's back (button or gesture) is the phone's back key: one history entry is kept
   // in hand, so that going back stays on the page and tells the game instead.

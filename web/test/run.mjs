@@ -1,7 +1,10 @@
 // Plays the web build in Debian's headless chromium, driven over its remote debugging pipe:
 // the game starts and reaches the menu, the perfect bot races level 1, bingo follows, and a
 // reload finds the saved record with the race's prize money in it. At a phone's landscape size
-// and at a desktop size; screenshots go to the output folder.
+// and at a desktop size; at the phone's size the offline worker then starts the game without a
+// network. Before that, the start: the loading screen on a slow line, the card a browser without
+// WebAssembly or a blocked download shows, and, upright, the card asking to turn the phone with
+// the game waiting behind it. Screenshots go to the output folder.
 //   node web/test/run.mjs SITE_DIR [OUT_DIR]
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
@@ -13,10 +16,11 @@ import { serve } from '../serve.mjs';
 const site = process.argv[2];
 const out = process.argv[3] || join(site, '..', 'test-out');
 const here = dirname(fileURLToPath(import.meta.url));
-const kSizes = [
-  { name: 'phone', width: 844, height: 390, scale: 3, mobile: true },
-  { name: 'desktop', width: 1280, height: 800, scale: 1, mobile: false },
-];
+const kPhone = { name: 'phone', width: 844, height: 390, scale: 3, mobile: true };
+const kUpright = { name: 'upright', width: 390, height: 844, scale: 3, mobile: true };
+const kSizes = [kPhone, { name: 'desktop', width: 1280, height: 800, scale: 1, mobile: false }];
+// A slow phone line: 1.6 Mbit/s down, 150 ms away.
+const kSlowLine = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 
 function fail(message) {
   throw new Error(message);
@@ -83,6 +87,7 @@ class Page {
     const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', browserContextId });
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(browser, sessionId);
+    page.targetId = targetId;
     // Downloads are kept (named by their id) so that the test sees what the game offered.
     await browser.send('Browser.setDownloadBehavior',
                        { behavior: 'allowAndName', browserContextId, downloadPath: join(out, 'downloads'),
@@ -119,6 +124,10 @@ class Page {
 
   send(method, params = {}) {
     return this.browser.send(method, params, this.sessionId);
+  }
+
+  close() {
+    return this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 
   async navigate(url) {
@@ -165,6 +174,12 @@ class Page {
     }
   }
 
+  // Whether the page's element of that id is shown.
+  shown(id) {
+    return this.evaluate(`(() => { const e = document.getElementById('${id}');
+        return !!e && !e.hidden && getComputedStyle(e).display !== 'none'; })()`);
+  }
+
   async evaluate(expression) {
     const { result, exceptionDetails } = await this.send('Runtime.evaluate',
                                                          { expression, awaitPromise: true, returnByValue: true });
@@ -174,6 +189,94 @@ class Page {
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The start at a size: the loading screen on a slow line until the game runs, and the error
+// card when the browser has no WebAssembly or the WebAssembly cannot be downloaded.
+async function startAt(browser, base, size) {
+  console.log(`web test: the start at ${size.name} ${size.width}x${size.height}`);
+  const shot = (page, name) => page.screenshot(join(out, `${size.name}-0-${name}.png`));
+  const slow = await Page.open(browser, size);
+  await slow.send('Network.enable');
+  await slow.send('Network.emulateNetworkConditions', kSlowLine);
+  const began = Date.now();
+  await slow.navigate(`${base}/?seed=1&offline`);
+  await sleep(4000);
+  if (!(await slow.shown('loading'))) fail(`${size.name}: no loading screen on a slow line`);
+  const bar = await slow.evaluate(`document.querySelector('#bar div').style.width`);
+  const said = await slow.evaluate(`document.getElementById('loading-text').textContent`);
+  console.log(`  loading: the bar at ${bar}, "${said}"`);
+  await shot(slow, 'loading');
+  await slow.waitFor(/^Default settings created$/, 120);
+  for (let tries = 0; (await slow.shown('loading')) && tries < 50; ++tries) await sleep(100);
+  if (await slow.shown('loading')) fail(`${size.name}: the loading screen stays over the game`);
+  console.log(`  at 1.6 Mbit/s the game runs after ${((Date.now() - began) / 1000).toFixed(1)} s`);
+  await slow.close();
+
+  const cases = [
+    { name: 'no-webassembly', title: /cannot run the game/,
+      prepare: (page) => page.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete window.WebAssembly;' }) },
+    { name: 'blocked-wasm', title: /could not be downloaded/,
+      prepare: async (page) => {
+        await page.send('Network.enable');
+        await page.send('Network.setBlockedURLs', { urls: ['*quorvane.wasm*'] });
+      } },
+  ];
+  for (const c of cases) {
+    const page = await Page.open(browser, size);
+    await c.prepare(page);
+    await page.navigate(`${base}/?seed=1&offline`);
+    const line = await page.waitFor(/^start: /, 30);
+    if (!c.title.test(line)) fail(`${size.name} ${c.name}: ${line}`);
+    if (!(await page.shown('error'))) fail(`${size.name} ${c.name}: the error card is not shown`);
+    if (await page.shown('loading')) fail(`${size.name} ${c.name}: the loading screen stays over the card`);
+    console.log(`  ${c.name}: ${line}`);
+    await shot(page, c.name);
+    await page.close();
+  }
+}
+
+// Upright the card asks to turn the phone and the game waits behind it: the splash (six seconds
+// long) and the menu do not come until the phone is turned.
+async function uprightAt(browser, base) {
+  const size = kUpright;
+  console.log(`web test: upright ${size.width}x${size.height}`);
+  const page = await Page.open(browser, size);
+  await page.navigate(`${base}/?seed=1&offline`);
+  await page.waitFor(/^Default settings created$/, 60);
+  if (!(await page.shown('turn'))) fail('upright: no card asking to turn the phone');
+  await sleep(9000);
+  await page.screenshot(join(out, `${size.name}-1-turn.png`));
+  if (page.lines.some((l) => l === 'scene: menu')) fail('upright: the game went on behind the card');
+  await page.send('Emulation.setDeviceMetricsOverride',
+                  { width: kPhone.width, height: kPhone.height, deviceScaleFactor: kPhone.scale, mobile: true });
+  await page.waitFor(/^scene: menu$/, 30);
+  if (await page.shown('turn')) fail('upright: the card stays after the phone is turned');
+  console.log('  the card asked to turn the phone and the splash waited; turned, the menu came');
+  await page.close();
+}
+
+// The manifest parses, the offline worker is active, and with the network off a reload plays
+// to the menu.
+async function offlineAt(page, base, size) {
+  const { errors, data } = await page.send('Page.getAppManifest');
+  if (errors.length || !data) fail(`${size.name}: the manifest: ${JSON.stringify(errors)}`);
+  const manifest = JSON.parse(data);
+  const icons = manifest.icons.map((icon) => icon.sizes).join(', ');
+  console.log(`  manifest: ${manifest.name}, ${manifest.display}, ${manifest.orientation}, icons ${icons}`);
+  const worker = await page.evaluate(`navigator.serviceWorker.ready.then((r) => r.active && r.active.state)`);
+  if (worker !== 'activated') fail(`${size.name}: the offline worker is ${worker}`);
+  const cache = await page.evaluate(`caches.keys().then((names) => names.join(', '))`);
+  await page.send('Network.enable');
+  await page.send('Network.emulateNetworkConditions',
+                  { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.navigate(`${base}/?seed=1&offline`);
+  await page.waitFor(/^scene: menu$/, 60);
+  await sleep(1500);
+  await page.screenshot(join(out, `${size.name}-5-offline-menu.png`));
+  console.log(`  offline: the worker ${worker} with the cache ${cache}; a reload without a network reached the menu`);
+  await page.send('Network.emulateNetworkConditions',
+                  { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+}
 
 async function playAt(browser, base, size) {
   console.log(`web test: ${size.name} ${size.width}x${size.height}`);
@@ -187,10 +290,23 @@ async function playAt(browser, base, size) {
   await page.waitFor(/^scene: menu$/, 30);
   await sleep(1500);
   await shot('2-menu');
+  // Drawn at the device's pixels, not stretched from the page's.
+  const pixels = await page.evaluate(`[document.getElementById('canvas').width, document.getElementById('canvas').height]`);
+  if (pixels[0] !== size.width * size.scale || pixels[1] !== size.height * size.scale) {
+    fail(`${size.name}: the canvas has ${pixels.join(' x ')} pixels at a device scale of ${size.scale}`);
+  }
+  console.log(`  the canvas draws ${pixels.join(' x ')} pixels`);
   await page.waitFor(/^scene: level1$/, 30);
+  // The gaps between the browser's frames during the race (its first 35 s), by its own clock.
+  await page.evaluate(`window.raceGaps = []; (function tick(last) { requestAnimationFrame((now) => {
+      if (window.raceGaps) { window.raceGaps.push(now - last); tick(now); } }); })(performance.now())`);
   await sleep(15000);
   await shot('3-race');
-  await page.waitFor(/^scene: bingo$/, 90);
+  await sleep(20000);  // the race runs 37 s of the game's time, from the countdown on
+  const gaps = await page.evaluate(`(() => { const g = window.raceGaps; window.raceGaps = null; return g; })()`);
+  console.log(`  race: ${gaps.length} browser frames, longest gap ${Math.max(...gaps).toFixed(0)} ms, ` +
+              `${gaps.filter((g) => g > 50).length} over 50 ms`);
+  await page.waitFor(/^scene: bingo$/, 180);
   await sleep(2500);
   await shot('4-bingo');
   const times = await page.waitFor(/^frame times: /, 60);
@@ -252,6 +368,7 @@ async function playAt(browser, base, size) {
   console.log('  ' + keptAside);
   const problems = page.lines.filter((l) => l.startsWith('exception:'));
   if (problems.length) fail(problems.join('\n'));
+  if (size.mobile) await offlineAt(page, base, size);
 }
 
 // The site, and this folder's input scripts under /test/.
@@ -260,12 +377,14 @@ const base = `http://127.0.0.1:${server.address().port}`;
 mkdirSync(out, { recursive: true });
 const browser = new Browser();
 const watchdog = setTimeout(() => {
-  console.error('web test: FAILED: took longer than 10 minutes');
+  console.error('web test: FAILED: took longer than 20 minutes');
   browser.process.kill('SIGKILL');
   process.exit(1);
-}, 10 * 60 * 1000);
+}, 20 * 60 * 1000);
 try {
   await browser.send('Browser.getVersion').then((v) => console.log('web test: ' + v.product));
+  for (const size of [kPhone, kUpright]) await startAt(browser, base, size);
+  await uprightAt(browser, base);
   for (const size of kSizes) await playAt(browser, base, size);
   console.log('web test: passed');
 } catch (error) {
