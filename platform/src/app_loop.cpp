@@ -235,7 +235,20 @@ void App::reportFrameTimes() {
               << " ms, median " << at(0.5) << " ms, 95th " << at(0.95) << " ms, 99th " << at(0.99) << " ms, max "
               << times.back() << " ms, "
               << std::count_if(times.begin(), times.end(), [](double t) { return t > kStallMs; }) << " over "
-              << kStallMs << " ms; " << framesDrawn_ << " of " << loopFrames_ << " frames drawn" << std::endl;
+              << kStallMs << " ms" << stalls() << "; " << framesDrawn_ << " of " << loopFrames_ << " frames drawn" << std::endl;
+}
+
+// Which frames (counted from 1) took longer than a stall, and how long: where to look.
+std::string App::stalls() const {
+    std::ostringstream out;
+    const char* separator = " (frame ";
+    for (std::size_t i = 0; i < frameTimesMs_.size(); ++i) {
+        if (frameTimesMs_[i] <= kStallMs) continue;
+        out << separator << i + 1 << ": " << static_cast<int>(frameTimesMs_[i]) << " ms";
+        separator = ", ";
+    }
+    if (separator[0] == ',') out << ")";
+    return out.str();
 }
 
 int App::run() {

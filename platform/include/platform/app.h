@@ -199,6 +199,7 @@ private:
     void loopTurn(bool wait);
     void timedFrame();
     void reportFrameTimes();
+    std::string stalls() const;
     int outputWidth() const;
     int outputHeight() const;
 
