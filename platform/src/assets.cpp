@@ -104,10 +104,11 @@ FontLibrary::~FontLibrary() {
     }
 }
 
-// Each size of a font is a font of its own, with its own glyphs; fitted texts ask for many sizes
-// over a long session, so only the most recently used stay open.
-TTF_Font* FontLibrary::open(const std::string& font, int pixelSize) const {
-    const auto key = std::make_pair(font, pixelSize);
+// Each size and outline of a font is a font of its own, with its own glyphs: SDL_ttf forgets the
+// glyphs it drew whenever a font's outline is set, so outlined and plain texts share none. Fitted
+// texts ask for many sizes over a long session, so only the most recently used stay open.
+TTF_Font* FontLibrary::open(const std::string& font, int pixelSize, int outlinePixels) const {
+    const auto key = std::make_tuple(font, pixelSize, outlinePixels);
     if (auto it = open_.find(key); it != open_.end()) {
         it->second.lastUse = ++uses_;
         return it->second.font;
@@ -122,6 +123,7 @@ TTF_Font* FontLibrary::open(const std::string& font, int pixelSize) const {
     TTF_Font* opened = nullptr;
     if (auto file = files_.find(font); file != files_.end()) {
         opened = TTF_OpenFont(file->second.string().c_str(), pixelSize);
+        if (opened) TTF_SetFontOutline(opened, outlinePixels);
         if (!opened) std::cerr << "fonts: cannot open " << file->second.string() << ": " << TTF_GetError() << "\n";
     } else {
         std::cerr << "fonts: unknown font \"" << font << "\"\n";
@@ -134,17 +136,15 @@ std::shared_ptr<Texture> FontLibrary::render(const std::string& text, const std:
                                              float wrapWidth, TextAlign align, float pixelScale,
                                              float outlineWidth) const {
     if (text.empty()) return nullptr;
-    TTF_Font* ttf = open(font, std::max(1, static_cast<int>(std::lround(size * pixelScale))));
+    TTF_Font* ttf = open(font, std::max(1, static_cast<int>(std::lround(size * pixelScale))),
+                         static_cast<int>(std::lround(outlineWidth * pixelScale)));
     if (!ttf) return nullptr;
     TTF_SetFontWrappedAlign(ttf, align == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
                                  : align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                                              : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};
     const auto wrapPixels = static_cast<Uint32>(std::max(0.0f, wrapWidth * pixelScale));
-    // The font is shared by every text of its size: the outline is set for this one rendering.
-    TTF_SetFontOutline(ttf, static_cast<int>(std::lround(outlineWidth * pixelScale)));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, wrapPixels);
-    TTF_SetFontOutline(ttf, 0);
     if (!surface) return nullptr;
     auto result = std::make_shared<Texture>();
     result->texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -343,8 +343,16 @@ async function playAt(browser, base, size) {
   const from = page.lines.length;
   const audio = `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`;
   const audioBefore = await page.evaluate(audio);
-  await page.tap(size, 404, 66);
-  await page.waitFor(/^scene: levelselect$/, 10, from);
+  // A touch during the menu's fade-in goes nowhere; on a busy machine the fade runs long.
+  for (let tries = 1; ; ++tries) {
+    await page.tap(size, 404, 66);
+    try {
+      await page.waitFor(/^scene: levelselect$/, 10, from);
+      break;
+    } catch (error) {
+      if (tries === 3) throw error;
+    }
+  }
   let audioAfter = await page.evaluate(audio);
   for (let tries = 0; audioAfter !== 'running' && tries < 20; ++tries) {  // resume() takes a moment
     await sleep(100);

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 struct SDL_Renderer;
@@ -38,11 +39,11 @@ private:
         TTF_Font* font = nullptr;
         std::uint64_t lastUse = 0;
     };
-    TTF_Font* open(const std::string& font, int pixelSize) const;
+    TTF_Font* open(const std::string& font, int pixelSize, int outlinePixels) const;
     SDL_Renderer* renderer_;
     std::filesystem::path assetDir_;
     std::map<std::string, std::filesystem::path> files_;
-    mutable std::map<std::pair<std::string, int>, OpenFont> open_;
+    mutable std::map<std::tuple<std::string, int, int>, OpenFont> open_;
     mutable std::uint64_t uses_ = 0;
 };
 
