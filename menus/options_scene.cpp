@@ -157,21 +157,19 @@ void OptionsScene::addCalibration() {
     shown->setPosition(kSwitchLeft + 88, kTimingTop + 7);
 }
 
-// The browser's fullscreen is the page's, asked for by this touch; the switch shows the wish.
+// The browser's fullscreen is the page's, asked for by this touch; it comes (or goes, by the
+// browser's own Escape too) a moment later, so the switch follows the page each frame.
 void OptionsScene::addFullscreenSwitch() {
     auto label = view().add(game_.app.runtime().newText("Fullscreen:", kMainFont, 15));
     label->fill = kDarkBrown;
     label->anchorX = label->anchorY = 0;
     label->setPosition(kLabelLeft, kFullscreenTop + 6);
     fullscreen_ = addSwitch(*this, game_.app.runtime(), "fullscreen", kFullscreenTop);
-    auto toggle = [this](const platform::TouchEvent&) {
-        const bool on = !fullscreen_.on->visible;
-        game_.app.toggleFullscreen();
-        fullscreen_.show(on);
-    };
+    auto toggle = [this](const platform::TouchEvent&) { game_.app.toggleFullscreen(); };
     fullscreen_.on->onRelease = toggle;
     fullscreen_.off->onRelease = toggle;
     fullscreen_.show(game_.app.fullscreen());
+    untilHide() += game_.app.scheduler().onFrame([this] { fullscreen_.show(game_.app.fullscreen()); });
 }
 
 void OptionsScene::addCredits() {
