@@ -5,6 +5,7 @@
 
 #include <platform/random.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace quorvane {
@@ -21,9 +22,14 @@ std::optional<GhostRun> recordGhost(GameContext& game) {
 }  // namespace
 
 RaceConfig dragConfig(GameContext& game) {
+    return dragConfigInTheme(game, std::min(game.app.random().uniform(1, game.myGameSettings.levels), kThemes));
+}
+
+RaceConfig dragConfigInTheme(GameContext& game, int themeNumber) {
     const SaveRecord& record = game.myGameSettings;
-    const Theme& look = theme(game.app.random().uniform(1, record.levels));
+    const Theme& look = theme(themeNumber);
     RaceConfig c;
+    c.theme = themeNumber;
     c.length = 25000;
     c.distanceShown = 1000;
     c.scenery = {look.background, look.finish, look.far, look.near, look.starterLegs, look.starterBody, 14, 28};

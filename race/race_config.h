@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct RaceConfig {
     std::array<int, 4> prizeBalls{};
     std::string winText, loseText;
     std::string startSound;  // empty: none
+    int theme = 0;           // the drag race's scenery theme, 1 to 7, kept with its run
+    // The start signal's delay; none draws it, as every race does. A replayed run brings its own.
+    std::optional<int> startDelayMs;
     std::vector<OpponentDef> opponents;
     std::shared_ptr<RaceRules> rules;
     bool shadows = true;  // one under every racer's rear wheel
@@ -83,5 +87,7 @@ RaceConfig spinConfig(const SaveRecord& record);
 // The drag race, `dragrace`, in a theme drawn from the open areas; reads the record it chases and
 // puts the theme's start sound into `startmuziek`.
 RaceConfig dragConfig(GameContext& game);
+// The drag race in theme 1 to 7.
+RaceConfig dragConfigInTheme(GameContext& game, int themeNumber);
 
 }  // namespace quorvane

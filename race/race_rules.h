@@ -3,6 +3,7 @@
 // shows, and heads-up texts of its own. The race scene runs one loop for every kind and asks
 // its rules at these points.
 
+#include "core/drag_run.h"
 #include "core/game_context.h"
 #include "core/rig/rig.h"
 #include "race/performance.h"
@@ -34,6 +35,7 @@ struct RaceStage {
 struct RaceTimes {
     double raceMs = 0;  // from the start signal
     std::array<double, 4> splitsMs{};
+    const DragRun* run = nullptr;  // the inputs that made the race, its time not yet set
 };
 
 class RaceRules {

@@ -78,6 +78,8 @@ void RaceScene::setUpRace() {
 
     performance_ = performanceOf(record, config_.icyTrack);
     if (at1(record.boosts, kDicePosition) == 1) drawDiceOutfit(record, game_.app.random());
+    run_.theme = config_.theme;
+    run_.rider = runOutfitOf(record);
     drive_.emplace(performance_.speedTotal, config_.drive);
     boost_.emplace(outfitdata::boost(at1(record.outfit, 6)));
 
@@ -218,10 +220,13 @@ void RaceScene::startCallbacks() {
     if (!shadows_.empty()) schaduwfunctie_ = scheduler.onFrame([this] { moveShadows(); });
     dood_ = scheduler.onFrame([this] { checkFall(); });
     if (config_.rules->keepsStandings()) stand_ = scheduler.onFrame([this] { keepStandings(); });
-    starttimer_ = scheduler.after(game_.app.random().uniform(5000, 8000), [this] { startSignal(); });
+    run_.startDelayMs = config_.startDelayMs.value_or(game_.app.random().uniform(5000, 8000));
+    starttimer_ = scheduler.after(run_.startDelayMs, [this] { startSignal(); });
 }
 
 void RaceScene::stepWorld() {
+    ++framesRun_;
+    lastStepClockFrame_ = game_.app.clock().frame();
     world_->stepFrame();
     player_.freezeIfFallenOff();
     opponents_.freezeFallenOff();
@@ -273,8 +278,24 @@ void RaceScene::startSignal() {
 
 // The player's calibrated latency moves the moment a tap is rated at back by as much.
 void RaceScene::onDriveTap(double ageMs) {
-    const auto tap = drive_->tap(ageMs + game_.myGameSettings.latencyMs);
-    if (!tap) return;
+    takeTap(ageMs + game_.myGameSettings.latencyMs);
+}
+
+bool RaceScene::replayInput(const RunInput& input) {
+    return input.kind == RunInputKind::tap ? takeTap(input.ageMs) : onBoost();
+}
+
+// Between frames the race has already stepped in the clock's frame; inside the next frame it
+// has not yet.
+void RaceScene::recordInput(RunInputKind kind, double ageMs) {
+    const bool inFrame = lastStepClockFrame_ != game_.app.clock().frame();
+    run_.inputs.push_back({framesRun_, kind, inFrame, ageMs});
+}
+
+bool RaceScene::takeTap(double ratedAgeMs) {
+    const auto tap = drive_->tap(ratedAgeMs);
+    if (!tap) return false;
+    recordInput(RunInputKind::tap, ratedAgeMs);
     if (tap->firstPush) {
         gameplay_ = game_.app.scheduler().onFrame([this] { stepTimingWheel(); });
         opening_.explanation->visible = false;
@@ -285,6 +306,7 @@ void RaceScene::onDriveTap(double ageMs) {
     }
     player_.motor->setMotorSpeed(static_cast<float>(tap->motorSpeed));
     pulseHitLight();
+    return true;
 }
 
 void RaceScene::pulseHitLight() {
@@ -308,8 +330,9 @@ void RaceScene::stepTimingWheel() {
     }
 }
 
-void RaceScene::onBoost() {
-    if (!boost_->canFire()) return;
+bool RaceScene::onBoost() {
+    if (!boost_->canFire()) return false;
+    recordInput(RunInputKind::boost);
     boost_->fire();
     drive_->setBoostSpeed(boost_->speed());
     boostButton_.bar->visible = true;
@@ -322,6 +345,7 @@ void RaceScene::onBoost() {
     game_.globals.veranderkleur =
         game_.app.scheduler().onFrame([this] { player_.rearWheelImage->fill = boostTint(++colourFrame_); });
     poweruptimer_ = game_.app.scheduler().after(boost_->durationMs(), [this] { endBoost(); });
+    return true;
 }
 
 void RaceScene::endBoost() {
@@ -448,7 +472,7 @@ void RaceScene::finish() {
     g.plek = std::clamp(g.plek, 1, 4);
     g.eindplekteller = eindplek::finished;
     tapLog_.close(raceTimeMs_);
-    const std::string caption = config_.rules->finish(*stage_, g.plek, {raceTimeMs_, splitTimesMs_});
+    const std::string caption = config_.rules->finish(*stage_, g.plek, {raceTimeMs_, splitTimesMs_, &run_});
     wheel_.group->visible = false;
     driveZone_->visible = false;
     photo_->take(game_.app, *camera_, view(), caption);

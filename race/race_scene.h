@@ -1,6 +1,7 @@
 #pragma once
 // The race scene: one machinery for every race, run with the configuration of its kind.
 
+#include "core/drag_run.h"
 #include "core/game_context.h"
 #include "race/opponents.h"
 #include "race/performance.h"
@@ -20,6 +21,7 @@
 #include <platform/scene.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +52,13 @@ public:
     const std::array<double, 4>& splitTimesMs() const { return splitTimesMs_; }  // for the drag race
     const PhotoFinish& photo() const { return *photo_; }
     const TapLog& tapLog() const { return tapLog_; }
+    // The inputs of the race so far, with what it was built with.
+    const DragRun& run() const { return run_; }
+    // Frames the race has stepped: an input comes after that many, whether it came between
+    // frames (a player's) or from a callback that runs before the race's own (a bot's).
+    std::int64_t framesRun() const { return framesRun_; }
+    // A replayed input, given as the player's would be; false when the race did not take it.
+    bool replayInput(const RunInput& input);
     // Null once the race has started to hide.
     const RaceControls* controls() const { return controls_ ? &*controls_ : nullptr; }
 
@@ -65,8 +74,11 @@ private:
     void playOpening();
 
     void startSignal();
+    void recordInput(RunInputKind kind, double ageMs = 0);
     void onDriveTap(double ageMs);
-    void onBoost();
+    // A tap rated as `ratedAgeMs` old: its age in the frame and the player's latency.
+    bool takeTap(double ratedAgeMs);
+    bool onBoost();
     void endBoost();
     void pulseHitLight();
 
@@ -119,6 +131,9 @@ private:
     std::optional<RaceStage> stage_;
     std::optional<RaceControls> controls_;
 
+    DragRun run_;
+    std::int64_t framesRun_ = 0;
+    std::int64_t lastStepClockFrame_ = -1;
     double raceTimeMs_ = 0;
     double lastClockMs_ = -1;
     std::array<double, 4> splitTimesMs_{};

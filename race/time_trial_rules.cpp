@@ -222,6 +222,11 @@ std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times
             record.tussenTijden.at(i) = static_cast<double>(wholeMs(times.splitsMs.at(i))) / 1000;
         const auto& store = stage.game.app.store();
         const bool staged = stageGhost(store, {timeMs, ghost_.recorded()});
+        if (times.run) {
+            DragRun run = *times.run;
+            run.timeMs = timeMs;
+            saveRecordRun(store, run);
+        }
         const bool recordSaved = stage.game.save();
         if (!settleGhost(store, staged, recordSaved) && recordSaved) showGhostLost(stage);
     }
