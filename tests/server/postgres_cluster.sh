@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A throwaway PostgreSQL cluster for the leaderboard's tests, on 127.0.0.1 and a free port:
+#   postgres_cluster.sh start DIR   writes its address into DIR/uri (nothing when PostgreSQL is absent)
+#   postgres_cluster.sh stop DIR    stops it and removes DIR
+set -euo pipefail
+action="$1" dir="$2"
+bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)"
+as=()
+[ "$(id -u)" = 0 ] && as=(runuser -u postgres --)  # initdb refuses to run as root
+
+free_port() {
+  for _ in $(seq 50); do
+    local port=$((20000 + RANDOM % 40000))
+    if ! (echo > "/dev/tcp/127.0.0.1/$port") 2>/dev/null; then echo "$port"; return; fi
+  done
+  return 1
+}
+
+case "$action" in
+  start)
+    rm -rf "$dir" && mkdir -p "$dir"
+    if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
+      echo "PostgreSQL is not installed: the leaderboard's PostgreSQL tests will skip"
+      exit 0
+    fi
+    [ "$(id -u)" = 0 ] && chown postgres "$dir"
+    port="$(free_port)"
+    "${as[@]}" "$bin/initdb" -D "$dir/data" -U quorvane --auth=trust >/dev/null
+    "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w start \
+      -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" >/dev/null
+    echo "postgresql://quorvane@127.0.0.1:$port/postgres" > "$dir/uri"
+    echo "PostgreSQL test cluster on 127.0.0.1:$port"
+    ;;
+  stop)
+    if [ -f "$dir/data/PG_VERSION" ]; then "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null; fi
+    rm -rf "$dir"
+    ;;
+esac
