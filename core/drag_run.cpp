@@ -1,6 +1,7 @@
 #include "core/drag_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace quorvane {
@@ -103,6 +104,11 @@ std::string inputsProblem(const json& value, std::vector<RunInput>& inputs) {
 }
 
 }  // namespace
+
+long long recordMsOf(double seconds) {
+    if (!(seconds > 0 && seconds <= kNoRecordSeconds)) seconds = kNoRecordSeconds;
+    return std::llround(seconds * 1000);
+}
 
 json toJson(const DragRun& run) {
     json inputs = json::array();

@@ -59,6 +59,10 @@ inline constexpr std::int64_t kMaxRunFrames = (8000 + 5 * 60 * 1000) / 33;
 inline constexpr std::size_t kMaxRunInputs = 2 * static_cast<std::size_t>(kMaxRunFrames);
 inline constexpr const char* kRunFile = "dragrun.json";
 
+// A record time in seconds as whole milliseconds, to the nearest; a time no run can reach (0 or
+// below, beyond the no-record time, not a number) is no record.
+long long recordMsOf(double seconds);
+
 nlohmann::json toJson(const DragRun& run);
 
 struct ParsedRun {

@@ -119,7 +119,12 @@ void MainMenuScene::addButtons() {
     dragRace_->onRelease = [&game](const platform::TouchEvent&) { go(game, scene::dragrace); };
     // Sign-in answers every phase of the touch, so sliding off the button still signs in.
     signIn_ = addButton("buttonlogin.png", "buttonlogin2.png", 190, 80);
-    signIn_->onEvent = [&game](const platform::TouchEvent&) { quorvane::signIn(game); };
+    nameScreen_ = std::make_shared<NameScreen>(game_, view());
+    signIn_->onEvent = [&game, screen = std::weak_ptr(nameScreen_)](const platform::TouchEvent&) {
+        quorvane::signIn(game, [screen] {
+            if (auto open = screen.lock()) open->open();
+        });
+    };
     view_ = addButton("buttonview.png", "buttonview2.png", 190, 80);
     view_->onRelease = [&game](const platform::TouchEvent&) { submitAndView(game); };
     view_->visible = false;
@@ -141,7 +146,9 @@ void MainMenuScene::show(platform::Phase phase) {
 }
 
 void MainMenuScene::hide(platform::Phase phase) {
-    if (phase == platform::Phase::will) pulser_.clear();
+    if (phase != platform::Phase::will) return;
+    pulser_.clear();
+    nameScreen_->close();
 }
 
 void MainMenuScene::pollConnection() {

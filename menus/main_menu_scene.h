@@ -3,6 +3,7 @@
 // leaderboard and the menu music.
 
 #include "core/game_context.h"
+#include "menus/name_screen.h"
 #include "menus/pulse.h"
 #include "core/ui/purse_corner.h"
 
@@ -38,6 +39,7 @@ private:
     PurseCorner purse_;
     std::shared_ptr<platform::Text> saveNotice_;
     std::shared_ptr<platform::ImageButton> boosts_, garage_, worldTour_, dragRace_, signIn_, view_;
+    std::shared_ptr<NameScreen> nameScreen_;
 };
 
 }  // namespace quorvane

@@ -69,11 +69,6 @@ std::string secondsText(long long ms) {
     return text;
 }
 
-long long recordMsOf(double seconds) {
-    if (!(seconds > 0 && seconds <= kNoRecordSeconds)) seconds = kNoRecordSeconds;
-    return std::llround(seconds * 1000);
-}
-
 long long splitMsOf(double seconds) {
     return std::llround(std::clamp(std::isfinite(seconds) ? seconds : 0.0, 0.0, kNoRecordSeconds) * 1000);
 }

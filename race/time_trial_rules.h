@@ -14,10 +14,7 @@ namespace quorvane {
 // A race time in whole milliseconds, rounded down; a sum of frame intervals that should be whole
 // may land a hair below it.
 long long wholeMs(double ms);
-// A record time in seconds as whole milliseconds, to the nearest; a time no run can reach (0 or
-// below, beyond the no-record time, not a number) is no record.
-long long recordMsOf(double seconds);
-// A split time of the record the same way, within 0 and the no-record time.
+// A split time of the record as whole milliseconds, within 0 and the no-record time.
 long long splitMsOf(double seconds);
 // What a finish after `raceMs` pays, before the money factor.
 int dragPrize(double raceMs);

@@ -93,8 +93,14 @@ App::App(AppConfig config) : config_(std::move(config)) {
     random_ = std::make_unique<Random>();
     if (config_.seed) random_->seed(*config_.seed);
     ads_ = makeLocalAdService(*runtime_, *systemLayer_, config_.network);
-    leaderboard_ = makeLocalLeaderboard(*runtime_, *systemLayer_, *store_,
-                                        [this](auto listener) { return addKeyListener(std::move(listener)); });
+    auto listenKeys = [this](auto listener) { return addKeyListener(std::move(listener)); };
+#ifndef __EMSCRIPTEN__
+    if (config_.network && !config_.leaderboardUrl.empty()) {
+        leaderboard_ = makeOnlineLeaderboard(*runtime_, *systemLayer_, *store_, listenKeys,
+                                             {config_.leaderboardUrl, config_.playerName});
+    }
+#endif
+    if (!leaderboard_) leaderboard_ = makeLocalLeaderboard(*runtime_, *systemLayer_, *store_, listenKeys);
 
 #ifdef __EMSCRIPTEN__
     browser::onUpright([this](bool upright) { setAway(Away::upright, upright); });

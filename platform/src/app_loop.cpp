@@ -92,6 +92,10 @@ AppConfig parseAppOptions(int argc, char** argv, std::vector<std::string>& rest,
         } else if (arg == "--frame-times") {
             config.reportFrameTimes = true;
             config.drawEveryFrame = true;
+        } else if (arg == "--leaderboard") {
+            config.leaderboardUrl = value();
+        } else if (arg == "--player-name") {
+            config.playerName = value();
         } else if (arg == "--platform") {
             config.platformName = value();
         } else {

@@ -51,7 +51,10 @@ struct AppConfig {
     std::string platformName = "Android";  // what the game is told it runs on
     std::optional<std::filesystem::path> script;
     std::optional<std::int64_t> maxFrames;  // headless: stop after this many frames
-    bool network = true;                    // false: adverts never load
+    bool network = true;                    // false: adverts never load, the leaderboard is the local one
+    // The online leaderboard's address (http://host:port); empty: the local stand-in.
+    std::string leaderboardUrl;
+    std::string playerName;  // signs in to the online leaderboard under this name without asking
     // Headless: nobody looks at the frames, so only screenshots and captures draw, unless this
     // asks for every frame (to measure drawing). A window draws the frames that changed.
     bool drawEveryFrame = false;

@@ -1,0 +1,99 @@
+// The headless game against the service: sign in under a name, set a drag-race record with the
+// bot, submit it from the menu's "View" and find it on the board; then the same run sent with
+// its time lowered by a millisecond is refused.
+#include "service_fixture.h"
+
+#include "app/game.h"
+#include "core/drag_run.h"
+#include "core/startup.h"
+#include "race/race_bot.h"
+
+#include <platform/json_store.h>
+
+#include <chrono>
+
+namespace quorvane_test {
+namespace {
+
+using nlohmann::json;
+
+constexpr float kSignInX = 225, kSignInY = 94;  // the sign-in and view buttons share the place
+
+class EndToEnd : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        platform::AppConfig config = headlessConfig(gameData.path());
+        config.leaderboardUrl = "http://127.0.0.1:" + std::to_string(port);
+        config.playerName = "Grandpa E2E";
+        app = std::make_unique<platform::App>(config);
+        bot = std::make_unique<quorvane::RaceBot>(*app, quorvane::BotSkill::perfect, 1);
+        game = std::make_unique<quorvane::GameContext>(*app);
+        quorvane::defineAllScenes(*game);
+        quorvane::StartUp(*game).run();
+    }
+    void TearDown() override {
+        bot.reset();
+        game.reset();
+        app.reset();
+        ServiceTest::TearDown();
+    }
+    // Frames, with the network's answers given time to come, until `done` or ten seconds.
+    bool until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            app->frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    void tapAt(float x, float y) {
+        app->injectTouch(platform::TouchPhase::began, x, y);
+        app->frame();
+        app->injectTouch(platform::TouchPhase::ended, x, y);
+        app->frame();
+    }
+    void goTo(const char* scene) {
+        app->scenes().gotoScene(scene);
+        app->frame();
+    }
+    json stored(const char* file) { return platform::JsonStore(gameData.path()).load(file).table; }
+
+    TempDir gameData;
+    std::unique_ptr<platform::App> app;
+    std::unique_ptr<quorvane::RaceBot> bot;
+    std::unique_ptr<quorvane::GameContext> game;
+};
+
+TEST_P(EndToEnd, ARecordSetInTheGameReachesTheBoardAndATamperedCopyDoesNot) {
+    goTo("menu");
+    tapAt(kSignInX, kSignInY);
+    ASSERT_TRUE(until([&] { return app->leaderboard().isConnected(); })) << "signed in under --player-name";
+    EXPECT_EQ(stored("leaderboardplayer.json")["token"].get<std::string>().size(), 64u);
+
+    goTo("dragrace");
+    ASSERT_TRUE(until([&] { return game->globals.eindplekteller == quorvane::eindplek::finished; }));
+    const long long recordMs = quorvane::recordMsOf(game->myGameSettings.highScore);
+    goTo("menu");
+    app->advanceMs(3100);  // the poll shows the view button
+    tapAt(kSignInX, kSignInY);
+    ASSERT_TRUE(until([&] { return !get("/api/v1/top").body.empty(); })) << "the record was submitted";
+    const json top = get("/api/v1/top?n=10").body;
+    EXPECT_EQ(top[0]["name"], "Grandpa E2E");
+    EXPECT_EQ(top[0]["ms"], recordMs);
+    EXPECT_TRUE(until([&] { return app->systemLayer().findByName("leaderboard.me") != nullptr; }))
+        << "the board shows the player's own line";
+
+    json run = stored(quorvane::kRunFile);
+    run["timeMs"] = recordMs - 1;
+    const json player = stored("leaderboardplayer.json");
+    const Reply tampered =
+        post("/api/v1/scores", json{{"id", player["id"]}, {"token", player["token"]}, {"ms", recordMs - 1}, {"run", run}});
+    EXPECT_EQ(tampered.status, 422) << tampered.body;
+    EXPECT_EQ(get("/api/v1/top").body[0]["ms"], recordMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EndToEnd, ::testing::Values("sqlite"), engineName);
+
+}  // namespace
+}  // namespace quorvane_test
