@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         std::cerr << "quorvane: " << (error.empty() ? "unknown option " + rest.front() : error) << "\n"
                   << "usage: quorvane [--headless] [--script FILE] [--seed N] [--frames N] [--data-dir DIR]\n"
                      "                [--assets DIR] [--platform NAME] [--offline] [--fullscreen]\n"
-                     "                [--bot SKILL] [--frame-times]\n"
+                     "                [--bot SKILL] [--frame-times] [--leaderboard URL] [--player-name NAME]\n"
                      "SKILL: "
                   << quorvane::botSkillNames() << "\n";
         return 2;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::size_t kMinName = 3, kMaxName = 16;
 constexpr int kColumns = 10;
-constexpr float kKeyWidth = 36, kKeyHeight = 30, kKeyGap = 4, kGridLeft = 60, kGridTop = 150;
+constexpr float kKeyWidth = 36, kKeyHeight = 30, kKeyGap = 4, kGridLeft = 42, kGridTop = 150;
+constexpr float kWordKeyWidth = 49;  // Space, Del and OK: the last row fits the width of the others
 const std::vector<std::string> kGrid = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L",     "M",
                                         "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
                                         "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Del", "OK"};
@@ -21,7 +22,7 @@ constexpr const char* kDelete = "Del";
 constexpr const char* kOk = "OK";
 
 float keyWidth(const std::string& label) {
-    return label.size() == 1 ? kKeyWidth : 2 * kKeyWidth + kKeyGap;
+    return label.size() == 1 ? kKeyWidth : kWordKeyWidth;
 }
 
 }  // namespace

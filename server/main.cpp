@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
         httplib::Server server;
         server.new_task_queue = [&options] { return new httplib::ThreadPool(static_cast<std::size_t>(options.threads)); };
         leaderboard::addRoutes(server, service);
+        // The library's listen backlog is 5: clients that reconnect after every few requests
+        // overflow it and wait a second for their retry. Keep their connections instead.
+        server.set_keep_alive_max_count(1000);
         const int port = options.port == 0 ? server.bind_to_any_port(options.host)
                                            : (server.bind_to_port(options.host, options.port) ? options.port : -1);
         if (port < 0) throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));

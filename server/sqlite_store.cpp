@@ -171,8 +171,8 @@ private:
 
     std::optional<BoardEntry> entry(long long playerId) {
         Statement find(db_,
-                       "SELECT (SELECT COUNT(*) FROM scores o WHERE o.ms < s.ms OR (o.ms = s.ms AND (o.set_at < "
-                       "s.set_at OR (o.set_at = s.set_at AND o.player_id < s.player_id)))) + 1, p.name, s.ms "
+                       "SELECT (SELECT COUNT(*) FROM scores o WHERE (o.ms, o.set_at, o.player_id) < (s.ms, s.set_at, "
+                       "s.player_id)) + 1, p.name, s.ms "
                        "FROM scores s JOIN players p ON p.id = s.player_id WHERE s.player_id = ?1",
                        {playerId});
         if (!find.step()) return std::nullopt;

@@ -50,6 +50,17 @@ std::filesystem::path defaultDataDir(const std::string& title) {
 // a frame (of 33 ms), during the first half of the fade that brings the scene in.
 constexpr double kDecodeMsPerFrame = 10;
 
+// "leaderboard" in the options file of the data folder, when the command line gave no address.
+std::string optionsLeaderboardUrl(const JsonStore& store) {
+    constexpr const char* kOptionsFile = "options.json";
+    const auto options = store.load(kOptionsFile);
+    if (options.status != LoadStatus::ok || !options.table.contains("leaderboard")) return {};
+    const auto& url = options.table["leaderboard"];
+    if (url.is_string()) return url.get<std::string>();
+    std::cerr << "app: " << kOptionsFile << ": leaderboard is not an address, left unused\n";
+    return {};
+}
+
 std::shared_ptr<Group> layer(Group& stage, const char* name) {
     auto group = std::make_shared<Group>();
     group->name = name;
@@ -93,6 +104,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     random_ = std::make_unique<Random>();
     if (config_.seed) random_->seed(*config_.seed);
     ads_ = makeLocalAdService(*runtime_, *systemLayer_, config_.network);
+    if (config_.leaderboardUrl.empty()) config_.leaderboardUrl = optionsLeaderboardUrl(*store_);
     auto listenKeys = [this](auto listener) { return addKeyListener(std::move(listener)); };
 #ifndef __EMSCRIPTEN__
     if (config_.network && !config_.leaderboardUrl.empty()) {

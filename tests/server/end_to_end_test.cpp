@@ -97,3 +97,31 @@ INSTANTIATE_TEST_SUITE_P(Engines, EndToEnd, ::testing::Values("sqlite"), engineN
 
 }  // namespace
 }  // namespace quorvane_test
+
+namespace quorvane_test {
+namespace {
+
+// A service that does not answer: the player is never connected, the menu keeps its sign-in
+// button, and View still opens the board, saying it cannot be reached.
+TEST(OnlineLeaderboardWithoutService, NeverConnectsAndStillAnswersEveryCall) {
+    TempDir data;
+    platform::AppConfig config = headlessConfig(data.path());
+    config.leaderboardUrl = "http://127.0.0.1:9";  // the discard port: nothing listens here
+    config.playerName = "Grandpa";
+    platform::App app(config);
+    auto& board = app.leaderboard();
+    int answers = 0;
+    board.init("gamecenter", [&] { board.loadLocalPlayer([&] { ++answers; }); });
+    board.submitScore("board", 30000, nlohmann::json::object(), [&] { ++answers; });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answers < 2 && std::chrono::steady_clock::now() < end) {
+        app.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(board.isConnected());
+    EXPECT_FALSE(platform::JsonStore(data.path()).load("leaderboardplayer.json").status == platform::LoadStatus::ok);
+}
+
+}  // namespace
+}  // namespace quorvane_test

@@ -52,7 +52,8 @@ struct AppConfig {
     std::optional<std::filesystem::path> script;
     std::optional<std::int64_t> maxFrames;  // headless: stop after this many frames
     bool network = true;                    // false: adverts never load, the leaderboard is the local one
-    // The online leaderboard's address (http://host:port); empty: the local stand-in.
+    // The online leaderboard's address (http://host:port); empty: the "leaderboard" field of
+    // "options.json" in the data folder, and without one the local stand-in.
     std::string leaderboardUrl;
     std::string playerName;  // signs in to the online leaderboard under this name without asking
     // Headless: nobody looks at the frames, so only screenshots and captures draw, unless this
