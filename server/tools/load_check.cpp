@@ -19,6 +19,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -74,6 +75,10 @@ quorvane::DragRun recordRun(quorvane::BotSkill skill, std::uint32_t seed) {
     return run;
 }
 
+int statusOf(const httplib::Result& r) {
+    return r ? r->status : -1;
+}
+
 double percentile(std::vector<double> v, double share) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -100,13 +105,15 @@ void timeReplays(const std::vector<quorvane::DragRun>& runs) {
     std::filesystem::remove_all(data);
 }
 
-// Runs `count` requests over `clients` threads; `request(i, client)` returns whether it did what
-// was expected. Prints the rate and latency.
+// Runs `count` requests over `clients` threads; `request(i, client)` returns 0 when it got the
+// answer it expected, else the status it got (-1: no answer, -2: its player never registered).
+// Prints the rate, the latency and the unexpected answers by status.
 template <typename Request>
 void phase(const char* name, const Options& o, int count, Request request) {
-    std::atomic<int> next{0}, failed{0};
+    std::atomic<int> next{0};
     std::mutex mutex;
     std::vector<double> latencies;
+    std::map<int, int> unexpected;
     const auto start = Clock::now();
     std::vector<std::thread> threads;
     for (int c = 0; c < o.clients; ++c) {
@@ -114,20 +121,24 @@ void phase(const char* name, const Options& o, int count, Request request) {
             httplib::Client client("127.0.0.1", o.port);
             client.set_read_timeout(60);
             std::vector<double> mine;
+            std::map<int, int> odd;
             for (int i = next++; i < count; i = next++) {
                 const auto t = Clock::now();
-                if (!request(i, client)) ++failed;
+                if (const int status = request(i, client)) ++odd[status];
                 mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
             }
             std::lock_guard lock(mutex);
             latencies.insert(latencies.end(), mine.begin(), mine.end());
+            for (const auto& [status, n] : odd) unexpected[status] += n;
         });
     }
     for (auto& t : threads) t.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::cout << name << ": " << count << " requests in " << seconds << " s, " << count / seconds
               << " a second, p50 " << percentile(latencies, 0.5) << " ms, p99 " << percentile(latencies, 0.99)
-              << " ms, " << failed << " unexpected answers" << std::endl;
+              << " ms";
+    for (const auto& [status, n] : unexpected) std::cout << ", " << n << " unexpected " << status;
+    std::cout << std::endl;
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -167,19 +178,19 @@ int main(int argc, char** argv) {
     std::vector<json> credentials(static_cast<std::size_t>(players));
     phase("register", o, players, [&](int i, httplib::Client& c) {
         const auto r = c.Post("/api/v1/players", json{{"name", prefix + std::to_string(i)}}.dump(), "application/json");
-        if (!r || r->status != 201) return false;
+        if (!r || r->status != 201) return statusOf(r);
         credentials[static_cast<std::size_t>(i)] = json::parse(r->body);
-        return true;
+        return 0;
     });
     std::vector<char> accepted(static_cast<std::size_t>(players), 0);
     phase("submit", o, players, [&](int i, httplib::Client& c) {
         const json& who = credentials[static_cast<std::size_t>(i)];
-        if (who.is_null()) return false;
+        if (who.is_null()) return -2;  // not registered
         const auto& run = runs[static_cast<std::size_t>(i) % runs.size()];
         const json body{{"id", who["id"]}, {"token", who["token"]}, {"ms", run.timeMs}, {"run", quorvane::toJson(run)}};
         const auto r = c.Post("/api/v1/scores", body.dump(), "application/json");
         accepted[static_cast<std::size_t>(i)] = r && r->status == 200;
-        return accepted[static_cast<std::size_t>(i)] != 0;
+        return accepted[static_cast<std::size_t>(i)] ? 0 : statusOf(r);
     });
     phase("read", o, o.reads, [&](int i, httplib::Client& c) {
         const json& who = credentials[static_cast<std::size_t>(i % players)];
@@ -188,17 +199,17 @@ int main(int argc, char** argv) {
                                  : i % 3 == 1 ? "/api/v1/players/" + id + "/around?n=2"
                                               : "/api/v1/players/" + id + "/rank";
         const auto r = c.Get(path);
-        return r && r->status == 200;
+        return r && r->status == 200 ? 0 : statusOf(r);
     });
     std::atomic<int> missing{0}, onBoard{0};
     phase("verify", o, players, [&](int i, httplib::Client& c) {
-        if (!accepted[static_cast<std::size_t>(i)]) return true;
+        if (!accepted[static_cast<std::size_t>(i)]) return 0;
         const json& who = credentials[static_cast<std::size_t>(i)];
         const auto r = c.Get("/api/v1/players/" + who["id"].dump() + "/rank");
         const auto& run = runs[static_cast<std::size_t>(i) % runs.size()];
         const bool there = r && r->status == 200 && json::parse(r->body).value("ms", 0LL) == run.timeMs;
         ++(there ? onBoard : missing);
-        return there;
+        return there ? 0 : statusOf(r);
     });
     std::cout << "on the board: " << onBoard << " of the accepted records, " << missing << " missing\n";
     return missing == 0 ? 0 : 1;
