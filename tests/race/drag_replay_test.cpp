@@ -65,7 +65,11 @@ TEST_F(DragReplay, ARunChangedOnTheWayDoesNotReplayToTheClaimedTime) {
         {"the boost left out",
          [](DragRun& r) { std::erase_if(r.inputs, [](auto& i) { return i.kind == RunInputKind::boost; }); }},
         {"a later start", [](DragRun& r) { r.startDelayMs += 100; }},
-        {"a faster chair", [](DragRun& r) { r.rider.boosts.at(0) = 1, r.rider.bestSpeed = {20, 20, 20, 20, 20}; }},
+        {"a faster chair",
+         [](DragRun& r) {
+             r.rider.boosts.at(0) = 1;  // Glasses: the best speeds ever bought
+             r.rider.bestSpeed = {20, 20, 20, 20, 20};
+         }},
         {"a tap before the start", [](DragRun& r) { r.inputs.insert(r.inputs.begin(), {1, RunInputKind::tap}); }},
         {"a tap after the finish", [](DragRun& r) { r.inputs.push_back({r.inputs.back().frame + 300, RunInputKind::tap}); }},
     };
