@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <sys/socket.h>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -95,12 +96,19 @@ int main(int argc, char** argv) {
         httplib::Server server;
         server.new_task_queue = [&options] { return new httplib::ThreadPool(static_cast<std::size_t>(options.threads)); };
         leaderboard::addRoutes(server, service);
-        // The library's listen backlog is 5: clients that reconnect after every few requests
-        // overflow it and wait a second for their retry. Keep their connections instead.
+        // The library listens with a backlog of 5: clients that connect together overflow it,
+        // wait a second for their retry or lose their first answer. Listening again on the
+        // bound socket raises it; clients keep their connections besides.
+        int listening = -1;
+        server.set_socket_options([&listening](socket_t sock) {
+            httplib::default_socket_options(sock);
+            listening = sock;
+        });
         server.set_keep_alive_max_count(1000);
         const int port = options.port == 0 ? server.bind_to_any_port(options.host)
                                            : (server.bind_to_port(options.host, options.port) ? options.port : -1);
         if (port < 0) throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
+        if (listening >= 0 && ::listen(listening, SOMAXCONN) != 0) std::cerr << "quorvane-leaderboard: backlog stays 5\n";
         running = &server;
         std::signal(SIGINT, [](int) { running->stop(); });
         std::signal(SIGTERM, [](int) { running->stop(); });

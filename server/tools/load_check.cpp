@@ -75,8 +75,10 @@ quorvane::DragRun recordRun(quorvane::BotSkill skill, std::uint32_t seed) {
     return run;
 }
 
+// The answer's status; without one, -100 less the client's error (-102: no connection, -104: read
+// failed, -105: write failed).
 int statusOf(const httplib::Result& r) {
-    return r ? r->status : -1;
+    return r ? r->status : -100 - static_cast<int>(r.error());
 }
 
 double percentile(std::vector<double> v, double share) {
@@ -106,7 +108,7 @@ void timeReplays(const std::vector<quorvane::DragRun>& runs) {
 }
 
 // Runs `count` requests over `clients` threads; `request(i, client)` returns 0 when it got the
-// answer it expected, else the status it got (-1: no answer, -2: its player never registered).
+// answer it expected, else the status it got (see statusOf; -2: its player never registered).
 // Prints the rate, the latency and the unexpected answers by status.
 template <typename Request>
 void phase(const char* name, const Options& o, int count, Request request) {
