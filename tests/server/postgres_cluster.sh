@@ -3,7 +3,7 @@
 #   postgres_cluster.sh start DIR   writes its address into DIR/uri (nothing when PostgreSQL is absent)
 #   postgres_cluster.sh stop DIR    stops it and removes DIR
 set -euo pipefail
-action="$1" dir="$2"
+action="$1" dir="$(realpath -m "$2")"
 bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)"
 as=()
 [ "$(id -u)" = 0 ] && as=(runuser -u postgres --)  # initdb refuses to run as root
@@ -24,10 +24,18 @@ case "$action" in
       exit 0
     fi
     [ "$(id -u)" = 0 ] && chown postgres "$dir"
-    port="$(free_port)"
     "${as[@]}" "$bin/initdb" -D "$dir/data" -U quorvane --auth=trust >/dev/null
-    "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w start \
-      -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" >/dev/null
+    # A port found free may be taken before the server binds it: try another.
+    for attempt in 1 2 3; do
+      port="$(free_port)"
+      if "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w start \
+        -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" >/dev/null; then
+        break
+      fi
+      echo "PostgreSQL did not start on port $port (attempt $attempt):"
+      tail -n 5 "$dir/log"
+      [ "$attempt" = 3 ] && exit 1
+    done
     echo "postgresql://quorvane@127.0.0.1:$port/postgres" > "$dir/uri"
     echo "PostgreSQL test cluster on 127.0.0.1:$port"
     ;;
