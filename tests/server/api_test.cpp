@@ -91,7 +91,7 @@ TEST_P(LeaderboardApi, RefusesSubmissionsThatAreMalformedAbsurdOrNotThePlayers) 
         {"theme out of range", [](json& s) { s["run"]["theme"] = 99; }, 400, "run.theme: not a theme from 1 to 7"},
         {"start too soon", [](json& s) { s["run"]["startDelayMs"] = 0; }, 400, "run.startDelayMs: not from 5000 to 8000"},
         {"outfit no item", [](json& s) { s["run"]["rider"]["outfit"][0] = 500; }, 400, ""},
-        {"frames backwards", [](json& s) { s["run"]["inputs"].push_back({1, "tap"}); }, 400, "inputs: out of order"},
+        {"frames backwards", [](json& s) { s["run"]["inputs"].push_back({1, "tap", 0}); }, 400, "inputs: out of order"},
         {"input of no kind", [](json& s) { s["run"]["inputs"][0][1] = "jump"; }, 400, "inputs: unknown kind jump"},
         {"truncated run",
          [](json& s) {
