@@ -23,24 +23,32 @@ case "$action" in
       echo "PostgreSQL is not installed: the leaderboard's PostgreSQL tests will skip"
       exit 0
     fi
-    [ "$(id -u)" = 0 ] && chown postgres "$dir"
-    "${as[@]}" "$bin/initdb" -D "$dir/data" -U quorvane --auth=trust >/dev/null
+    # The cluster lives in a temporary folder of its own: as root it runs as postgres, who may not
+    # be able to enter the folders above the build.
+    cluster="$(mktemp -d /tmp/quorvane-postgres.XXXXXX)"
+    echo "$cluster" > "$dir/cluster"
+    [ "$(id -u)" = 0 ] && chown postgres "$cluster"
+    "${as[@]}" "$bin/initdb" -D "$cluster/data" -U quorvane --auth=trust >/dev/null
     # A port found free may be taken before the server binds it: try another.
     for attempt in 1 2 3; do
       port="$(free_port)"
-      if "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w start \
-        -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" >/dev/null; then
+      if "${as[@]}" "$bin/pg_ctl" -D "$cluster/data" -l "$cluster/log" -w start \
+        -o "-c listen_addresses=127.0.0.1 -p $port -k $cluster -c fsync=off -c max_connections=200" >/dev/null; then
         break
       fi
       echo "PostgreSQL did not start on port $port (attempt $attempt):"
-      tail -n 5 "$dir/log"
+      tail -n 5 "$cluster/log"
       [ "$attempt" = 3 ] && exit 1
     done
     echo "postgresql://quorvane@127.0.0.1:$port/postgres" > "$dir/uri"
     echo "PostgreSQL test cluster on 127.0.0.1:$port"
     ;;
   stop)
-    if [ -f "$dir/data/PG_VERSION" ]; then "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null; fi
+    cluster="$(cat "$dir/cluster" 2>/dev/null || true)"
+    if [ -n "$cluster" ] && [ -f "$cluster/data/PG_VERSION" ]; then
+      "${as[@]}" "$bin/pg_ctl" -D "$cluster/data" -m fast -w stop >/dev/null
+    fi
+    [ -n "$cluster" ] && rm -rf "$cluster"
     rm -rf "$dir"
     ;;
 esac
