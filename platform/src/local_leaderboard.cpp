@@ -1,3 +1,5 @@
+#include "board_panel.h"
+
 #include <platform/json_store.h>
 #include <platform/services.h>
 
@@ -17,7 +19,7 @@ constexpr std::size_t kShown = 8;
 class LocalLeaderboard : public LeaderboardService {
 public:
     LocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store, KeyListenerSource listenKeys)
-        : runtime_(runtime), layer_(systemLayer), store_(store), listenKeys_(std::move(listenKeys)) {}
+        : runtime_(runtime), store_(store), panel_(systemLayer, std::move(listenKeys)) {}
 
     void init(const std::string& /*provider*/, std::function<void()> done) override { answer(std::move(done)); }
     void login(bool /*userInitiated*/, std::function<void()> done) override {
@@ -41,31 +43,15 @@ public:
     }
 
     void showLeaderboards() override {
-        if (panel_) return;
-        panel_ = std::make_shared<Group>();
-        panel_->name = "leaderboard";
-        auto back = std::make_shared<Rect>(480.0f, 320.0f);
-        back->anchorX = back->anchorY = 0;
-        back->fill = {0, 0, 0, 0.85f};
-        back->onTouch = [this](const TouchEvent& e) {
-            if (e.phase == TouchPhase::ended) close();
-            return true;
-        };
-        panel_->insert(back);
-        addLine("Leaderboard", 40, 30, kWhite);
+        if (panel_.isOpen()) return;
+        Group& sheet = panel_.open();
+        addLine(sheet, "Leaderboard", 40, 30, kWhite);
         float y = 80;
         for (const std::string& line : bestTimes()) {
-            addLine(line, y, 18, Color::rgb255(255, 220, 120));
+            addLine(sheet, line, y, 18, Color::rgb255(255, 220, 120));
             y += 24;
         }
-        addLine("Tap to close", 295, 14, {1, 1, 1, 0.7f});
-        layer_.insert(panel_);
-        // While the panel is up it takes every key, so the screen below neither moves its focus
-        // nor takes the back key as its own.
-        keys_ = listenKeys_([this](const KeyEvent& key) {
-            if (key.phase == KeyPhase::up) close();
-            return true;
-        });
+        addLine(sheet, "Tap to close", 295, 14, {1, 1, 1, 0.7f});
     }
 
 private:
@@ -98,18 +84,11 @@ private:
         return lines;
     }
 
-    void addLine(const std::string& text, float y, float size, Color color) {
+    void addLine(Group& sheet, const std::string& text, float y, float size, Color color) {
         auto line = runtime_.newText(text, "Boncegro FF 4F", size);
         line->setPosition(240, y);
         line->fill = color;
-        panel_->insert(line);
-    }
-
-    void close() {
-        if (!panel_) return;
-        panel_->removeSelf();
-        panel_.reset();
-        keys_.cancel();
+        sheet.insert(line);
     }
 
     void answer(std::function<void()> done) {
@@ -118,14 +97,11 @@ private:
     }
 
     const Runtime& runtime_;
-    Group& layer_;
     JsonStore& store_;
-    KeyListenerSource listenKeys_;
-    Subscription keys_;
+    BoardPanel panel_;
     bool connected_ = false;
     std::optional<double> noScore_;
     std::string lastBoard_;
-    std::shared_ptr<Group> panel_;
     Subscriptions pending_;
 };
 

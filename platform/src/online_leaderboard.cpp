@@ -1,3 +1,5 @@
+#include "board_panel.h"
+
 #include <platform/json_store.h>
 #include <platform/services.h>
 
@@ -115,7 +117,7 @@ class OnlineLeaderboard : public LeaderboardService {
 public:
     OnlineLeaderboard(const Runtime& runtime, Group& layer, JsonStore& store, KeyListenerSource listenKeys,
                       OnlineLeaderboardDef def)
-        : runtime_(runtime), layer_(layer), store_(store), listenKeys_(std::move(listenKeys)), def_(std::move(def)),
+        : runtime_(runtime), store_(store), panel_(layer, std::move(listenKeys)), def_(std::move(def)),
           courier_(def_.url) {
         delivery_ = runtime_.scheduler.onFrame([this] { courier_.deliver(); });
     }
@@ -178,7 +180,7 @@ public:
     }
 
     void showLeaderboards() override {
-        if (panel_) return;
+        if (panel_.isOpen()) return;
         openPanel();
         courier_.send("/api/v1/top?n=" + std::to_string(kTopShown), nullptr, [this](const Answer& top) {
             if (!id_ || top.status != 200) return fillPanel(top, {});
@@ -209,31 +211,17 @@ private:
     }
 
     void openPanel() {
-        panel_ = std::make_shared<Group>();
-        panel_->name = "leaderboard";
-        auto back = std::make_shared<Rect>(480.0f, 320.0f);
-        back->anchorX = back->anchorY = 0;
-        back->fill = {0, 0, 0, 0.85f};
-        back->onTouch = [this](const TouchEvent& e) {
-            if (e.phase == TouchPhase::ended) close();
-            return true;
-        };
-        panel_->insert(back);
+        Group& sheet = panel_.open();
         lines_ = std::make_shared<Group>();
-        panel_->insert(lines_);
-        addLine(*panel_, "Online Leaderboard", 240, 26, 24, kWhite);
+        sheet.insert(lines_);
+        addLine(sheet, "Online Leaderboard", 240, 26, 24, kWhite);
         addLine(*lines_, "Loading...", 240, 150, 18, kWhite);
-        addLine(*panel_, "Tap to close", 240, 305, 14, {1, 1, 1, 0.7f});
-        layer_.insert(panel_);
-        keys_ = listenKeys_([this](const KeyEvent& key) {
-            if (key.phase == KeyPhase::up) close();
-            return true;
-        });
+        addLine(sheet, "Tap to close", 240, 305, 14, {1, 1, 1, 0.7f});
     }
 
     // The top ten on the left, the player and his neighbours on the right.
     void fillPanel(const Answer& top, const Answer& around) {
-        if (!panel_) return;
+        if (!panel_.isOpen()) return;
         lines_->clear();
         if (top.status != 200 || !top.body.is_array()) {
             addLine(*lines_, errorOf(top), 240, 150, 18, kWhite);
@@ -272,26 +260,17 @@ private:
         return line;
     }
 
-    void close() {
-        if (!panel_) return;
-        panel_->removeSelf();
-        panel_.reset();
-        lines_.reset();
-        keys_.cancel();
-    }
-
     const Runtime& runtime_;
-    Group& layer_;
     JsonStore& store_;
-    KeyListenerSource listenKeys_;
+    BoardPanel panel_;
+    std::shared_ptr<Group> lines_;  // the panel's answer, filled when it comes
     OnlineLeaderboardDef def_;
     Courier courier_;
-    Subscription delivery_, keys_;
+    Subscription delivery_;
     Subscriptions pending_;
     bool initialised_ = false, registering_ = false, connected_ = false;
     std::optional<long long> id_;
     std::string token_;
-    std::shared_ptr<Group> panel_, lines_;
 };
 
 }  // namespace
