@@ -23,6 +23,11 @@ public:
         tick_ = app.scheduler().onFrame([this] { feed(true); });
     }
     void attach(RaceScene& race) { race_ = &race; }
+    // Before the race goes: its frames must not reach a race that is no more.
+    void stop() {
+        tick_.cancel();
+        race_ = nullptr;
+    }
     // False once the race did not take an input.
     bool feed(bool inFrame) {
         if (!race_ || !problem_.empty()) return problem_.empty();
@@ -84,6 +89,7 @@ ReplayVerdict replayDragRun(platform::App& app, const DragRun& run) {
     app.frame();
     ReplayVerdict verdict{std::nullopt, "the race was not built"};
     if (auto* race = dynamic_cast<RaceScene*>(scenes.current())) verdict = runRace(app, *race, feeder, game);
+    feeder.stop();
     scenes.gotoScene(kIdleScene);
     app.frame();
     scenes.removeScene(kReplayScene);
