@@ -35,6 +35,11 @@ std::optional<std::string> keepAside(const platform::JsonStore& store) {
     return name;
 }
 
+void noteAdEvent(Globals& globals, const platform::AdEvent& event) {
+    if (event.isError) return;
+    if (event.phase == "loaded") globals.adisloaded = 1;
+}
+
 }  // namespace
 
 void StartUp::run() {
@@ -90,13 +95,14 @@ void StartUp::prepareAdvert() {
     g.interstitialAppID = game_.settings.interstitialAppID;
     g.adisloaded = 0;
     g.adProvider = "admob";
-    game_.app.ads().init(g.adProvider, g.interstitialAppID, [this](const platform::AdEvent& e) { adListener(e); });
+    // The listener holds the game's globals, not this start-up, which may be gone before an advert loads.
+    game_.app.ads().init(g.adProvider, g.interstitialAppID,
+                         [&globals = g](const platform::AdEvent& e) { noteAdEvent(globals, e); });
     game_.app.ads().load("interstitial", g.interstitialAppID, false);
 }
 
 void StartUp::adListener(const platform::AdEvent& event) {
-    if (event.isError) return;
-    if (event.phase == "loaded") game_.globals.adisloaded = 1;
+    noteAdEvent(game_.globals, event);
 }
 
 // Derived from the tables in the code, so a file lost to a power cut is written again at the next
