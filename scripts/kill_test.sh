@@ -28,7 +28,8 @@ for round in $(seq 1 "$rounds"); do
   wait $! 2>/dev/null || true
   tempFound=$((tempFound + $(find "$data" -maxdepth 1 -name '.*.json.*' 2>/dev/null | wc -l)))
 
-  out="$("$game" --headless --offline --frames 1 --data-dir "$data" 2>&1)"
+  out="$("$game" --headless --offline --frames 1 --data-dir "$data" 2>&1)" ||
+    { echo "round $round: the game exited with $? at its start"; echo "$out" | tail -n 5; exit 1; }
   now="$(races)"
   problem=""
   if ! grep -q "settings loaded" <<<"$out"; then
@@ -62,7 +63,8 @@ ghostRounds=$((rounds / 10 > 0 ? rounds / 10 : 1))
 ghostKills=0 ghostLost=0
 for round in $(seq 1 "$ghostRounds"); do
   rm -rf "$data"
-  "$game" --headless --offline --seed "$round" --data-dir "$data" --script "$work/good.script" >/dev/null 2>&1
+  "$game" --headless --offline --seed "$round" --data-dir "$data" --script "$work/good.script" >/dev/null 2>&1 ||
+    { echo "ghost round $round: the record's race exited with $?"; exit 1; }
   touch "$work/ref"
   "$game" --headless --offline --seed "$round" --data-dir "$data" --script "$work/perfect.script" >/dev/null 2>&1 &
   pid=$!
@@ -70,7 +72,8 @@ for round in $(seq 1 "$ghostRounds"); do
   [ $((round % 2)) -eq 0 ] && sleep "0.00$((RANDOM % 10))"
   kill -9 "$pid" 2>/dev/null && ghostKills=$((ghostKills + 1)) || true
   wait "$pid" 2>/dev/null || true
-  out="$("$game" --headless --offline --data-dir "$data" --script "$work/look.script" 2>&1)"
+  out="$("$game" --headless --offline --data-dir "$data" --script "$work/look.script" 2>&1)" ||
+    { echo "ghost round $round: the game exited with $? after the kill"; echo "$out" | tail -n 5; exit 1; }
   problems="$(grep -E "^ghost: |^settings: " <<<"$out" | grep -v "temporary files" || true)"
   if [ -n "$problems" ]; then
     ghostLost=$((ghostLost + 1))
