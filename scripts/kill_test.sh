@@ -14,6 +14,8 @@ game="${QUORVANE_BUILD_DIR:-$root/build}/app/quorvane"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 data="$work/data"
+# Made beforehand: a game killed before it made the folder would leave the count below to fail.
+mkdir -p "$data"
 script="$work/play.script"
 for i in $(seq 1 600); do printf 'race %s\nwait 100\ngoto levelselect\nwait 50\n' $(((i % 21) + 1)); done >"$script"
 echo quit >>"$script"
