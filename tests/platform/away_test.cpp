@@ -1,4 +1,5 @@
 #include "headless_app.h"
+#include "window_event.h"
 
 #include <SDL.h>
 
@@ -8,13 +9,6 @@
 
 namespace quorvane_test {
 namespace {
-
-SDL_Event windowEvent(Uint8 event) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = event;
-    return e;
-}
 
 struct AwayCase {
     const char* name;

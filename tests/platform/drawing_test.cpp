@@ -1,5 +1,6 @@
 // A window draws only the frames that show something new, and stands still between them.
 #include "headless_app.h"
+#include "window_event.h"
 
 #include <platform/runtime.h>
 #include <platform/scheduler.h>
@@ -12,13 +13,6 @@
 
 namespace quorvane_test {
 namespace {
-
-SDL_Event windowEvent(Uint8 event) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = event;
-    return e;
-}
 
 platform::TweenDef slide(double timeMs) {
     platform::TweenDef def;
