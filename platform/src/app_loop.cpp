@@ -71,6 +71,7 @@ AppConfig parseAppOptions(int argc, char** argv, std::vector<std::string>& rest,
         if (arg == "--headless") {
             config.headless = true;
             config.audio = false;
+            config.pads = false;
         } else if (arg == "--fullscreen") {
             config.fullscreen = true;
         } else if (arg == "--offline") {

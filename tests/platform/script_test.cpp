@@ -1,5 +1,6 @@
 #include "headless_app.h"
 
+#include <SDL.h>
 #include <platform/sound.h>
 
 #include <fstream>
@@ -126,6 +127,16 @@ TEST(CommandLine, HeadlessRunsOpenNoAudioDeviceAndStaySilent) {
     EXPECT_FALSE(app.sound().isOpen());
     EXPECT_FALSE(app.sound().load(std::filesystem::path(QUORVANE_ASSET_DIR) / "Hyperfun.mp3").valid());
     EXPECT_EQ(app.run(), 0);
+}
+
+// Nobody holds a pad to a headless run; the pad database costs a tenth of its launch.
+TEST(CommandLine, HeadlessRunsLookForNoPads) {
+    quorvane_test::TempDir dir;
+    std::vector<std::string> args{"quorvane", "--headless", "--data-dir", dir.path().string(), "--frames", "1"};
+    const platform::AppConfig config = parsed(args);
+    EXPECT_FALSE(config.pads);
+    platform::App app(config);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
 }
 
 // The browser's figures are compared with these, so every frame run must be counted once.

@@ -41,6 +41,8 @@ struct AppConfig {
     // False: no audio device, and every sound call is silent. A headless app that asks for audio
     // gets SDL's dummy device, whose thread costs about 50 ms to drain at exit.
     bool audio = true;
+    // False: game pads are not looked for; SDL's pad database alone is a tenth of a bare launch.
+    bool pads = true;
     bool fullscreen = false;
     int windowWidth = 960, windowHeight = 640;
     std::filesystem::path assetDir;  // empty = "assets" beside the executable, else the installed ones

@@ -9,6 +9,8 @@ struct Mix_Chunk;
 
 namespace platform {
 
+struct Mixer;
+
 // A sound loaded by a Sound. Valid until that Sound is closed.
 struct StreamId {
     int index = -1;
@@ -22,7 +24,7 @@ public:
     static constexpr int kChannels = 8;
     static constexpr int kLoopForever = -1;
 
-    Sound() = default;
+    Sound();
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -55,10 +57,12 @@ public:
 
 private:
     struct ChunkFree {
-        void operator()(Mix_Chunk* chunk) const;
+        void (*freeChunk)(Mix_Chunk*);
+        void operator()(Mix_Chunk* chunk) const { freeChunk(chunk); }
     };
 
     bool open_ = false;
+    std::unique_ptr<const Mixer> mixer_;  // while open
     float masterVolume_ = 1;
     std::vector<std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
     std::map<std::filesystem::path, StreamId> loaded_;
