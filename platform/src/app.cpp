@@ -79,7 +79,9 @@ App::App(AppConfig config) : config_(std::move(config)) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");  // south is south on every pad
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) std::cerr << "app: SDL_Init: " << SDL_GetError() << "\n";
-    if (config_.pads && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) std::cerr << "app: no pads: " << SDL_GetError() << "\n";
+    if (config_.pads && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::cerr << "app: no pads: " << SDL_GetError() << "\n";
+    }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     if (config_.assetDir.empty()) config_.assetDir = defaultAssetDir(config_.installedAssetDir);

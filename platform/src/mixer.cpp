@@ -38,8 +38,9 @@ std::optional<Mixer> loadMixer() {
 }
 #else
 std::optional<Mixer> loadMixer() {
-    return Mixer{Mix_OpenAudio,   Mix_CloseAudio, Mix_Init,    Mix_Quit,         Mix_AllocateChannels, Mix_LoadWAV_RW,
-                 Mix_FreeChunk,   Mix_PlayChannel, Mix_Playing, Mix_MasterVolume, Mix_Pause,            Mix_Resume};
+    return Mixer{Mix_OpenAudio,        Mix_CloseAudio,   Mix_Init,      Mix_Quit,
+                 Mix_AllocateChannels, Mix_LoadWAV_RW,   Mix_FreeChunk, Mix_PlayChannel,
+                 Mix_Playing,          Mix_MasterVolume, Mix_Pause,     Mix_Resume};
 }
 #endif
 
