@@ -5,9 +5,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -103,6 +106,26 @@ TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {
         const auto expected = pictureOf(*drawnMirrored);
         EXPECT_TRUE(sameColours(*pictureOf(*mirrored), *expected)) << c.name;
         EXPECT_FALSE(sameColours(*pictureOf(*plain), *expected)) << c.name << ": not lopsided, the test shows nothing";
+    }
+}
+
+struct DecodingCase {
+    const char* name;
+    std::optional<platform::Decoding> decoding;
+    bool waitsForDraw;
+};
+
+// A long headless run that measures memory decodes as a device does, when a scene asks for the
+// picture; else memory rises whenever a capture first shows a picture loaded long before.
+TEST_F(Pictures, HeadlessTheyWaitForTheirFirstDrawUnlessAskedToDecodeAhead) {
+    for (const DecodingCase& c : {DecodingCase{"headless default", std::nullopt, true},
+                                  DecodingCase{"decoding ahead", platform::Decoding::ahead, false}}) {
+        config.decoding = c.decoding;
+        app = std::make_unique<platform::App>(config);
+        const auto picture = app->runtime().textures.get("lopsided.png");
+        ASSERT_TRUE(picture && picture->decoding()) << c.name;
+        const bool deferred = picture->decoding()->wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+        EXPECT_EQ(deferred, c.waitsForDraw) << c.name;
     }
 }
 

@@ -308,6 +308,10 @@ int main(int argc, char** argv) {
                                  : options.dataDir;
     platform::AppConfig config;
     config.headless = true;
+    // As on a device, a picture's pixels are held from the moment a scene asks for it. Headless
+    // they would wait for its first draw, which only a finish photo makes: every picture first
+    // photographed late in the run would count as growth.
+    config.decoding = platform::Decoding::ahead;
     config.assetDir = QUORVANE_ASSET_DIR;
     config.dataDir = dataDir;
     config.seed = options.seed;

@@ -64,6 +64,8 @@ struct AppConfig {
     // At the end, how long the frames took to run and draw (and headless, every frame drawn).
     bool reportFrameTimes = false;
     Color letterbox = kBlack;
+    // When pictures decode; unset: headless when first drawn, in a window as soon as asked for.
+    std::optional<Decoding> decoding;
 };
 
 // Parses the engine's own options; everything else is left in `rest` for the game.
