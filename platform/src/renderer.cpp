@@ -21,6 +21,11 @@ std::vector<Vec2> quadCorners(const Affine& t, float w, float h) {
 const std::vector<int> kQuadIndices{0, 1, 2, 0, 2, 3};
 }  // namespace
 
+Renderer::Renderer(SDL_Renderer* sdl, const Clock& clock) : sdl_(sdl), clock_(clock) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 float Renderer::pixelScale() const {
     return std::sqrt(std::abs(root_.a * root_.d - root_.b * root_.c));
 }
@@ -179,8 +184,11 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const float rowHeight = dst.h / static_cast<float>(src.h);
     const bool wholeRows = rowHeight == std::floor(rowHeight) && dst.y == std::floor(dst.y);
     if (!wholeRows || texture.opaque()) {
+        SDL_Rect part = src;
+        SDL_FRect onto = dst;
+        if (flip == SDL_FLIP_NONE) trimOverhang(part, onto);
         setBlending(texture, texture.opaque() && c.a == 255);
-        SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, 0, nullptr, flip);
+        SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
         return true;
     }
     const int end = src.y + src.h;
@@ -188,15 +196,49 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const int opaque = c.a == 255 ? std::clamp(texture.rows.opaqueFrom, shown, end) : end;
     auto copyRows = [&](int from, int to, bool overwrite) {
         if (to <= from) return;
-        const SDL_Rect part{src.x, from, src.w, to - from};
-        const SDL_FRect onto{dst.x, dst.y + static_cast<float>(from - src.y) * rowHeight, dst.w,
-                             static_cast<float>(to - from) * rowHeight};
+        SDL_Rect part{src.x, from, src.w, to - from};
+        SDL_FRect onto{dst.x, dst.y + static_cast<float>(from - src.y) * rowHeight, dst.w,
+                       static_cast<float>(to - from) * rowHeight};
+        if (flip == SDL_FLIP_NONE) trimOverhang(part, onto);
         setBlending(texture, overwrite);
         SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
     };
     copyRows(shown, opaque, false);
     copyRows(opaque, end, true);
     return true;
+}
+
+namespace {
+
+// Whole source pixels [from, from + count) that cover target pixels [at, at + size) of a target
+// `extent` wide, `scale` target pixels each, cut down to the ones on the target plus one more
+// on each side that reached past it. The target pixel a source pixel lands on stays the same.
+void trimAxis(int& from, int& count, float& at, float& size, int extent) {
+    const int x0 = static_cast<int>(at), width = static_cast<int>(size);  // as the software renderer rounds
+    const int scale = count > 0 ? width / count : 0;
+    if (scale < 2 || (scale & (scale - 1)) != 0 || width != scale * count) return;
+    int first = 0, last = count;
+    if (x0 < 0) first = std::clamp(-x0 / scale - 1, 0, count);
+    if (x0 + width > extent) last = std::clamp((extent - x0) / scale + 1, first, count);
+    from += first;
+    count = last - first;
+    at = static_cast<float>(x0 + first * scale);
+    size = static_cast<float>(count * scale);
+}
+
+}  // namespace
+
+// SDL's software renderer scales a copy that reaches past the target whole onto a picture of
+// its own before it clips it: a 2000-pixel scenery copy costs as much as two screens. Cut to
+// the part on the target, still reaching past the same edges, it takes the same path and comes
+// out the same pixel for pixel: each source pixel covers the same whole target pixels (a
+// scale of a power of two is exact in the stretcher's fixed point).
+void Renderer::trimOverhang(SDL_Rect& src, SDL_FRect& dst) const {
+    if (!software_) return;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdl_, &viewport);
+    trimAxis(src.x, src.w, dst.x, dst.w, viewport.w);
+    trimAxis(src.y, src.h, dst.y, dst.h, viewport.h);
 }
 
 void Renderer::pushClip(float x, float y, float w, float h) {

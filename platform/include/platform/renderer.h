@@ -21,7 +21,7 @@ class Clock;
 // Draws in content units through a root transform (the letterbox, or a capture's scale).
 class Renderer {
 public:
-    Renderer(SDL_Renderer* sdl, const Clock& clock) : sdl_(sdl), clock_(clock) {}
+    Renderer(SDL_Renderer* sdl, const Clock& clock);
 
     SDL_Renderer* sdl() const { return sdl_; }
     const Clock& clock() const { return clock_; }
@@ -50,8 +50,10 @@ private:
     bool onTarget(const Affine& t, float w, float h) const;
     static void setModulation(SDL_Texture* texture, SDL_Color color);
     static void setBlending(const Texture& texture, bool overwrite);
+    void trimOverhang(SDL_Rect& src, SDL_FRect& dst) const;
     void applyClip();
     SDL_Renderer* sdl_;
+    bool software_ = false;
     const Clock& clock_;
     Affine root_;
     std::vector<std::array<int, 4>> clips_;
