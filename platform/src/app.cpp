@@ -108,12 +108,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
     ads_ = makeLocalAdService(*runtime_, *systemLayer_, config_.network);
     if (config_.leaderboardUrl.empty()) config_.leaderboardUrl = optionsLeaderboardUrl(*store_);
     auto listenKeys = [this](auto listener) { return addKeyListener(std::move(listener)); };
-#ifndef __EMSCRIPTEN__
     if (config_.network && !config_.leaderboardUrl.empty()) {
         leaderboard_ = makeOnlineLeaderboard(*runtime_, *systemLayer_, *store_, listenKeys,
                                              {config_.leaderboardUrl, config_.playerName});
     }
-#endif
     if (!leaderboard_) leaderboard_ = makeLocalLeaderboard(*runtime_, *systemLayer_, *store_, listenKeys);
 
 #ifdef __EMSCRIPTEN__

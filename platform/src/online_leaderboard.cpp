@@ -1,15 +1,10 @@
 #include "board_panel.h"
+#include "http_courier.h"
 
 #include <platform/json_store.h>
 #include <platform/services.h>
 
-#include <httplib.h>
-
-#include <condition_variable>
-#include <deque>
 #include <iostream>
-#include <mutex>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -20,89 +15,8 @@ constexpr const char* kPlayerFile = "leaderboardplayer.json";
 constexpr const char* kFont = "Boncegro FF 4F";
 constexpr int kTopShown = 10, kNeighbours = 2;
 constexpr Color kMine = Color::rgb255(140, 230, 140);
-constexpr time_t kConnectSeconds = 3, kAnswerSeconds = 15;  // a submission is replayed before it is answered
 
-struct Answer {
-    int status = 0;  // 0: no answer at all
-    json body;
-};
-
-// HTTP calls, one after the other on a thread of their own. What they bring back is handed to
-// the main thread by deliver(), which the frame callback runs.
-class Courier {
-public:
-    explicit Courier(std::string url) : url_(std::move(url)), worker_([this] { work(); }) {}
-    ~Courier() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        worker_.join();
-    }
-    Courier(const Courier&) = delete;
-    Courier& operator=(const Courier&) = delete;
-
-    // `body` null: a GET. `then` runs on the main thread.
-    void send(std::string path, json body, std::function<void(const Answer&)> then) {
-        {
-            std::lock_guard lock(mutex_);
-            outgoing_.push_back({std::move(path), std::move(body), std::move(then)});
-        }
-        wake_.notify_one();
-    }
-    void deliver() {
-        std::deque<std::pair<Answer, std::function<void(const Answer&)>>> ready;
-        {
-            std::lock_guard lock(mutex_);
-            ready.swap(answered_);
-        }
-        for (auto& [answer, then] : ready) then(answer);
-    }
-
-private:
-    struct Call {
-        std::string path;
-        json body;
-        std::function<void(const Answer&)> then;
-    };
-    Answer call(httplib::Client& client, const Call& c) {
-        const auto result = c.body.is_null() ? client.Get(c.path)
-                                             : client.Post(c.path, c.body.dump(), "application/json");
-        if (!result) {
-            std::cerr << "leaderboard: " << url_ << c.path << ": no answer (" << httplib::to_string(result.error())
-                      << ")\n";
-            return {};
-        }
-        return {result->status, json::parse(result->body, nullptr, false)};
-    }
-    void work() {
-        httplib::Client client(url_);
-        client.set_connection_timeout(kConnectSeconds);
-        client.set_read_timeout(kAnswerSeconds);
-        for (;;) {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !outgoing_.empty(); });
-            if (stopping_) return;
-            Call c = std::move(outgoing_.front());
-            outgoing_.pop_front();
-            lock.unlock();
-            Answer answer = call(client, c);
-            lock.lock();
-            answered_.emplace_back(std::move(answer), std::move(c.then));
-        }
-    }
-
-    std::string url_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Call> outgoing_;
-    std::deque<std::pair<Answer, std::function<void(const Answer&)>>> answered_;
-    bool stopping_ = false;
-    std::thread worker_;
-};
-
-std::string errorOf(const Answer& a) {
+std::string errorOf(const HttpAnswer& a) {
     if (a.status == 0) return "The leaderboard cannot be reached";
     if (a.body.is_object() && a.body.contains("error") && a.body["error"].is_string()) return a.body["error"];
     return "The leaderboard answered " + std::to_string(a.status);
@@ -118,8 +32,8 @@ public:
     OnlineLeaderboard(const Runtime& runtime, Group& layer, JsonStore& store, KeyListenerSource listenKeys,
                       OnlineLeaderboardDef def)
         : runtime_(runtime), store_(store), panel_(layer, std::move(listenKeys)), def_(std::move(def)),
-          courier_(def_.url) {
-        delivery_ = runtime_.scheduler.onFrame([this] { courier_.deliver(); });
+          courier_(makeHttpCourier(def_.url)) {
+        delivery_ = runtime_.scheduler.onFrame([this] { courier_->deliver(); });
     }
 
     void init(const std::string& /*provider*/, std::function<void()> done) override {
@@ -138,7 +52,7 @@ public:
     // Asks the service about the stored player: connected once it knows him.
     void loadLocalPlayer(std::function<void()> done) override {
         if (!id_) return answerLater(std::move(done));
-        courier_.send(playerPath("/rank"), nullptr, [this, done](const Answer& a) {
+        courier_->send(playerPath("/rank"), nullptr, [this, done](const HttpAnswer& a) {
             connected_ = a.status == 200;
             if (a.status != 200) std::cerr << "leaderboard: player " << *id_ << " not signed in: " << errorOf(a) << "\n";
             if (done) done();
@@ -150,7 +64,7 @@ public:
 
     void choosePlayerName(const std::string& name, std::function<void(const std::string&)> done) override {
         registering_ = true;
-        courier_.send("/api/v1/players", json{{"name", name}}, [this, done](const Answer& a) {
+        courier_->send("/api/v1/players", json{{"name", name}}, [this, done](const HttpAnswer& a) {
             registering_ = false;
             std::string problem;
             if (a.status == 201 && a.body.is_object() && a.body["id"].is_number_integer() && a.body["token"].is_string()) {
@@ -173,7 +87,7 @@ public:
                      std::function<void()> done) override {
         if (!connected_ || evidence.is_null()) return answerLater(std::move(done));
         json body{{"id", *id_}, {"token", token_}, {"ms", static_cast<long long>(value)}, {"run", evidence}};
-        courier_.send("/api/v1/scores", std::move(body), [done](const Answer& a) {
+        courier_->send("/api/v1/scores", std::move(body), [done](const HttpAnswer& a) {
             if (a.status != 200) std::cerr << "leaderboard: score refused: " << errorOf(a) << "\n";
             if (done) done();
         });
@@ -182,10 +96,10 @@ public:
     void showLeaderboards() override {
         if (panel_.isOpen()) return;
         openPanel();
-        courier_.send("/api/v1/top?n=" + std::to_string(kTopShown), nullptr, [this](const Answer& top) {
+        courier_->send("/api/v1/top?n=" + std::to_string(kTopShown), nullptr, [this](const HttpAnswer& top) {
             if (!id_ || top.status != 200) return fillPanel(top, {});
-            courier_.send(playerPath("/around?n=" + std::to_string(kNeighbours)), nullptr,
-                          [this, top](const Answer& around) { fillPanel(top, around); });
+            courier_->send(playerPath("/around?n=" + std::to_string(kNeighbours)), nullptr,
+                          [this, top](const HttpAnswer& around) { fillPanel(top, around); });
         });
     }
 
@@ -220,7 +134,7 @@ private:
     }
 
     // The top ten on the left, the player and his neighbours on the right.
-    void fillPanel(const Answer& top, const Answer& around) {
+    void fillPanel(const HttpAnswer& top, const HttpAnswer& around) {
         if (!panel_.isOpen()) return;
         lines_->clear();
         if (top.status != 200 || !top.body.is_array()) {
@@ -265,7 +179,7 @@ private:
     BoardPanel panel_;
     std::shared_ptr<Group> lines_;  // the panel's answer, filled when it comes
     OnlineLeaderboardDef def_;
-    Courier courier_;
+    std::unique_ptr<HttpCourier> courier_;
     Subscription delivery_;
     Subscriptions pending_;
     bool initialised_ = false, registering_ = false, connected_ = false;

@@ -68,9 +68,9 @@ std::unique_ptr<AdService> makeLocalAdService(const Runtime& runtime, Group& sys
 std::unique_ptr<LeaderboardService> makeLocalLeaderboard(const Runtime& runtime, Group& systemLayer, JsonStore& store,
                                                          KeyListenerSource listenKeys);
 
-// The game's own leaderboard service at `url` (http://host:port), on the native builds. Calls go
-// out on a worker thread; their answers come back as callbacks in a later frame, so no frame
-// waits on the network. The player's id and secret token are kept in "leaderboardplayer.json"
+// The game's own leaderboard service at `url` (http://host:port). Calls go out on a worker
+// thread, or through the browser's fetch; their answers come back as callbacks in a later frame,
+// so no frame waits on the network. The player's id and secret token are kept in "leaderboardplayer.json"
 // beside the save record. `playerName`, when given, signs in under that name without asking.
 // Without an answer from the service the player is never connected.
 struct OnlineLeaderboardDef {
