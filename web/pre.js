@@ -2,6 +2,8 @@
 //
 // The page's query becomes the game's options: ?seed=1&bot=perfect is --seed 1 --bot perfect,
 // a name without a value is a flag (?offline), and script=URL fetches an input script first.
+// ?leaderboard alone is the online leaderboard of the page's own origin (its server passes
+// /api/v1/ on to the service); leaderboard=URL names another.
 // The player's files live in IndexedDB, mounted at /data and read in before main() runs.
 Module['arguments'] = Module['arguments'] || [];
 Module['preRun'] = Module['preRun'] || [];
@@ -17,6 +19,7 @@ Module['postRun'] = Module['postRun'] || [];
       scriptUrl = value;
       return;
     }
+    if (name === 'leaderboard' && value === '') value = window.location.origin;
     Module['arguments'].push('--' + name);
     if (value !== '') Module['arguments'].push(value);
   });

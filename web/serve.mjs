@@ -1,9 +1,11 @@
 // A small static server for the web build, on 127.0.0.1 only.
-//   node web/serve.mjs SITE_DIR [PORT]
+//   node web/serve.mjs SITE_DIR [PORT] [LEADERBOARD_URL]
+// With a leaderboard's address, /api/v1/ is passed on to that service, so that the page reaches
+// it from its own origin.
 // Text and WebAssembly go out compressed (brotli where the browser takes it, else gzip), each
 // file with a tag of its content: a browser keeps what it fetched and asks again only whether it
 // changed, which costs a few hundred bytes instead of the file.
-import { createServer } from 'node:http';
+import { createServer, request as httpRequest } from 'node:http';
 import { readFileSync, readdirSync, existsSync, statSync } from 'node:fs';
 import { join, extname, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -41,13 +43,35 @@ function encodingFor(request, entry) {
   return 'raw';
 }
 
-// Serves `site`, and each folder of `mounts` ({ '/test/': dir }) under its prefix. Port 0: any free one.
-export function serve(site, port = 0, mounts = {}) {
+// Passes a request on to the leaderboard service as it came, and its answer back; a service that
+// does not answer is a 502.
+function passOn(request, response, service) {
+  const target = new URL(request.url, service);
+  const headers = { ...request.headers, host: target.host };
+  const out = httpRequest(target, { method: request.method, headers }, (answer) => {
+    response.writeHead(answer.statusCode, answer.headers);
+    answer.pipe(response);
+  });
+  out.on('error', (error) => {
+    console.error(`serve: ${target}: ${error.message}`);
+    if (!response.headersSent) response.writeHead(502, { 'Content-Type': 'application/json' });
+    response.end('{"error": "the leaderboard does not answer"}');
+  });
+  request.pipe(out);
+}
+
+// Serves `site`, and each folder of `mounts` ({ '/test/': dir }) under its prefix. Port 0: any
+// free one. `service`: the leaderboard's address, for /api/v1/.
+export function serve(site, port = 0, mounts = {}, service = '') {
   // Compressed ahead, so that no first request waits seconds for brotli.
   for (const name of readdirSync(site)) {
     if (statSync(join(site, name)).isFile()) bodies(join(site, name));
   }
   const server = createServer((request, response) => {
+    if (service && request.url.startsWith('/api/v1/')) {
+      passOn(request, response, service);
+      return;
+    }
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const prefix = Object.keys(mounts).find((p) => path.startsWith(p));
     const file = prefix ? join(mounts[prefix], path.slice(prefix.length))
@@ -76,6 +100,7 @@ export function serve(site, port = 0, mounts = {}) {
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const port = Number(process.argv[3] || 8018);
-  await serve(process.argv[2], port);
-  console.log(`serving ${process.argv[2]} on http://127.0.0.1:${port}/`);
+  const service = process.argv[4] || '';
+  await serve(process.argv[2], port, {}, service);
+  console.log(`serving ${process.argv[2]} on http://127.0.0.1:${port}/` + (service ? `, /api/v1/ from ${service}` : ''));
 }
