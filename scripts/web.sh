@@ -2,8 +2,11 @@
 # The game for a browser: installs what is missing, builds the libraries from Debian's source
 # packages for WebAssembly once (kept in build-web/deps), then the game into build-web/site.
 #   ./scripts/web.sh            build
-#   ./scripts/web.sh --serve    build, then serve build-web/site on http://127.0.0.1:8018/
-#   ./scripts/web.sh --test     build, then play it in headless chromium (web/test/run.mjs)
+#   ./scripts/web.sh --serve [LEADERBOARD_URL]
+#                               build, then serve build-web/site on http://127.0.0.1:8018/, with
+#                               /api/v1/ passed on to the leaderboard service at that address
+#   ./scripts/web.sh --test     build, then play it in headless chromium (web/test/run.mjs), with
+#                               the native build's leaderboard service beside the page
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 web="${QUORVANE_WEB_BUILD_DIR:-$root/build-web}"
@@ -147,10 +150,12 @@ echo "built: $site (version $version)"
 
 case "${1:-}" in
   --serve)
-    exec node "$root/web/serve.mjs" "$web/site" 8018
+    exec node "$root/web/serve.mjs" "$web/site" 8018 "${2:-}"
     ;;
   --test)
+    step "the leaderboard service (native)"
+    cmake --build "$native" -j"$jobs" --target quorvane-leaderboard
     step "playing in headless chromium"
-    node "$root/web/test/run.mjs" "$web/site"
+    node "$root/web/test/run.mjs" "$web/site" "$web/test-out" "$native/server/quorvane-leaderboard"
     ;;
 esac

@@ -4,14 +4,18 @@
 // and at a desktop size; at the phone's size the offline worker then starts the game without a
 // network. Before that, the start: the loading screen on a slow line, the card a browser without
 // WebAssembly or a blocked download shows, and, upright, the card asking to turn the phone with
-// the game waiting behind it. Screenshots go to the output folder.
-//   node web/test/run.mjs SITE_DIR [OUT_DIR]
+// the game waiting behind it. Last, the online leaderboard against the native build's service,
+// which the page's server passes /api/v1/ on to: a name chosen on the name screen, a drag-race
+// record by the bot submitted and read back in the top ten, the native replay having accepted the
+// browser's run. Screenshots go to the output folder.
+//   node web/test/run.mjs SITE_DIR [OUT_DIR] [LEADERBOARD_EXECUTABLE]
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../serve.mjs';
+import { startService } from './service.mjs';
 
 const site = process.argv[2];
 const out = process.argv[3] || join(site, '..', 'test-out');
@@ -379,8 +383,43 @@ async function playAt(browser, base, size) {
   if (size.mobile) await offlineAt(page, base, size);
 }
 
-// The site, and this folder's input scripts under /test/.
-const server = await serve(site, 0, { '/test/': here });
+// Signs in on the name screen, sets a drag record with the bot and submits it with "View": the
+// service replays the browser's run natively and takes it only at the same millisecond.
+async function leaderboardAt(browser, base, service, size) {
+  console.log(`web test: the online leaderboard at ${size.name} ${size.width}x${size.height}`);
+  const page = await Page.open(browser, size);
+  const readData = (file) => page.evaluate(`(() => { const path = '/data/${file}';
+      return Module.FS.analyzePath(path).exists ? JSON.parse(new TextDecoder().decode(Module.FS.readFile(path))) : null; })()`);
+  await page.navigate(`${base}/?seed=1&leaderboard&script=test/leaderboard.script`);
+  await page.waitFor(/^shot: \/tmp\/leaderboard-name.png$/, 90);
+  await page.screenshot(join(out, `${size.name}-6-leaderboard-name.png`));
+  await page.waitFor(/^scene: dragrace$/, 30);
+  const player = await readData('leaderboardplayer.json');
+  if (!player || !/^[0-9a-f]{64}$/.test(player.token)) fail(`the name screen did not sign in: ${JSON.stringify(player)}`);
+  if (player.server !== base) fail(`signed in with ${player.server}, not the page's origin ${base}`);
+  console.log(`  signed in on the name screen as player ${player.id} of ${player.server}`);
+  await page.waitFor(/^shot: \/tmp\/leaderboard-board.png$/, 180);
+  await page.screenshot(join(out, `${size.name}-7-leaderboard-board.png`));
+  const run = await readData('dragrun.json');
+  if (!run) fail('the drag record kept no run');
+  const refused = page.lines.find((l) => l.startsWith('leaderboard: score refused'));
+  if (refused) fail(`the native replay refused the browser's run of ${run.timeMs} ms: ${refused}`);
+  const top = (await service.get('/api/v1/top?n=10')).body;
+  const mine = top.find((entry) => entry.id === player.id);
+  if (!mine || mine.ms !== run.timeMs) {
+    fail(`the browser's record of ${run.timeMs} ms is not in the top ten: ${JSON.stringify(top)}`);
+  }
+  console.log(`  the browser's drag record of ${run.timeMs} ms (${run.inputs.length} inputs) replayed natively ` +
+              `to the same millisecond: "${mine.name}" ranks ${mine.rank} in the top ten`);
+  await page.waitFor(/^quit$/, 30);
+  const problems = page.lines.filter((l) => l.startsWith('exception:'));
+  if (problems.length) fail(problems.join('\n'));
+  await page.close();
+}
+
+// The leaderboard service, and the site with this folder's input scripts under /test/.
+const service = await startService(process.argv[4] || join(here, '..', '..', 'build', 'server', 'quorvane-leaderboard'));
+const server = await serve(site, 0, { '/test/': here }, service.url);
 const base = `http://127.0.0.1:${server.address().port}`;
 mkdirSync(out, { recursive: true });
 const browser = new Browser();
@@ -394,6 +433,7 @@ try {
   for (const size of [kPhone, kUpright]) await startAt(browser, base, size);
   await uprightAt(browser, base);
   for (const size of kSizes) await playAt(browser, base, size);
+  await leaderboardAt(browser, base, service, kSizes[1]);
   console.log('web test: passed');
 } catch (error) {
   console.error('web test: FAILED: ' + error.message);
@@ -403,4 +443,5 @@ try {
   await browser.close();
   server.close();
   server.closeAllConnections();
+  await service.stop();
 }
