@@ -402,6 +402,13 @@ async function leaderboardAt(browser, base, service, size) {
   await page.screenshot(join(out, `${size.name}-7-leaderboard-board.png`));
   const run = await readData('dragrun.json');
   if (!run) fail('the drag record kept no run');
+  // Kept for comparing with a native race: the run, and the ghost's poses of every frame.
+  for (const file of ['dragrun.json', 'dragghost.bin']) {
+    const bytes = await page.evaluate(`(() => { let text = '';
+        for (const byte of Module.FS.readFile('/data/${file}')) text += String.fromCharCode(byte);
+        return btoa(text); })()`);
+    writeFileSync(join(out, `${size.name}-${file}`), Buffer.from(bytes, 'base64'));
+  }
   const refused = page.lines.find((l) => l.startsWith('leaderboard: score refused'));
   if (refused) fail(`the native replay refused the browser's run of ${run.timeMs} ms: ${refused}`);
   const top = (await service.get('/api/v1/top?n=10')).body;
