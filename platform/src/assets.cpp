@@ -98,6 +98,18 @@ FontLibrary::FontLibrary(SDL_Renderer* renderer, const std::filesystem::path& as
     }
 }
 
+// Read once and kept: every size opens over the same bytes, with no file to open and read through
+// again (in the browser each read of a file costs a trip through its JavaScript file system).
+const FontLibrary::FileBytes* FontLibrary::bytes(const std::filesystem::path& file) const {
+    if (auto it = bytes_.find(file); it != bytes_.end()) return it->second.data ? &it->second : nullptr;
+    std::size_t size = 0;
+    void* data = SDL_LoadFile(file.string().c_str(), &size);
+    if (!data) std::cerr << "fonts: cannot read " << file.string() << ": " << SDL_GetError() << "\n";
+    auto& kept = bytes_[file];  // an unreadable file is reported once
+    kept = {std::unique_ptr<void, void (*)(void*)>(data, SDL_free), size};
+    return data ? &kept : nullptr;
+}
+
 FontLibrary::~FontLibrary() {
     for (auto& [key, open] : open_) {
         if (open.font) TTF_CloseFont(open.font);
@@ -122,9 +134,11 @@ TTF_Font* FontLibrary::open(const std::string& font, int pixelSize, int outlineP
     }
     TTF_Font* opened = nullptr;
     if (auto file = files_.find(font); file != files_.end()) {
-        opened = TTF_OpenFont(file->second.string().c_str(), pixelSize);
-        if (opened) TTF_SetFontOutline(opened, outlinePixels);
-        if (!opened) std::cerr << "fonts: cannot open " << file->second.string() << ": " << TTF_GetError() << "\n";
+        if (const FileBytes* kept = bytes(file->second)) {
+            opened = TTF_OpenFontRW(SDL_RWFromConstMem(kept->data.get(), static_cast<int>(kept->size)), 1, pixelSize);
+            if (opened) TTF_SetFontOutline(opened, outlinePixels);
+            if (!opened) std::cerr << "fonts: cannot open " << file->second.string() << ": " << TTF_GetError() << "\n";
+        }
     } else {
         std::cerr << "fonts: unknown font \"" << font << "\"\n";
     }

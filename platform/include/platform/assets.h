@@ -39,10 +39,17 @@ private:
         TTF_Font* font = nullptr;
         std::uint64_t lastUse = 0;
     };
+    struct FileBytes {
+        std::unique_ptr<void, void (*)(void*)> data{nullptr, nullptr};
+        std::size_t size = 0;
+    };
     TTF_Font* open(const std::string& font, int pixelSize, int outlinePixels) const;
+    const FileBytes* bytes(const std::filesystem::path& file) const;
     SDL_Renderer* renderer_;
     std::filesystem::path assetDir_;
     std::map<std::string, std::filesystem::path> files_;
+    // Before open_: an open font reads its file's bytes until it closes.
+    mutable std::map<std::filesystem::path, FileBytes> bytes_;
     mutable std::map<std::tuple<std::string, int, int>, OpenFont> open_;
     mutable std::uint64_t uses_ = 0;
 };
