@@ -28,7 +28,8 @@ std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
     if (file.find('/') != std::string::npos || file.find("..") != std::string::npos) {
         std::cerr << "image: refusing a name outside the asset folder: " << file << "\n";
     } else if (const auto size = pngSize(path)) {
-        result = std::make_shared<Texture>(renderer_, path, size->width, size->height, decoder_->decode(path));
+        result = std::make_shared<Texture>(renderer_, path, size->width, size->height,
+                                           decoder_->decode(path, static_cast<long>(size->width) * size->height));
     } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         result = std::make_shared<Texture>();
         result->texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -54,8 +55,9 @@ std::shared_ptr<Texture> TextureLibrary::getMirrored(const std::string& file) {
     const auto picture = get(file);
     std::shared_ptr<Texture> result;
     if (const auto* pixels = picture ? picture->decoding() : nullptr) {
-        result = std::make_shared<Texture>(renderer_, (assetDir_ / file).string() + " (mirrored)", picture->width,
-                                           picture->height, decoder_->mirror(*pixels));
+        result = std::make_shared<Texture>(
+            renderer_, (assetDir_ / file).string() + " (mirrored)", picture->width, picture->height,
+            decoder_->mirror(*pixels, static_cast<long>(picture->width) * picture->height));
     } else if (picture && picture->texture) {
         result = mirror(*picture);
     }

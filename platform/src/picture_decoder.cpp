@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -95,23 +96,25 @@ PictureDecoder::~PictureDecoder() {
 }
 
 // IMG_Load keeps no state between calls, and SDL keeps its error message per thread.
-std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file) {
-    return queue([file = std::move(file)] {
-        auto surface = owned(IMG_Load(file.c_str()));
-        return DecodedPixels{surface, surface ? "" : IMG_GetError(), surface ? rowBands(*surface) : RowBands{}};
-    });
+std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file, long pixels) {
+    return queue(
+        [file = std::move(file)] {
+            auto surface = owned(IMG_Load(file.c_str()));
+            return DecodedPixels{surface, surface ? "" : IMG_GetError(), surface ? rowBands(*surface) : RowBands{}};
+        },
+        pixels);
 }
 
 // The source was queued first, and one thread takes the pictures in turn: it is decoded by now.
-std::shared_future<DecodedPixels> PictureDecoder::mirror(std::shared_future<DecodedPixels> source) {
-    return queue([source = std::move(source)] { return mirrored(source.get()); });
+std::shared_future<DecodedPixels> PictureDecoder::mirror(std::shared_future<DecodedPixels> source, long pixels) {
+    return queue([source = std::move(source)] { return mirrored(source.get()); }, pixels);
 }
 
-std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPixels()> job) {
+std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPixels()> job, long pixels) {
     if (!thread_ && !ahead_) return std::async(std::launch::deferred, std::move(job)).share();
     if (!thread_) {
-        spread_.push_back(std::async(std::launch::deferred, std::move(job)).share());
-        return spread_.back();
+        spread_.push_back({std::async(std::launch::deferred, std::move(job)).share(), pixels});
+        return spread_.back().job;
     }
     std::packaged_task<DecodedPixels()> task(std::move(job));
     std::shared_future<DecodedPixels> result = task.get_future().share();
@@ -124,11 +127,26 @@ std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPix
 }
 
 void PictureDecoder::decodeAhead(double budgetMs) {
-    const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-    while (!spread_.empty() && static_cast<double>(SDL_GetPerformanceCounter() - start) < budgetMs * ticksPerMs) {
-        spread_.front().wait();  // runs the decode, unless drawing the picture ran it already
+    const auto msSince = [ticksPerMs](Uint64 start) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs;
+    };
+    const Uint64 start = SDL_GetPerformanceCounter();
+    bool begun = false;
+    while (!spread_.empty()) {
+        const Spread next = spread_.front();
+        if (next.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {  // drawn already
+            spread_.pop_front();
+            continue;
+        }
+        const double msPerPixel = spreadPixels_ > 0 ? spreadMs_ / spreadPixels_ : 0;
+        if (begun && msSince(start) + static_cast<double>(next.pixels) * msPerPixel > budgetMs) return;
+        const Uint64 began = SDL_GetPerformanceCounter();
+        next.job.wait();
+        spreadMs_ += msSince(began);
+        spreadPixels_ += static_cast<double>(next.pixels);
         spread_.pop_front();
+        begun = true;
     }
 }
 

@@ -25,22 +25,31 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    std::shared_future<DecodedPixels> decode(std::string file);
+    // `pixels` (width times height) lets decodeAhead tell how long the picture will take.
+    std::shared_future<DecodedPixels> decode(std::string file, long pixels);
     // The source's pixels mirrored left to right; the source must come from this decoder.
-    std::shared_future<DecodedPixels> mirror(std::shared_future<DecodedPixels> source);
-    // Without a thread (the browser has none): decodes the pictures queued, oldest first, until
-    // `budgetMs` is spent, so that a scene built at the start of a fade has its pictures by the
-    // time it shows. A picture drawn before its turn decodes as it is drawn.
+    std::shared_future<DecodedPixels> mirror(std::shared_future<DecodedPixels> source, long pixels);
+    // Without a thread (the browser has none): decodes the pictures queued, oldest first, within
+    // `budgetMs`, so that a scene built at the start of a fade has its pictures by the time it
+    // shows. The first one of a frame always starts; a further one only if it should end within the
+    // budget, by the time per pixel the pictures so far took. A picture drawn before its turn
+    // decodes as it is drawn.
     void decodeAhead(double budgetMs);
 
 private:
-    std::shared_future<DecodedPixels> queue(std::function<DecodedPixels()> job);
+    struct Spread {
+        std::shared_future<DecodedPixels> job;
+        long pixels;
+    };
+    std::shared_future<DecodedPixels> queue(std::function<DecodedPixels()> job, long pixels);
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::packaged_task<DecodedPixels()>> jobs_;
-    std::deque<std::shared_future<DecodedPixels>> spread_;  // decodes left to decodeAhead, without a thread
+    std::deque<Spread> spread_;  // decodes left to decodeAhead, without a thread
+    double spreadMs_ = 0;        // what the decodes run by decodeAhead took, and their pixels
+    double spreadPixels_ = 0;
     bool closing_ = false;
     bool ahead_;  // decode as soon as asked, on this thread if there is no other
     SDL_Thread* thread_ = nullptr;
