@@ -70,6 +70,21 @@ protected:
     std::unique_ptr<platform::App> app;
 };
 
+// A font file gone from the asset folder: no text of it renders, and the file is reported once,
+// not again for every size asked for.
+TEST(Fonts, MissingFileRendersNothingAndIsReportedOnce) {
+    quorvane_test::TempDir dir;
+    std::ofstream(dir.path() / "fonts.json") << R"({"Gone": "fonts/gone.ttf"})";
+    const platform::FontLibrary fonts(nullptr, dir.path());
+    ::testing::internal::CaptureStderr();
+    for (float size : {10.0f, 12.0f, 10.0f}) {
+        EXPECT_FALSE(fonts.render("Bingo", "Gone", size, 0, platform::TextAlign::center, 2));
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("fonts: cannot read"), std::string::npos) << said;
+    EXPECT_EQ(said.find("fonts: cannot read"), said.rfind("fonts: cannot read")) << said;
+}
+
 struct MirrorCase {
     const char* name;
     bool plainDrawnFirst;  // then the renderer flips the plain texture, else the decoder its pixels
