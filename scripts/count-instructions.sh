@@ -2,7 +2,7 @@
 # Instructions of whole game processes, every thread counted, under callgrind: this machine has
 # no hardware counters, and the counts come out the same run after run, whatever else the
 # machine is doing. For each build given, in turn: a headless race of level 1 from launch past
-# the finish (race/tools/level1-timed.script), with the share of its frames' work that is Box2D's
+# the finish (race/scripts/level1-timed.script), with the share of its frames' work that is Box2D's
 # step and the share that is the finish photo; and a launch that runs one frame.
 #
 #   scripts/count-instructions.sh [BUILD_DIR ...]      (default: build-release)
@@ -48,7 +48,7 @@ shares() {
 }
 
 for build in "${builds[@]}"; do
-  count race "$build" --bot perfect --script "$root/race/tools/level1-timed.script"
+  count race "$build" --bot perfect --script "$root/race/scripts/level1-timed.script"
   shares "$build"
 done
 for build in "${builds[@]}"; do

@@ -1,8 +1,8 @@
-#include "race/tools/spider_probe.h"
+#include "spider_probe.h"
 
 #include "core/rig/race_world.h"
 #include "race/opponents.h"
-#include "race/tools/rig_probe.h"
+#include "rig_probe.h"
 
 #include <box2d/box2d.h>
 #include <platform/clock.h>

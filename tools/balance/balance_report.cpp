@@ -4,8 +4,8 @@
 // players with a person's timing fare where the career asks most of them; `calibration`: what
 // the timing calibration gives back to a player whose taps land late.
 //
-//   build-<you>/race/tools/race_balance [rig|spider|levels [SLOT]|drag|career]   (no argument: these five)
-//   build-<you>/race/tools/race_balance humans [SEEDS [SLOT]] | calibration [SEEDS]   (QUORVANE_JOBS processes, default
+//   build-<you>/tools/balance/race_balance [rig|spider|levels [SLOT]|drag|career]   (no argument: these five)
+//   build-<you>/tools/balance/race_balance humans [SEEDS [SLOT]] | calibration [SEEDS]   (QUORVANE_JOBS processes, default
 //   4)
 //
 // Markdown on standard output. It takes a few minutes: every race runs in the real scene.
@@ -15,9 +15,9 @@
 #include "core/part_kinds.h"
 #include "race/performance.h"
 #include "race/time_trial_rules.h"
-#include "race/tools/race_harness.h"
-#include "race/tools/rig_probe.h"
-#include "race/tools/spider_probe.h"
+#include "race_harness.h"
+#include "rig_probe.h"
+#include "spider_probe.h"
 #include "race/timing_calibration.h"
 
 #include <platform/app.h>

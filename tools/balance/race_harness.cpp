@@ -1,4 +1,4 @@
-#include "race/tools/race_harness.h"
+#include "race_harness.h"
 
 #include "app/game.h"
 #include "core/level_catalogue.h"

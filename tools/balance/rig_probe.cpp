@@ -1,4 +1,4 @@
-#include "race/tools/rig_probe.h"
+#include "rig_probe.h"
 
 #include "race/fall_check.h"
 
