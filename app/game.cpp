@@ -14,4 +14,15 @@ void defineAllScenes(GameContext& game) {
     defineGarageScenes(game);
 }
 
+Game::Game(platform::AppConfig options, const SceneTable& defineScenes)
+    : Game(std::make_unique<platform::App>(std::move(options)), nullptr, defineScenes) {}
+
+Game::Game(platform::App& engine, const SceneTable& defineScenes) : Game(nullptr, &engine, defineScenes) {}
+
+Game::Game(std::unique_ptr<platform::App> ownEngine, platform::App* engine, const SceneTable& defineScenes)
+    : ownEngine_(std::move(ownEngine)), app_(engine ? *engine : *ownEngine_), context_(app_), startUp_(context_) {
+    defineScenes(context_);
+    startUp_.run();
+}
+
 }  // namespace quorvane

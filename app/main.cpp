@@ -1,5 +1,4 @@
 #include "app/game.h"
-#include "core/startup.h"
 #include "race/race_bot.h"
 
 #include <platform/app.h>
@@ -28,12 +27,8 @@ int main(int argc, char** argv) {
                   << quorvane::botSkillNames() << "\n";
         return 2;
     }
-    platform::App app(config);
-    quorvane::GameContext game(app);
-    quorvane::defineAllScenes(game);
-    quorvane::StartUp startUp(game);
-    startUp.run();
+    quorvane::Game game(config);
     std::optional<quorvane::RaceBot> bot;
-    if (botSkill) bot.emplace(app, *botSkill, config.seed.value_or(1));
-    return app.run();
+    if (botSkill) bot.emplace(game.app(), *botSkill, config.seed.value_or(1));
+    return game.app().run();
 }

@@ -2,10 +2,8 @@
 // The whole game booted headless, every frame drawn as in a window, for benchmarks of screens.
 
 #include "app/game.h"
-#include "core/startup.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace bench {
@@ -24,12 +22,7 @@ inline platform::AppConfig bootedConfig(const std::string& dataFolder) {
 // Started up and past its first frame; its texture cache then holds only what start-up and the
 // splash loaded.
 struct BootedGame {
-    explicit BootedGame(const std::string& dataFolder)
-        : app(std::make_unique<platform::App>(bootedConfig(dataFolder))),
-          game(std::make_unique<quorvane::GameContext>(*app)) {
-        quorvane::defineAllScenes(*game);
-        startUp = std::make_unique<quorvane::StartUp>(*game);
-        startUp->run();
+    explicit BootedGame(const std::string& dataFolder) : game(bootedConfig(dataFolder)), app(&game.app()) {
         app->advanceFrames(1);
     }
     // Switches to `scene` and runs the frame that builds and draws it.
@@ -38,9 +31,8 @@ struct BootedGame {
         app->advanceFrames(1);
     }
 
-    std::unique_ptr<platform::App> app;
-    std::unique_ptr<quorvane::GameContext> game;
-    std::unique_ptr<quorvane::StartUp> startUp;
+    quorvane::Game game;
+    platform::App* app;
 };
 
 }  // namespace bench

@@ -2,7 +2,6 @@
 // The game booted headless for the race benchmarks, and a race (the perfect bot at the wheel)
 // recorded frame by frame, so that its physics can be replayed on the bare Box2D world.
 #include "app/game.h"
-#include "core/startup.h"
 #include "race/race_bot.h"
 #include "race/race_scene.h"
 
@@ -43,9 +42,7 @@ public:
         config.seed = 1;
         config.network = false;
         app_ = std::make_unique<platform::App>(config);
-        game_ = std::make_unique<GameContext>(*app_);
-        defineAllScenes(*game_);
-        StartUp(*game_).run();
+        game_ = std::make_unique<Game>(*app_);
         bot_ = std::make_unique<RaceBot>(*app_, BotSkill::perfect, 1);
     }
     ~RaceUnderTest() {
@@ -60,7 +57,7 @@ public:
 
     // The race scene built, its world not yet stepped.
     void build() {
-        game_->globals.levelselected = which_.levelId;
+        game_->context().globals.levelselected = which_.levelId;
         if (dynamic_cast<RaceScene*>(app_->scenes().current())) {
             app_->scenes().gotoScene("levelselect");  // discards the last race
             app_->advanceFrames(1);
@@ -73,7 +70,7 @@ public:
         while (world().stats().frames < frames && !over()) app_->advanceFrames(1);
         return !over();
     }
-    bool over() const { return game_->globals.eindplekteller != quorvane::eindplek::racing; }
+    bool over() const { return game_->context().globals.eindplekteller != quorvane::eindplek::racing; }
     RaceScene& race() { return dynamic_cast<RaceScene&>(*app_->scenes().current()); }
     platform::physics::World& world() { return race().world(); }
     platform::App& app() { return *app_; }
@@ -82,7 +79,7 @@ private:
     Race which_;
     std::filesystem::path data_;
     std::unique_ptr<platform::App> app_;
-    std::unique_ptr<GameContext> game_;
+    std::unique_ptr<Game> game_;
     std::unique_ptr<RaceBot> bot_;
 };
 

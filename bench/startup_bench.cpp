@@ -6,11 +6,11 @@
 // command measures `--frames 1` as a whole process.
 //   build-release/bench/startup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "app/game.h"
-#include "core/startup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -32,16 +32,11 @@ platform::AppConfig config() {
 
 void BM_LaunchToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto app = std::make_unique<platform::App>(config());
-        auto game = std::make_unique<quorvane::GameContext>(*app);
-        quorvane::defineAllScenes(*game);
-        quorvane::StartUp startUp(*game);
-        startUp.run();
-        app->advanceFrames(1);
-        benchmark::DoNotOptimize(app->scenes().current());
+        auto game = std::make_unique<quorvane::Game>(config());
+        game->app().advanceFrames(1);
+        benchmark::DoNotOptimize(game->app().scenes().current());
         state.PauseTiming();  // tearing down is not part of the launch
         game.reset();
-        app.reset();
         state.ResumeTiming();
     }
 }

@@ -6,7 +6,6 @@
 
 #include "app/game.h"
 #include "core/drag_run.h"
-#include "core/startup.h"
 #include "race/drag_replay.h"
 #include "race/race_bot.h"
 
@@ -60,9 +59,8 @@ quorvane::DragRun recordRun(quorvane::BotSkill skill, std::uint32_t seed) {
         platform::App app(headless(data, seed));
         app.scenes().onSwitch = {};
         quorvane::RaceBot bot(app, skill, seed);
-        quorvane::GameContext game(app);
-        quorvane::defineAllScenes(game);
-        quorvane::StartUp(game).run();
+        quorvane::Game booted(app);
+        quorvane::GameContext& game = booted.context();
         app.scenes().gotoScene("dragrace");
         for (int i = 0; i < 9000 && game.globals.eindplekteller == quorvane::eindplek::racing; ++i) app.frame();
         std::ostringstream log;

@@ -162,9 +162,9 @@ TEST_F(StartUpTest, AStoredRecordWithBrokenFieldsIsMendedAndWrittenBack) {
 TEST_F(StartUpTest, AdvertListenerMarksALoadedAdvertAndIgnoresErrors) {
     boot(standIns);
     EXPECT_EQ(globals().adisloaded, 0);
-    startUp->adListener({true, "loaded"});
+    booted->startUp().adListener({true, "loaded"});
     EXPECT_EQ(globals().adisloaded, 0);
-    startUp->adListener({false, "shown"});
+    booted->startUp().adListener({false, "shown"});
     EXPECT_EQ(globals().adisloaded, 0);
     ms(1600);  // the local advert service loads after 1.5 s
     EXPECT_EQ(globals().adisloaded, 1);
@@ -269,11 +269,8 @@ TEST(BackKeyPlatform, OnlyAndroidGetsAKeyHandler) {
     quorvane_test::TempDir data;
     auto config = quorvane_test::headlessConfig(data.path());
     config.platformName = "iPhone OS";
-    platform::App app(config);
-    quorvane::GameContext game(app);
-    standIns(game);
-    quorvane::StartUp startUp(game);
-    startUp.run();
+    quorvane::Game game(config, standIns);
+    platform::App& app = game.app();
     app.advanceFrames(1);
     app.scenes().gotoScene("menu");
     app.advanceFrames(1);

@@ -30,11 +30,9 @@ std::vector<std::uint8_t> pixels(const platform::Texture& picture) {
 // timing from the seed too), until the finish photo shows.
 Outcome playLevelOne(std::uint32_t seed) {
     TempDir data;
-    platform::App app(headlessConfig(data.path(), seed));
-    quorvane::GameContext game(app);
-    quorvane::defineAllScenes(game);
-    quorvane::StartUp startUp(game);
-    startUp.run();
+    quorvane::Game booted(headlessConfig(data.path(), seed));
+    platform::App& app = booted.app();
+    quorvane::GameContext& game = booted.context();
     game.globals.levelselected = 1;
     app.scenes().gotoScene("level1");
     quorvane::RaceBot bot(app, quorvane::BotSkill::good, seed);

@@ -282,11 +282,9 @@ struct Played {
 };
 
 Played playDragRace(const std::filesystem::path& dir) {
-    platform::App app(headlessConfig(dir, 7));
-    quorvane::GameContext game(app);
-    quorvane::defineAllScenes(game);
-    quorvane::StartUp startUp(game);
-    startUp.run();
+    quorvane::Game booted(headlessConfig(dir, 7));
+    platform::App& app = booted.app();
+    quorvane::GameContext& game = booted.context();
     app.scenes().gotoScene("dragrace");
     quorvane::RaceBot bot(app, quorvane::BotSkill::perfect, 7);
     Played played;

@@ -5,7 +5,6 @@
 
 #include "app/game.h"
 #include "core/drag_run.h"
-#include "core/startup.h"
 #include "race/race_bot.h"
 
 #include <platform/json_store.h>
@@ -28,9 +27,7 @@ protected:
         config.playerName = "Grandpa E2E";
         app = std::make_unique<platform::App>(config);
         bot = std::make_unique<quorvane::RaceBot>(*app, quorvane::BotSkill::perfect, 1);
-        game = std::make_unique<quorvane::GameContext>(*app);
-        quorvane::defineAllScenes(*game);
-        quorvane::StartUp(*game).run();
+        game = std::make_unique<quorvane::Game>(*app);
     }
     void TearDown() override {
         bot.reset();
@@ -62,7 +59,7 @@ protected:
     TempDir gameData;
     std::unique_ptr<platform::App> app;
     std::unique_ptr<quorvane::RaceBot> bot;
-    std::unique_ptr<quorvane::GameContext> game;
+    std::unique_ptr<quorvane::Game> game;
 };
 
 TEST_P(EndToEnd, ARecordSetInTheGameReachesTheBoardAndATamperedCopyDoesNot) {
@@ -72,8 +69,8 @@ TEST_P(EndToEnd, ARecordSetInTheGameReachesTheBoardAndATamperedCopyDoesNot) {
     EXPECT_EQ(stored("leaderboardplayer.json")["token"].get<std::string>().size(), 64u);
 
     goTo("dragrace");
-    ASSERT_TRUE(until([&] { return game->globals.eindplekteller == quorvane::eindplek::finished; }));
-    const long long recordMs = quorvane::recordMsOf(game->myGameSettings.highScore);
+    ASSERT_TRUE(until([&] { return game->context().globals.eindplekteller == quorvane::eindplek::finished; }));
+    const long long recordMs = quorvane::recordMsOf(game->context().myGameSettings.highScore);
     goTo("menu");
     app->advanceMs(3100);  // the poll shows the view button
     tapAt(kSignInX, kSignInY);

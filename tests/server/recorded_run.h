@@ -16,9 +16,8 @@ inline quorvane::DragRun recordBotRun() {
     TempDir data;
     auto app = std::make_unique<platform::App>(headlessConfig(data.path()));
     quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1);
-    quorvane::GameContext game(*app);
-    quorvane::defineAllScenes(game);
-    quorvane::StartUp(game).run();
+    quorvane::Game booted(*app);
+    quorvane::GameContext& game = booted.context();
     app->scenes().gotoScene("dragrace");
     for (int i = 0; i < 9000 && game.globals.eindplekteller != quorvane::eindplek::finished; ++i) app->frame();
     std::ostringstream log;

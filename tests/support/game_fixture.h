@@ -2,12 +2,10 @@
 
 #include "headless_app.h"
 
-#include "core/game_context.h"
-#include "core/startup.h"
+#include "app/game.h"
 
 #include <platform/json_store.h>
 
-#include <functional>
 #include <memory>
 
 namespace quorvane_test {
@@ -16,11 +14,9 @@ namespace quorvane_test {
 // A test may write a save record into data.path() before calling boot().
 class GameTest : public HeadlessAppTest {
 protected:
-    void boot(const std::function<void(quorvane::GameContext&)>& defineScenes) {
-        game = std::make_unique<quorvane::GameContext>(*app);
-        defineScenes(*game);
-        startUp = std::make_unique<quorvane::StartUp>(*game);
-        startUp->run();
+    void boot(const quorvane::SceneTable& defineScenes) {
+        booted = std::make_unique<quorvane::Game>(*app, defineScenes);
+        game = &booted->context();
         frames(1);
     }
     void writeSettings(const quorvane::SaveRecord& record) {
@@ -41,13 +37,13 @@ protected:
     }
 
     void TearDown() override {
-        startUp.reset();
-        game.reset();
+        game = nullptr;
+        booted.reset();
         HeadlessAppTest::TearDown();
     }
 
-    std::unique_ptr<quorvane::GameContext> game;
-    std::unique_ptr<quorvane::StartUp> startUp;
+    std::unique_ptr<quorvane::Game> booted;
+    quorvane::GameContext* game = nullptr;
 };
 
 }  // namespace quorvane_test

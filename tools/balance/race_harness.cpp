@@ -2,7 +2,6 @@
 
 #include "app/game.h"
 #include "core/level_catalogue.h"
-#include "core/startup.h"
 #include "race/race_scene.h"
 
 #include <platform/app.h>
@@ -43,10 +42,9 @@ RaceRun runRace(const RaceSetup& setup) {
         config.dataDir = data;
         config.seed = setup.seed;
         config.network = false;
-        platform::App app(config);
-        GameContext game(app);
-        defineAllScenes(game);
-        StartUp(game).run();
+        Game booted(config);
+        platform::App& app = booted.app();
+        GameContext& game = booted.context();
         app.advanceFrames(1);
         game.myGameSettings = setup.record;
         game.save();

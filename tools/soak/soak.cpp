@@ -6,7 +6,6 @@
 #include "app/game.h"
 #include "core/level_catalogue.h"
 #include "core/scene_names.h"
-#include "core/startup.h"
 #include "race/race_bot.h"
 
 #include <platform/app.h>
@@ -317,13 +316,9 @@ int main(int argc, char** argv) {
     config.seed = options.seed;
     int result = 1;
     {
-        platform::App app(config);
-        quorvane::GameContext game(app);
-        quorvane::defineAllScenes(game);
-        quorvane::StartUp startUp(game);
-        startUp.run();
-        app.advanceMs(7000);  // past the splash
-        result = Soak(options, app, game).run();
+        quorvane::Game game(config);
+        game.app().advanceMs(7000);  // past the splash
+        result = Soak(options, game.app(), game.context()).run();
     }
     if (options.dataDir.empty()) fs::remove_all(dataDir);
     return result;
