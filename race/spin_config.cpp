@@ -12,7 +12,7 @@ constexpr int kAllAreas = 8;
 
 }  // namespace
 
-RaceConfig spinConfig(const SaveRecord& record) {
+RaceConfig spinConfig(const SaveRecord& stored) {
     const Theme& look = theme(kDeathTheme);
     RaceConfig c;
     c.slot = kSlot;
@@ -31,7 +31,7 @@ RaceConfig spinConfig(const SaveRecord& record) {
     c.rules = std::make_shared<PlaceRules>();
     c.shadows = false;
     c.placeTextStart = "";
-    if (!record.endingSeen) c.afterWin = scene::ending;
+    if (!stored.endingSeen) c.afterWin = scene::ending;
     c.winSteps = {[](SaveRecord& record) {
                       record.levels = kAllAreas;
                       at1(record.vrij6, kYahtzeeDices) = 1;

@@ -248,15 +248,15 @@ void Rig::freezeIfFallenOff() {
 
 void Rig::setUpright() {
     constexpr float kRestingAxleY = 250;  // the rear wheel's centre standing on the track
-    const platform::Vec2 axle = rearWheel->position();
+    const platform::Vec2 pivot = rearWheel->position();
     const float tilt = chair->angleDegrees();
     const float turn = -tilt * std::numbers::pi_v<float> / 180;
     const float c = std::cos(turn), s = std::sin(turn);
     for (physics::Body* body : bodies()) {
         if (!body) continue;
         const platform::Vec2 from = body->position();
-        const float dx = from.x - axle.x, dy = from.y - axle.y;
-        body->setTransform({axle.x + c * dx - s * dy, kRestingAxleY + s * dx + c * dy}, body->angleDegrees() - tilt);
+        const float dx = from.x - pivot.x, dy = from.y - pivot.y;
+        body->setTransform({pivot.x + c * dx - s * dy, kRestingAxleY + s * dx + c * dy}, body->angleDegrees() - tilt);
         body->setVelocity({0, 0}, 0);
     }
 }

@@ -71,7 +71,9 @@ TEST_F(ShopTest, ALockedRowSaysWhatUnlocksIt) {
         tap(name.x, name.y);
         const auto notice = find("notice");
         EXPECT_EQ(notice->isShown(), c.words != nullptr);
-        if (c.words) EXPECT_EQ(textOf("notice.words"), c.words);
+        if (c.words) {
+            EXPECT_EQ(textOf("notice.words"), c.words);
+        }
         ms(3000);
         EXPECT_FALSE(notice->isShown()) << "it fades by itself";
         TearDown();

@@ -243,7 +243,9 @@ TEST_P(GhostMark, TellsTheGapOnlyWhereTheWheelHidesTheGhost) {
     const auto mark = find<platform::Text>("ghostmark");
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->isShown(), GetParam().mark != nullptr);
-    if (GetParam().mark) EXPECT_EQ(mark->text(), GetParam().mark);
+    if (GetParam().mark) {
+        EXPECT_EQ(mark->text(), GetParam().mark);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, GhostMark,

@@ -396,6 +396,19 @@ struct Row {
     std::vector<SaveRecord> recordPerSeed;  // when the settings differ by seed (a calibration each)
 };
 
+Row rowOf(const Stage& stage, const std::string& outfit, const SaveRecord& record, BotSkill skill,
+          const std::string& player, double lateByMs = 0) {
+    Row row;
+    row.stage = stage.name;
+    row.outfit = outfit;
+    row.slot = stage.slot;
+    row.record = record;
+    row.skill = skill;
+    row.player = player;
+    row.lateByMs = lateByMs;
+    return row;
+}
+
 struct Tally {
     int wins = 0, falls = 0, finished = 0, opponentsIn = 0;
     double seconds = 0, opponentSeconds = 0;
@@ -484,12 +497,12 @@ void humansSection(int seeds, int onlySlot) {
         }
         for (const auto& [outfit, record] : outfits) {
             for (BotSkill skill : kHumans) {
-                rows.push_back({stage.name, outfit, stage.slot, record, skill, nameOf(skill)});
-                rows.push_back({stage.name, outfit, stage.slot, withOfferedAssists(record), skill,
-                                std::string(nameOf(skill)) + ", assisted"});
+                rows.push_back(rowOf(stage, outfit, record, skill, nameOf(skill)));
+                rows.push_back(
+                    rowOf(stage, outfit, withOfferedAssists(record), skill, std::string(nameOf(skill)) + ", assisted"));
                 if (outfit == prizeMoneyOutfit)
-                    rows.push_back({stage.name, outfit, stage.slot, withSlowestPace(record), skill,
-                                    std::string(nameOf(skill)) + ", assisted, 80 %"});
+                    rows.push_back(rowOf(stage, outfit, withSlowestPace(record), skill,
+                                         std::string(nameOf(skill)) + ", assisted, 80 %"));
             }
         }
     }
@@ -520,9 +533,9 @@ void calibrationSection(int seeds) {
         for (const Stage& stage : {careerStages()[0], careerStages()[1]}) {
             const SaveRecord record = bestOutfitWith(stage.areasOpen, isIcySlot(stage.slot));
             const std::string player = nameOf(skill);
-            rows.push_back({stage.name, "best", stage.slot, record, skill, player + ", on time"});
-            rows.push_back({stage.name, "best", stage.slot, record, skill, player + ", 66 ms late", kLateMs});
-            Row calibrated{stage.name, "best", stage.slot, record, skill, player + ", 66 ms late, calibrated", kLateMs};
+            rows.push_back(rowOf(stage, "best", record, skill, player + ", on time"));
+            rows.push_back(rowOf(stage, "best", record, skill, player + ", 66 ms late", kLateMs));
+            Row calibrated = rowOf(stage, "best", record, skill, player + ", 66 ms late, calibrated", kLateMs);
             double sum = 0;
             for (int seed = 1; seed <= seeds; ++seed) {
                 SaveRecord r = record;

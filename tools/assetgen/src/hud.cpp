@@ -55,18 +55,6 @@ void draw_plate(cairo_t* cr) {
     fill_ink(cr, rgb(0xd50000), 3);
 }
 
-// A finger tapping down at (x, y), with three short lines for the tap.
-void draw_tapping_finger(cairo_t* cr, double x, double y) {
-    ellipse(cr, x, y + 26, 14, 18);
-    fill_ink(cr, kSkin, 2.5);
-    rounded_rect(cr, x - 6, y, 12, 22, 6);
-    fill_ink(cr, kSkin, 2.5);
-    for (double a : {-0.7, 0.0, 0.7}) {
-        stroke_line(cr, {x + 10 * std::sin(a), y - 6 - 10 * std::cos(a)},
-                    {x + 18 * std::sin(a), y - 6 - 18 * std::cos(a)}, kButtonOrange, 3);
-    }
-}
-
 void draw_step_badge(cairo_t* cr, std::string_view number, double x, double y) {
     circle(cr, x, y, 15);
     fill_ink(cr, kButtonOrange, 2.5);
