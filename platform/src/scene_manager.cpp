@@ -1,6 +1,8 @@
 #include <platform/scene.h>
 
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -18,8 +20,13 @@ SceneManager::~SceneManager() {
     for (auto& [name, scene] : scenes_) scene->destroy();
 }
 
-void SceneManager::define(const std::string& name, SceneFactory factory) {
-    factories_[name] = std::move(factory);
+void SceneManager::define(const std::string& name, SceneFactory factory, Lifetime lifetime) {
+    definitions_[name] = {std::move(factory), lifetime};
+}
+
+Lifetime SceneManager::lifetimeOf(const std::string& name) const {
+    auto it = definitions_.find(name);
+    return it == definitions_.end() ? Lifetime::kept : it->second.lifetime;
 }
 
 Scene* SceneManager::current() const {
@@ -32,7 +39,7 @@ Scene* SceneManager::find(const std::string& name) const {
 }
 
 void SceneManager::gotoScene(const std::string& name, double fadeMs, SceneParams params) {
-    if (!factories_.contains(name)) {
+    if (!definitions_.contains(name)) {
         std::cerr << "scenes: no scene named " << name << "\n";
         return;
     }
@@ -48,6 +55,22 @@ void SceneManager::removeScene(const std::string& name) {
         return;
     }
     destroyScene(name);
+}
+
+Back SceneManager::back() {
+    Scene* scene = current();
+    if (!scene) return {};
+    Back step = scene->back();
+    if (step.way == Back::Way::toScene) gotoScene(step.scene);
+    return step;
+}
+
+void SceneManager::discardOthersThan(const std::string& built) {
+    std::vector<std::string> discarded;
+    for (const auto& [name, scene] : scenes_) {
+        if (name != built && lifetimeOf(name) == Lifetime::untilAnotherIsBuilt) discarded.push_back(name);
+    }
+    for (const auto& name : discarded) removeScene(name);
 }
 
 void SceneManager::destroyScene(const std::string& name) {
@@ -66,12 +89,13 @@ Scene* SceneManager::obtain(const std::string& name, const SceneParams& params) 
         removeWhenHidden_.erase(name);
         return existing;
     }
-    auto scene = factories_.at(name)();
+    auto scene = definitions_.at(name).factory();
     scene->name_ = name;
     scene->view_->visible = false;
     sceneLayer_.insert(scene->view_);
     Scene* raw = scene.get();
     scenes_[name] = std::move(scene);
+    if (lifetimeOf(name) != Lifetime::oneVisit) discardOthersThan(name);
     raw->create(params);
     return raw;
 }
@@ -91,7 +115,10 @@ void SceneManager::begin(const Request& request) {
     // Set before the next scene builds, so that a scene it discards on the way still hides first.
     transition_ = Transition{from, request.name, runtime_.clock.nowMs(), request.fadeMs};
     Scene* next = obtain(request.name, request.params);
-    if (Scene* old = find(from); old && old != next) hideScene(*old, Phase::will);
+    if (Scene* old = find(from); old && old != next) {
+        hideScene(*old, Phase::will);
+        if (lifetimeOf(from) == Lifetime::oneVisit) removeScene(from);
+    }
     next->show(Phase::will);
     if (request.fadeMs <= 0) {
         swapViews();
@@ -138,15 +165,16 @@ void SceneManager::runFrame() {
 }
 
 void SceneManager::showOverlay(const std::string& name, OverlayOptions options) {
-    if (!factories_.contains(name)) {
+    if (!definitions_.contains(name)) {
         std::cerr << "scenes: no overlay named " << name << "\n";
         return;
     }
     dropOverlay();
     runtime_.touches.cancelAll();  // what the scene below holds ends under the overlay
-    overlay_ = factories_.at(name)();
+    overlay_ = definitions_.at(name).factory();
     overlay_->name_ = name;
     overlay_->parent_ = current();
+    overlayClosed_ = std::move(options.onClose);
     overlayRoot_ = std::make_shared<Group>();
     if (options.modal) {
         // Takes every touch that the overlay leaves, so nothing reaches the scene below.
@@ -175,6 +203,7 @@ void SceneManager::hideOverlay(double fadeMs) {
     Scene* closing = overlay_.get();
     runtime_.touches.cancelAll();
     hideScene(*closing, Phase::will);
+    if (auto closed = std::exchange(overlayClosed_, nullptr)) closed();
     TweenDef fade;
     fade.timeMs = std::max(fadeMs, 0.0);
     fade.alpha = 0;
@@ -192,6 +221,7 @@ void SceneManager::dropOverlay() {
     closing->untilHide().clear();
     closing->hide(Phase::did);
     closing->destroy();
+    overlayClosed_ = nullptr;
     overlayLayer_.remove(overlayRoot_.get());
     overlayRoot_.reset();
 }

@@ -4,7 +4,9 @@
 #include <platform/scene.h>
 #include <platform/widgets.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -209,6 +211,134 @@ TEST_F(SceneTest, AReleaseThatOutlivesTheScreenOfItsPressGoesNowhere) {
         frames(1);
         EXPECT_EQ(releases, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class LifetimeTest : public HeadlessAppTest {
+protected:
+    void SetUp() override {
+        HeadlessAppTest::SetUp();
+        calls.clear();
+        using platform::Lifetime;
+        const std::pair<const char*, Lifetime> scenes[] = {{"kept", Lifetime::kept},
+                                                           {"next1", Lifetime::untilAnotherIsBuilt},
+                                                           {"next2", Lifetime::untilAnotherIsBuilt},
+                                                           {"visit", Lifetime::oneVisit}};
+        for (const auto& [name, lifetime] : scenes) {
+            const auto make = [this, name = std::string(name)] {
+                auto scene = std::make_unique<RecordingScene>(name);
+                scene->timers = &app->scheduler();
+                return scene;
+            };
+            app->scenes().define(name, make, lifetime);
+        }
+    }
+    std::set<std::string> existing() {
+        std::set<std::string> names;
+        for (const char* name : {"kept", "next1", "next2", "visit"})
+            if (app->scenes().find(name)) names.insert(name);
+        return names;
+    }
+};
+
+TEST_F(LifetimeTest, OnlyABuildDiscardsAndAVisitDiscardsNothingButItself) {
+    struct Step {
+        const char* to;
+        double fadeMs;
+        std::set<std::string> existing;
+    };
+    const Step steps[] = {
+        {"next1", 0, {"next1"}},
+        {"visit", 0, {"next1", "visit"}},  // passing through leaves the screen behind it
+        {"next2", 0, {"next2"}},
+        {"kept", 400, {"kept"}},  // the one left goes once it has hidden
+        {"next2", 0, {"kept", "next2"}},
+        {"kept", 0, {"kept", "next2"}},  // not built again, so nothing is discarded
+        {"visit", 0, {"kept", "next2", "visit"}},
+        {"kept", 0, {"kept", "next2"}},
+    };
+    for (const auto& step : steps) {
+        app->scenes().gotoScene(step.to, step.fadeMs);
+        frames(1);
+        if (step.fadeMs > 0) EXPECT_TRUE(app->scenes().find("next2")) << "still on screen during the fade";
+        frames(15);
+        EXPECT_EQ(existing(), step.existing) << "to " << step.to;
+    }
+}
+
+TEST_F(LifetimeTest, TheDiscardedGoBeforeTheNewSceneIsCreated) {
+    app->scenes().gotoScene("next1");
+    frames(1);
+    app->scenes().gotoScene("visit");
+    frames(1);
+    calls.clear();
+    app->scenes().gotoScene("next2");
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next1.destroy", "next2.create", "visit.hide will", "next2.show will",
+                                               "visit.hide did", "visit.destroy", "next2.show did"}));
+}
+
+class BackScene : public platform::Scene {
+public:
+    explicit BackScene(platform::Back answer) : answer_(std::move(answer)) {}
+    platform::Back back() override { return answer_; }
+
+private:
+    platform::Back answer_;
+};
+
+TEST(SceneBack, TheCurrentSceneSaysWhereBackLeads) {
+    using platform::Back;
+    struct Case {
+        const char* name;
+        Back answer;
+        const char* after;
+    };
+    const Case cases[] = {{"stays", Back::stay(), "stays"}, {"quits", Back::quit(), "quits"},
+                          {"leaves", Back::to("stays"), "stays"}};
+    for (const auto& c : cases) {
+        quorvane_test::TempDir data;
+        platform::App app(quorvane_test::headlessConfig(data.path()));
+        for (const auto& each : cases) {
+            app.scenes().define(each.name, [answer = each.answer] { return std::make_unique<BackScene>(answer); });
+        }
+        app.scenes().define("overlay", [] { return std::make_unique<BackScene>(Back::to("quits")); });
+        app.scenes().gotoScene(c.name);
+        app.advanceFrames(1);
+        app.scenes().showOverlay("overlay");  // never the current scene: the one below answers
+        EXPECT_EQ(app.scenes().back(), c.answer) << c.name;
+        app.advanceFrames(1);
+        EXPECT_EQ(app.scenes().currentName(), c.after) << c.name;
+    }
+    quorvane_test::TempDir data;
+    platform::App empty(quorvane_test::headlessConfig(data.path()));
+    EXPECT_EQ(empty.scenes().back(), Back::stay()) << "before the first scene";
+}
+
+TEST_F(SceneTest, AnOverlayTellsTheSceneBelowWhenItClosesButNotWhenItGoesWithIt) {
+    app->scenes().gotoScene("a");
+    frames(1);
+    int closed = 0;
+    platform::OverlayOptions options;
+    options.onClose = [&] {
+        calls.push_back("closed");
+        ++closed;
+    };
+    app->scenes().showOverlay("sureBuy", options);
+    calls.clear();
+    app->scenes().hideOverlay(400);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sureBuy.hide will", "sureBuy calls a", "closed"}));
+    app->scenes().hideOverlay(400);
+    frames(13);
+    EXPECT_EQ(closed, 1);
+
+    app->scenes().showOverlay("sureBuy", options);
+    app->scenes().gotoScene("b");
+    frames(1);
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
