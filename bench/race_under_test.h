@@ -70,7 +70,10 @@ public:
         while (world().stats().frames < frames && !over()) app_->advanceFrames(1);
         return !over();
     }
-    bool over() const { return game_->context().globals.eindplekteller != quorvane::eindplek::racing; }
+    bool over() const {
+        const auto* race = raceOnScreen(app_->scenes());
+        return race && race->progress() != RaceProgress::racing;
+    }
     RaceScene& race() { return dynamic_cast<RaceScene&>(*app_->scenes().current()); }
     platform::physics::World& world() { return race().world(); }
     platform::App& app() { return *app_; }

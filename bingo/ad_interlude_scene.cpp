@@ -25,8 +25,6 @@ void advertStep(GameContext& game) {
 }
 
 void AdInterludeScene::create(const platform::SceneParams&) {
-    // The bingo after this pause is built afresh, with the balls of the race just finished.
-    game_.app.scenes().removeScene(scene::bingo);
     auto title = view().add(game_.app.runtime().newText("Bingo", kMainFont, 60));
     title->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
     title->setOutline(3, kDarkBrown);  // white alone is lost on the light race colours
@@ -43,8 +41,6 @@ void AdInterludeScene::hide(platform::Phase phase) {
 
 void AdInterludeScene::leave() {
     game_.app.scenes().gotoScene(scene::bingo);
-    // Every interlude starts both timers afresh.
-    game_.app.scenes().removeScene(scene::ads2);
 }
 
 }  // namespace quorvane

@@ -6,16 +6,12 @@
 
 #include <platform/tween.h>
 
-#include <array>
 #include <functional>
 #include <iostream>
 #include <string>
 
 namespace quorvane {
 namespace {
-
-// Left to build afresh at their next visit.
-constexpr std::array kScenesToRemove{scene::level1, scene::menu, scene::dragrace, scene::level1metspin};
 
 constexpr float kBallX = 56, kBallY = 196;
 constexpr float kButtonX = kBallX, kButtonY = 112;
@@ -44,7 +40,6 @@ void logReveal(const SaveRecord& record, const Reveal& reveal) {
 }  // namespace
 
 void BingoScene::create(const platform::SceneParams&) {
-    for (const char* scene : kScenesToRemove) game_.app.scenes().removeScene(scene);
     game_.app.setIdleTimer(true);
     auto& runtime = game_.app.runtime();
     number_ = view().add(runtime.newText(" ", "GoodDog Plain", kBallNumberSize));

@@ -9,9 +9,12 @@
 namespace quorvane {
 
 void defineBingoScenes(GameContext& game) {
+    using platform::Lifetime;
     auto& scenes = game.app.scenes();
-    scenes.define(scene::ads2, [&game] { return std::make_unique<AdInterludeScene>(game); });
-    scenes.define(scene::bingo, [&game] { return std::make_unique<BingoScene>(game); });
+    // Every interlude starts both its timers afresh; the bingo after it is built afresh, with the
+    // balls of the race just finished.
+    scenes.define(scene::ads2, [&game] { return std::make_unique<AdInterludeScene>(game); }, Lifetime::oneVisit);
+    scenes.define(scene::bingo, [&game] { return std::make_unique<BingoScene>(game); }, Lifetime::untilAnotherIsBuilt);
     // For scripted runs: "goto SCENE" switches at once.
     game.app.addScriptCommand("goto", [&game](const std::vector<std::string>& words) {
         if (words.size() != 1) {

@@ -5,7 +5,6 @@
 #include <platform/app.h>
 #include <platform/display.h>
 #include <platform/sound.h>
-#include <platform/subscription.h>
 #include <platform/widgets.h>
 
 #include <memory>
@@ -23,13 +22,6 @@ struct BuildSettings {
     std::string leaderboardAndroid = "quorvane.dragrace.android";
     std::string leaderboardIos = "quorvane.dragrace.ios";
 };
-
-// The states of `eindplekteller`, with the values the game has always given them.
-namespace eindplek {
-inline constexpr int racing = 0;
-inline constexpr int finished = 1;  // with a place
-inline constexpr int fallen = 5;
-}  // namespace eindplek
 
 // Lost or fallen races in a row on one level, counted for this session only: a player who
 // comes back another day starts afresh, and the offer of the assists follows the sitting in
@@ -50,25 +42,15 @@ struct LossStreak {
 // Values shared by the screens, set by the start-up and written only by their owners.
 struct Globals {
     int levelselected = 0;  // level chosen in level select; 0 = none yet
-    int fotogemaakt = 0;    // 1 once the finish photo of the current race is on screen
-    int eindplekteller = eindplek::racing;
-    int plek = 0;        // the player's current place in a race
     int gameteller = 0;  // advert interludes passed without an advert since the last one shown
     int adisloaded = 0;  // 1 while an interstitial advert is loaded and not yet shown
     int aankopen = 0;    // 1 while a purchase confirmation is open over the shop
     LossStreak losses;
-    // The photo on screen is of a win that the ending follows: back leads through the ending too.
-    bool endingDue = false;
     // Where the assist page and the ending lead when they are left: the screen they came from,
     // or where that one would have led.
     std::string leadsBackTo = scene::opties;
     std::string adProvider = "admob";
     std::string interstitialAppID;
-    std::string startmuziek;  // the start sound of the drag race's theme
-    // The race world group, new for every race.
-    std::shared_ptr<platform::Group> camera = std::make_shared<platform::Group>();
-    // The race's colour cycling; the back key stops it when it leaves a race.
-    platform::Subscription veranderkleur;
     // The menu music, loaded by the first menu and playing on across every screen.
     platform::StreamId backgroundMusic;
     int backgroundMusicChannel = 1;

@@ -10,9 +10,12 @@
 namespace quorvane {
 
 void defineGarageScenes(GameContext& game) {
-    game.app.scenes().define(scene::shop1, [&game] { return std::make_unique<ShopScene>(game); });
+    using platform::Lifetime;
+    auto& scenes = game.app.scenes();
+    scenes.define(scene::shop1, [&game] { return std::make_unique<ShopScene>(game); }, Lifetime::untilAnotherIsBuilt);
     definePurchaseOverlays(game);
-    game.app.scenes().define(scene::powerups, [&game] { return std::make_unique<PowerupsScene>(game); });
+    scenes.define(scene::powerups, [&game] { return std::make_unique<PowerupsScene>(game); },
+                  Lifetime::untilAnotherIsBuilt);
 }
 
 }  // namespace quorvane

@@ -9,9 +9,6 @@
 namespace quorvane {
 namespace {
 
-// Left to build afresh at their next visit.
-constexpr std::array kScenesToRemove{scene::level1, scene::shop1, scene::levelselect, scene::bingo, scene::menu};
-
 constexpr int kDiceBoost = 14;  // its tile is the global `dobbelbutton`
 
 constexpr float kTilePitch = 72;
@@ -33,7 +30,6 @@ void tint(platform::ImageButton& button, platform::Color colour) {
 }  // namespace
 
 void PowerupsScene::create(const platform::SceneParams&) {
-    for (const char* scene : kScenesToRemove) game_.app.scenes().removeScene(scene);
     game_.app.setBackground(platform::kBlack);
     auto& runtime = game_.app.runtime();
     auto background = view().add(runtime.newImage("startscherm2.png"));

@@ -20,6 +20,7 @@ class PowerupsScene : public platform::Scene {
 public:
     explicit PowerupsScene(GameContext& game) : game_(game) {}
     void create(const platform::SceneParams& params) override;
+    platform::Back back() override { return platform::Back::to(scene::menu); }
 
 private:
     void addTiles();

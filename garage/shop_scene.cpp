@@ -70,7 +70,6 @@ std::size_t indexOf(PartKind kind) {
 }  // namespace
 
 void ShopScene::create(const platform::SceneParams&) {
-    game_.app.scenes().removeScene(scene::menu);
     game_.globals.aankopen = 0;
     records_ = loaddata(game_.myGameSettings);
     kind_ = PartKind::velg;

@@ -23,6 +23,8 @@ class ShopScene : public platform::Scene {
 public:
     explicit ShopScene(GameContext& game) : game_(game) {}
     void create(const platform::SceneParams& params) override;
+    // An open purchase confirmation goes with the shop, buying nothing.
+    platform::Back back() override { return platform::Back::to(scene::menu); }
     void show(platform::Phase phase) override;
 
     // The methods the confirmations call as they close (`velgfunctie` ... `karfunctie`): each

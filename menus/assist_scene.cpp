@@ -57,12 +57,6 @@ void AssistScene::create(const platform::SceneParams&) {
     home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(game_.globals.leadsBackTo); };
 }
 
-// Built afresh at every visit, so that it always shows the stored choices; the removal waits
-// until it has hidden.
-void AssistScene::hide(platform::Phase phase) {
-    if (phase == platform::Phase::will) game_.app.scenes().removeScene(sceneName());
-}
-
 void AssistScene::addTexts() {
     const auto& runtime = game_.app.runtime();
     auto title = brownText(*this, runtime, "Assist", 24, kLabelLeft, 8);

@@ -18,7 +18,7 @@ class AssistScene : public platform::Scene {
 public:
     explicit AssistScene(GameContext& game) : game_(game) {}
     void create(const platform::SceneParams& params) override;
-    void hide(platform::Phase phase) override;
+    platform::Back back() override { return platform::Back::to(game_.globals.leadsBackTo); }
 
 private:
     // One row of choices, the chosen one framed.

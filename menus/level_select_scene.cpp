@@ -6,7 +6,6 @@
 #include "core/scene_names.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace quorvane {
@@ -24,7 +23,6 @@ constexpr double kGlideMs = 2000;
 constexpr double kPulseEveryMs = 2000;
 constexpr PulseTiming kLevelPulse{950, 1000};
 constexpr int kPocketMoney = 10;
-constexpr std::array kScenesToRemove{scene::menu, scene::level1, scene::dragrace, scene::level1metspin};
 
 float pageLeft(int area) {
     return kPageWidth * static_cast<float>(area - 1);
@@ -63,7 +61,6 @@ bool LevelSelectScene::finalRaceOpen(const AreaLayout& area) const {
 }
 
 void LevelSelectScene::create(const platform::SceneParams&) {
-    for (const char* scene : kScenesToRemove) game_.app.scenes().removeScene(scene);
     game_.app.setBackground(platform::kBlack);
     game_.app.setIdleTimer(true);
 

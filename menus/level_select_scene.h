@@ -20,6 +20,7 @@ class LevelSelectScene : public platform::Scene {
 public:
     explicit LevelSelectScene(GameContext& game) : game_(game), pulser_(game.app.tweens()) {}
     void create(const platform::SceneParams& params) override;
+    platform::Back back() override { return platform::Back::to(scene::menu); }
     void hide(platform::Phase phase) override;
 
 private:

@@ -10,7 +10,6 @@
 #include <platform/random.h>
 #include <platform/services.h>
 
-#include <array>
 #include <cstdio>
 
 namespace quorvane {
@@ -25,10 +24,6 @@ constexpr float kRecordY = 52;
 constexpr float kLeaderboardY = 74;
 constexpr double kPollMs = 3000;
 constexpr PulseTiming kMenuPulse{900, 700};
-
-// Left to build afresh at their next visit.
-constexpr std::array kScenesToRemove{scene::level1,   scene::shop1,    scene::levelselect,   scene::bingo,
-                                     scene::powerups, scene::dragrace, scene::level1metspin, scene::opties};
 
 void go(GameContext& game, const char* scene) {
     game.app.scenes().gotoScene(scene);
@@ -50,7 +45,6 @@ std::string recordLine(double highScore) {
 
 void MainMenuScene::create(const platform::SceneParams&) {
     game_.app.setBackground(platform::kBlack);
-    for (const char* scene : kScenesToRemove) game_.app.scenes().removeScene(scene);
     game_.app.setIdleTimer(true);
 
     auto& runtime = game_.app.runtime();

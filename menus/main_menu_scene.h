@@ -22,6 +22,7 @@ class MainMenuScene : public platform::Scene {
 public:
     explicit MainMenuScene(GameContext& game) : game_(game), pulser_(game.app.tweens()) {}
     void create(const platform::SceneParams& params) override;
+    platform::Back back() override { return platform::Back::quit(); }
     void show(platform::Phase phase) override;
     void hide(platform::Phase phase) override;
 

@@ -12,19 +12,22 @@
 namespace quorvane {
 namespace {
 
+using platform::Lifetime;
+
 template <typename SceneType>
-void defineScene(GameContext& game, const char* name) {
-    game.app.scenes().define(name, [&game] { return std::make_unique<SceneType>(game); });
+void defineScene(GameContext& game, const char* name, Lifetime lifetime) {
+    game.app.scenes().define(name, [&game] { return std::make_unique<SceneType>(game); }, lifetime);
 }
 
 }  // namespace
 
 void defineMenuScenes(GameContext& game) {
-    defineScene<SplashScene>(game, scene::splash);
-    defineScene<MainMenuScene>(game, scene::menu);
-    defineScene<LevelSelectScene>(game, scene::levelselect);
-    defineScene<OptionsScene>(game, scene::opties);
-    defineScene<AssistScene>(game, scene::assist);
+    defineScene<SplashScene>(game, scene::splash, Lifetime::kept);
+    defineScene<MainMenuScene>(game, scene::menu, Lifetime::untilAnotherIsBuilt);
+    defineScene<LevelSelectScene>(game, scene::levelselect, Lifetime::untilAnotherIsBuilt);
+    defineScene<OptionsScene>(game, scene::opties, Lifetime::untilAnotherIsBuilt);
+    // Built afresh at every visit, so that it always shows the stored choices.
+    defineScene<AssistScene>(game, scene::assist, Lifetime::oneVisit);
 }
 
 }  // namespace quorvane

@@ -44,7 +44,6 @@ OnOffSwitch addSwitch(platform::Scene& scene, const platform::Runtime& runtime, 
 }  // namespace
 
 void OptionsScene::create(const platform::SceneParams&) {
-    game_.app.scenes().removeScene(scene::menu);
     auto& runtime = game_.app.runtime();
     auto background = view().add(runtime.newImage("startscherm2.png"));
     background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);

@@ -27,6 +27,7 @@ class OptionsScene : public platform::Scene {
 public:
     explicit OptionsScene(GameContext& game) : game_(game) {}
     void create(const platform::SceneParams& params) override;
+    platform::Back back() override { return platform::Back::to(scene::menu); }
 
 private:
     void addLabels();

@@ -27,7 +27,6 @@ TapRating ratingOf(double offsetMs) {
 }  // namespace
 
 void CalibrationScene::create(const platform::SceneParams&) {
-    game_.app.scenes().removeScene(scene::opties);  // built afresh, with the latency this saves
     auto& runtime = game_.app.runtime();
     auto background = view().add(runtime.newImage("startscherm2.png"));
     background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);

@@ -19,6 +19,7 @@ class CalibrationScene : public platform::Scene {
 public:
     explicit CalibrationScene(GameContext& game) : game_(game) {}
     void create(const platform::SceneParams& params) override;
+    platform::Back back() override { return platform::Back::to(scene::opties); }
     void show(platform::Phase phase) override;
 
     // For a test or a tool: the wheel the taps are timed by.

@@ -39,12 +39,10 @@ RaceConfig dragConfigInTheme(GameContext& game, int themeNumber) {
         "leaderboard!";
     c.loseText = "Keep practising and you will break that record!";
     c.startSound = look.startSound;
-    game.globals.startmuziek = c.startSound;
     c.rules = std::make_shared<TimeTrialRules>(record.highScore, record.tussenTijden, GhostRider(recordGhost(game)));
     c.headFriction = 0.8f;
     c.torsoFriction = 0.1f;
     c.afterFall = scene::menu;
-    c.discardOnBuild = {scene::levelselect, scene::menu};
     return c;
 }
 

@@ -52,15 +52,15 @@ private:
     platform::Subscription tick_;
 };
 
-ReplayVerdict runRace(platform::App& app, RaceScene& race, InputFeeder& feeder, const GameContext& game) {
+ReplayVerdict runRace(platform::App& app, RaceScene& race, InputFeeder& feeder) {
     feeder.attach(race);
-    while (game.globals.eindplekteller == eindplek::racing) {
+    while (race.progress() == RaceProgress::racing) {
         if (race.framesRun() > kMaxRunFrames) return {std::nullopt, "the run did not finish in time"};
         if (!feeder.feed(false)) break;
         app.frame();
     }
     if (!feeder.problem().empty()) return {std::nullopt, feeder.problem()};
-    if (game.globals.eindplekteller == eindplek::fallen) return {std::nullopt, "the rider fell"};
+    if (race.progress() == RaceProgress::fallen) return {std::nullopt, "the rider fell"};
     if (!feeder.allFed()) return {std::nullopt, "the run has inputs after its finish"};
     return {wholeMs(race.raceTimeMs()), {}};
 }
@@ -80,7 +80,6 @@ ReplayVerdict replayDragRun(platform::App& app, const DragRun& run) {
         return std::make_unique<RaceScene>(game, [&run](GameContext& g) {
             RaceConfig config = dragConfigInTheme(g, run.theme);
             config.startDelayMs = run.startDelayMs;
-            config.discardOnBuild.clear();
             return config;
         });
     });
@@ -88,7 +87,7 @@ ReplayVerdict replayDragRun(platform::App& app, const DragRun& run) {
     scenes.gotoScene(kReplayScene);
     app.frame();
     ReplayVerdict verdict{std::nullopt, "the race was not built"};
-    if (auto* race = dynamic_cast<RaceScene*>(scenes.current())) verdict = runRace(app, *race, feeder, game);
+    if (auto* race = dynamic_cast<RaceScene*>(scenes.current())) verdict = runRace(app, *race, feeder);
     feeder.stop();
     scenes.gotoScene(kIdleScene);
     app.frame();

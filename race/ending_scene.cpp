@@ -203,14 +203,12 @@ void EndingScene::leave() {
     game_.app.scenes().gotoScene(game_.globals.leadsBackTo, kFadeMs);
 }
 
-// Played afresh at every visit; the removal waits until it has hidden.
 void EndingScene::hide(platform::Phase phase) {
     if (phase != platform::Phase::will) return;
     step_.cancel();
     keys_.cancel();
     death_->stop();
     world_->pause();
-    game_.app.scenes().removeScene(sceneName());
 }
 
 }  // namespace quorvane

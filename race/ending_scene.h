@@ -29,6 +29,7 @@ public:
 
     explicit EndingScene(GameContext& game) : game_(game) {}
     void create(const platform::SceneParams& params) override;
+    platform::Back back() override { return platform::Back::to(game_.globals.leadsBackTo); }
     void show(platform::Phase phase) override;
     void hide(platform::Phase phase) override;
 

@@ -63,7 +63,6 @@ struct RaceConfig {
     std::string afterFinish = scene::ads2;
     std::string afterWin;  // set: a first place leads there first, and it leads on to afterFinish
     std::string afterFall = scene::levelselect;
-    std::vector<std::string> discardOnBuild = {scene::levelselect};
     // What a first place opens: steps on the record, each followed by a write.
     std::vector<std::function<void(SaveRecord&)>> winSteps;
     // The assists (withAssists): the drive's window and floor, and whether a fall ends the race
@@ -84,8 +83,7 @@ RaceConfig careerConfig(const LevelRecord& level, int slot, platform::Random& ra
 // through the ending.
 RaceConfig spinConfig(const SaveRecord& record);
 
-// The drag race, `dragrace`, in a theme drawn from the open areas; reads the record it chases and
-// puts the theme's start sound into `startmuziek`.
+// The drag race, `dragrace`, in a theme drawn from the open areas; reads the record it chases.
 RaceConfig dragConfig(GameContext& game);
 // The drag race in theme 1 to 7.
 RaceConfig dragConfigInTheme(GameContext& game, int themeNumber);

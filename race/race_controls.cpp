@@ -70,7 +70,7 @@ bool RaceControls::onPausedKey(const platform::KeyEvent& key) {
 // Not while the screen changes: touches wait for the change, so a card then could not be
 // tapped away. The clock stands still in the background all the same.
 bool RaceControls::mayPause() const {
-    return game_.globals.eindplekteller == eindplek::racing && !game_.app.scenes().inTransition();
+    return def_.racing() && !game_.app.scenes().inTransition();
 }
 
 void RaceControls::onBackground(bool inBackground) {

@@ -7,6 +7,7 @@
 #include <platform/subscription.h>
 #include <platform/widgets.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@ namespace quorvane {
 struct RaceControlsDef {
     std::shared_ptr<platform::ImageButton> driveZone;
     std::shared_ptr<platform::ImageButton> boostButton;
+    std::function<bool()> racing;  // true until the race is over, by the finish or a fall
 };
 
 // Drive and boost keys press the race's own buttons while they are on screen; other keys go on

@@ -61,15 +61,13 @@ void RaceScene::create(const platform::SceneParams&) {
     camera_->x = kBuildOffset;
     startCallbacks();
     playOpening();
-    controls_.emplace(game_, view(), RaceControlsDef{driveZone_, boostButton_.touchSquare});
+    controls_.emplace(game_, view(), RaceControlsDef{driveZone_, boostButton_.touchSquare,
+                                                     [this] { return progress_ == RaceProgress::racing; }});
 }
 
-// Globals, record and device first; then the figures, worn before the dice draw a new outfit.
+// Record and device first; then the figures, worn before the dice draw a new outfit.
 void RaceScene::setUpRace() {
     config_ = configure_(game_);
-    for (const auto& scene : config_.discardOnBuild) game_.app.scenes().removeScene(scene);
-    game_.globals.fotogemaakt = 0;
-    game_.globals.eindplekteller = eindplek::racing;
     SaveRecord& record = game_.myGameSettings;
     addSaturating(record.rittenteller, 1);
     game_.save();
@@ -83,10 +81,6 @@ void RaceScene::setUpRace() {
     drive_.emplace(performance_.speedTotal, config_.drive);
     boost_.emplace(outfitdata::boost(at1(record.outfit, 6)));
 
-    camera_ = game_.globals.camera;
-    if (!camera_ || !camera_->children().empty()) camera_ = game_.globals.camera = std::make_shared<platform::Group>();
-    camera_->x = 0;
-    camera_->y = 0;
 }
 
 void RaceScene::buildTrack() {
@@ -251,12 +245,10 @@ void RaceScene::hide(platform::Phase phase) {
 
 void RaceScene::tearDown() {
     for (auto* callback : {&physicsStep_, &movecamera_, &schaduwfunctie_, &dood_, &stand_, &raceFrame_, &raceClock_,
-                           &gameplay_, &starttimer_, &poweruptimer_, &photoTimer_, &pulse_}) {
+                           &gameplay_, &starttimer_, &poweruptimer_, &photoTimer_, &pulse_, &colourCycling_}) {
         callback->cancel();
     }
-    game_.globals.veranderkleur.cancel();
     opponents_.stop();
-    if (game_.globals.camera == camera_) game_.globals.camera = std::make_shared<platform::Group>();
     game_.app.setMultitouch(false);
     world_->pause();
     controls_.reset();
@@ -342,7 +334,7 @@ bool RaceScene::onBoost() {
     shrink.yScale = 0.01f;
     untilHide() += game_.app.tweens().to(boostButton_.bar, shrink);
     boostButton_.left->setText(std::to_string(boost_->left()));
-    game_.globals.veranderkleur =
+    colourCycling_ =
         game_.app.scheduler().onFrame([this] { player_.rearWheelImage->fill = boostTint(++colourFrame_); });
     poweruptimer_ = game_.app.scheduler().after(boost_->durationMs(), [this] { endBoost(); });
     return true;
@@ -353,7 +345,7 @@ void RaceScene::endBoost() {
     boostButton_.bar->yScale = 1;
     boost_->end();
     drive_->setBoostSpeed(0);
-    game_.globals.veranderkleur.cancel();
+    colourCycling_.cancel();
     player_.rearWheelImage->fill = platform::kWhite;
 }
 
@@ -399,7 +391,7 @@ void RaceScene::checkFall() {
     placeText_->visible = false;
     sheet_.show();
     sheet_.showLoseText(kFallSentences[game_.app.random().uniform(0, 1)]);
-    game_.globals.eindplekteller = eindplek::fallen;
+    progress_ = RaceProgress::fallen;
     dood_.cancel();
     noteResult(true);
 }
@@ -420,16 +412,15 @@ void RaceScene::openAssists() {
 
 // Places count the opponents ahead; one level with the player is not ahead.
 void RaceScene::keepStandings() {
-    Globals& g = game_.globals;
-    if (g.eindplekteller == eindplek::racing) {
+    if (progress_ == RaceProgress::racing) {
         const float mine = rearX();
         const auto& racers = opponents_.racers();
-        g.plek = 1 + static_cast<int>(std::count_if(racers.begin(), racers.end(),
+        place_ = 1 + static_cast<int>(std::count_if(racers.begin(), racers.end(),
                                                     [mine](const auto& entry) { return entry.racer->x() < mine; }));
-        placeText_->setText(std::to_string(g.plek));
-    } else if (g.eindplekteller == eindplek::finished) {
+        placeText_->setText(std::to_string(place_));
+    } else if (progress_ == RaceProgress::finished) {
         stand_.cancel();
-        config_.rules->afterFinish(*stage_, g.plek);
+        config_.rules->afterFinish(*stage_, place_);
     }
 }
 
@@ -468,37 +459,46 @@ void RaceScene::passSplit(int point) {
 }
 
 void RaceScene::finish() {
-    Globals& g = game_.globals;
-    g.plek = std::clamp(g.plek, 1, 4);
-    g.eindplekteller = eindplek::finished;
+    place_ = std::clamp(place_, 1, 4);
+    progress_ = RaceProgress::finished;
     tapLog_.close(raceTimeMs_);
-    const std::string caption = config_.rules->finish(*stage_, g.plek, {raceTimeMs_, splitTimesMs_, &run_});
+    const std::string caption = config_.rules->finish(*stage_, place_, {raceTimeMs_, splitTimesMs_, &run_});
     wheel_.group->visible = false;
     driveZone_->visible = false;
     photo_->take(game_.app, *camera_, view(), caption);
     photoTimer_ = game_.app.scheduler().after(kFinishPhotoDelayMs, [this] { showPhoto(); });
     placeText_->visible = false;
-    noteResult(config_.rules->lostAt(g.plek));
+    noteResult(config_.rules->lostAt(place_));
     game_.save();
 }
 
 void RaceScene::showPhoto() {
     photo_->show(game_.app, view());
     tapReport_.toFront();
-    game_.globals.endingDue = game_.globals.plek == 1 && config_.afterWin == scene::ending;
-    game_.globals.fotogemaakt = 1;
+    endingDue_ = place_ == 1 && config_.afterWin == scene::ending;
+    photoShown_ = true;
+}
+
+platform::Back RaceScene::back() {
+    const bool leaves = progress_ == RaceProgress::racing || (progress_ == RaceProgress::finished && photoShown_);
+    if (!leaves) return platform::Back::stay();
+    colourCycling_.cancel();
+    if (progress_ == RaceProgress::finished && endingDue_) {
+        game_.globals.leadsBackTo = scene::levelselect;
+        return platform::Back::to(scene::ending);
+    }
+    return platform::Back::to(config_.afterFall);
 }
 
 void RaceScene::onArrow() {
-    const Globals& g = game_.globals;
-    if (g.eindplekteller == eindplek::finished && g.fotogemaakt == 1) {
+    if (progress_ == RaceProgress::finished && photoShown_) {
         std::string next = config_.afterFinish;
-        if (g.plek == 1 && !config_.afterWin.empty()) {
+        if (place_ == 1 && !config_.afterWin.empty()) {
             game_.globals.leadsBackTo = next;
             next = config_.afterWin;
         }
         game_.app.scenes().gotoScene(next, kFadeMs);
-    } else if (g.eindplekteller == eindplek::fallen) {
+    } else if (progress_ == RaceProgress::fallen) {
         game_.app.scenes().gotoScene(config_.afterFall, kFadeMs);
     }
 }

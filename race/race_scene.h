@@ -29,6 +29,9 @@
 
 namespace quorvane {
 
+// How a race stands: still run, over with a place, or lost by a fall.
+enum class RaceProgress { racing, finished, fallen };
+
 // Makes a race's configuration when its scene is built (the career race reads its level file).
 using RaceConfigurator = std::function<RaceConfig(GameContext&)>;
 
@@ -39,8 +42,16 @@ public:
     void create(const platform::SceneParams& params) override;
     void show(platform::Phase phase) override;
     void hide(platform::Phase phase) override;
+    // While racing, and once the finish photo shows: where a fall leads; through the ending first
+    // after a win that it follows. Nothing after a fall or before the photo.
+    platform::Back back() override;
 
     // What a test, a bot or a tool may look at.
+    RaceProgress progress() const { return progress_; }
+    bool photoShown() const { return photoShown_; }
+    int place() const { return place_; }  // the player's current place; final once finished
+    bool colourCycling() const { return colourCycling_.active(); }
+    const platform::Group& camera() const { return *camera_; }  // the world group, which scrolls
     const RaceConfig& config() const { return config_; }
     const Performance& performance() const { return performance_; }
     const TimingDrive& drive() const { return *drive_; }
@@ -104,7 +115,7 @@ private:
     RaceConfigurator configure_;
     RaceConfig config_;
     Performance performance_;
-    std::shared_ptr<platform::Group> camera_;
+    std::shared_ptr<platform::Group> camera_ = std::make_shared<platform::Group>();
     std::unique_ptr<platform::physics::World> world_;
     Rig player_;
     Opponents opponents_;
@@ -131,6 +142,11 @@ private:
     std::optional<RaceStage> stage_;
     std::optional<RaceControls> controls_;
 
+    RaceProgress progress_ = RaceProgress::racing;
+    bool photoShown_ = false;
+    bool endingDue_ = false;  // the photo is of a win that the ending follows
+    int place_ = 0;
+
     DragRun run_;
     std::int64_t framesRun_ = 0;
     std::int64_t lastStepClockFrame_ = -1;
@@ -144,6 +160,12 @@ private:
     platform::Subscription physicsStep_, movecamera_, schaduwfunctie_, dood_, stand_, raceFrame_, raceClock_, gameplay_;
     platform::Subscription starttimer_, poweruptimer_, photoTimer_;
     platform::Subscription pulse_;
+    platform::Subscription colourCycling_;  // the rear wheel's, while a boost runs
 };
+
+// The race on screen; null while the current scene is none.
+inline const RaceScene* raceOnScreen(const platform::SceneManager& scenes) {
+    return dynamic_cast<const RaceScene*>(scenes.current());
+}
 
 }  // namespace quorvane

@@ -37,12 +37,17 @@ RaceConfig deathRace(GameContext& game) {
 }  // namespace
 
 void defineRaceScenes(GameContext& game) {
+    using platform::Lifetime;
     auto& scenes = game.app.scenes();
-    scenes.define(scene::level1, [&game] { return std::make_unique<RaceScene>(game, assisted(careerRace)); });
-    scenes.define(scene::level1metspin, [&game] { return std::make_unique<RaceScene>(game, assisted(deathRace)); });
-    scenes.define(scene::dragrace, [&game] { return std::make_unique<RaceScene>(game, assisted(dragConfig)); });
-    scenes.define(scene::ending, [&game] { return std::make_unique<EndingScene>(game); });
-    scenes.define(scene::calibration, [&game] { return std::make_unique<CalibrationScene>(game); });
+    auto race = [&game](RaceConfig (*configure)(GameContext&)) {
+        return [&game, configure] { return std::make_unique<RaceScene>(game, assisted(configure)); };
+    };
+    scenes.define(scene::level1, race(careerRace), Lifetime::untilAnotherIsBuilt);
+    scenes.define(scene::level1metspin, race(deathRace), Lifetime::untilAnotherIsBuilt);
+    scenes.define(scene::dragrace, race(dragConfig), Lifetime::untilAnotherIsBuilt);
+    // Played afresh at every visit.
+    scenes.define(scene::ending, [&game] { return std::make_unique<EndingScene>(game); }, Lifetime::oneVisit);
+    scenes.define(scene::calibration, [&game] { return std::make_unique<CalibrationScene>(game); }, Lifetime::kept);
     addRaceScriptCommands(game);
 }
 

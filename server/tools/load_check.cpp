@@ -8,6 +8,7 @@
 #include "core/drag_run.h"
 #include "race/drag_replay.h"
 #include "race/race_bot.h"
+#include "race/race_scene.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -62,7 +63,11 @@ quorvane::DragRun recordRun(quorvane::BotSkill skill, std::uint32_t seed) {
         quorvane::Game booted(app);
         quorvane::GameContext& game = booted.context();
         app.scenes().gotoScene("dragrace");
-        for (int i = 0; i < 9000 && game.globals.eindplekteller == quorvane::eindplek::racing; ++i) app.frame();
+        const auto racing = [&app] {
+            const auto* race = quorvane::raceOnScreen(app.scenes());
+            return !race || race->progress() == quorvane::RaceProgress::racing;
+        };
+        for (int i = 0; i < 9000 && racing(); ++i) app.frame();
         std::ostringstream log;
         run = quorvane::loadRecordRun(game.app.store(), quorvane::recordMsOf(game.myGameSettings.highScore), log)
                   .value_or(quorvane::DragRun{});

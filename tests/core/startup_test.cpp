@@ -12,8 +12,6 @@
 
 namespace {
 
-using quorvane::BackAction;
-using quorvane::BackDecision;
 using quorvane_test::GameTest;
 
 void standIns(quorvane::GameContext& game) {
@@ -170,51 +168,6 @@ TEST_F(StartUpTest, AdvertListenerMarksALoadedAdvertAndIgnoresErrors) {
     EXPECT_EQ(globals().adisloaded, 1);
 }
 
-TEST(BackKeyTable, EveryScreenAndRaceState) {
-    struct Case {
-        const char* scene;
-        int eindplekteller, fotogemaakt;
-        BackDecision expected;
-    };
-    const BackDecision nothing{};
-    const Case cases[] = {
-        {"menu", 0, 0, {BackAction::closeApp, false}},
-        {"levelselect", 0, 0, {BackAction::toMenu, false}},
-        {"level1", 0, 0, {BackAction::toLevelSelect, true}},
-        {"level1", 1, 1, {BackAction::toLevelSelect, true}},
-        {"level1", 1, 0, nothing},
-        {"level1", 5, 0, nothing},
-        {"level1", 5, 1, nothing},
-        {"level1metspin", 0, 0, {BackAction::toLevelSelect, true}},
-        {"level1metspin", 1, 1, {BackAction::toLevelSelect, true}},
-        {"level1metspin", 1, 0, nothing},
-        {"level1metspin", 5, 0, nothing},
-        {"dragrace", 0, 0, {BackAction::toMenu, true}},
-        {"dragrace", 1, 1, {BackAction::toMenu, true}},
-        {"dragrace", 1, 0, nothing},
-        {"dragrace", 5, 0, nothing},
-        {"shop1", 0, 0, {BackAction::toMenu, false}},
-        {"powerups", 0, 0, {BackAction::toMenu, false}},
-        {"opties", 0, 0, {BackAction::toMenu, false}},
-        {"splash", 0, 0, nothing},
-        {"bingo", 0, 0, nothing},
-        {"ads2", 0, 0, nothing},
-    };
-    for (const auto& c : cases) {
-        quorvane::Globals g;
-        g.eindplekteller = c.eindplekteller;
-        g.fotogemaakt = c.fotogemaakt;
-        EXPECT_EQ(quorvane::decideBack(c.scene, g), c.expected)
-            << c.scene << " " << c.eindplekteller << "/" << c.fotogemaakt;
-    }
-    quorvane::Globals due;
-    due.endingDue = true;
-    EXPECT_EQ(quorvane::decideBack("level1metspin", due).action, BackAction::toLevelSelect) << "racing";
-    due.eindplekteller = 1;
-    due.fotogemaakt = 1;
-    EXPECT_EQ(quorvane::decideBack("level1metspin", due), (BackDecision{BackAction::throughEnding, true}));
-}
-
 TEST_F(StartUpTest, GoingToTheBackgroundWritesTheRecord) {
     boot(standIns);
     goTo("menu");
@@ -241,41 +194,6 @@ TEST_F(BackKeyTest, ReleasedBackOrMenuIsHandledOnEveryScreenAndOtherKeysAreNot) 
     for (const auto& c : cases) {
         EXPECT_EQ(quorvane::handleBackKey(*game, {c.key, c.phase}), c.handled) << c.key;
     }
-}
-
-TEST_F(BackKeyTest, BackInARaceStopsTheColourCyclingAndLeadsToLevelSelect) {
-    boot(standIns);
-    goTo("level1");
-    int cycled = 0;
-    globals().veranderkleur = app->scheduler().onFrame([&] { ++cycled; });
-    key("back");
-    frames(2);
-    EXPECT_EQ(app->scenes().currentName(), "levelselect");
-    const int before = cycled;
-    frames(5);
-    EXPECT_EQ(cycled, before);
-}
-
-TEST_F(BackKeyTest, BackInTheMenuClosesTheAppAndPressingAloneDoesNothing) {
-    boot(standIns);
-    goTo("menu");
-    app->injectKey("back", platform::KeyPhase::down);
-    EXPECT_FALSE(app->quitRequested());
-    app->injectKey("back", platform::KeyPhase::up);
-    EXPECT_TRUE(app->quitRequested());
-}
-
-TEST(BackKeyPlatform, OnlyAndroidGetsAKeyHandler) {
-    quorvane_test::TempDir data;
-    auto config = quorvane_test::headlessConfig(data.path());
-    config.platformName = "iPhone OS";
-    quorvane::Game game(config, standIns);
-    platform::App& app = game.app();
-    app.advanceFrames(1);
-    app.scenes().gotoScene("menu");
-    app.advanceFrames(1);
-    app.injectKey("back", platform::KeyPhase::up);
-    EXPECT_FALSE(app.quitRequested());
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(NoFalls, APitchForwardSetsTheRiderUpAndTheRaceGoesOn) {
     for (int i = 0; i < 120; ++i) {
         frames(1);
         lowestHead = std::max(lowestHead, race().player().head->position().y);
-        ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::racing) << "frame " << i;
+        ASSERT_EQ(race().progress(), quorvane::RaceProgress::racing) << "frame " << i;
     }
     EXPECT_TRUE(race().world().isRunning());
     EXPECT_FALSE(find("paper.png")->visible);

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "race/race_bot.h"
+#include "race/race_scene.h"
 
 #include <SDL.h>
 #include <platform/json_store.h>
@@ -36,7 +37,11 @@ Outcome playLevelOne(std::uint32_t seed) {
     game.globals.levelselected = 1;
     app.scenes().gotoScene("level1");
     quorvane::RaceBot bot(app, quorvane::BotSkill::good, seed);
-    for (int i = 0; i < 120 * 30 && game.globals.fotogemaakt != 1; ++i) app.advanceFrames(1);
+    const auto photoShown = [&app] {
+        const auto* race = quorvane::raceOnScreen(app.scenes());
+        return race && race->photoShown();
+    };
+    for (int i = 0; i < 120 * 30 && !photoShown(); ++i) app.advanceFrames(1);
     Outcome outcome;
     outcome.record = platform::JsonStore(data.path()).load(quorvane::kSettingsFile).table;
     auto photo = std::dynamic_pointer_cast<platform::Image>(app.scenes().current()->view().findByName("photofull"));

@@ -47,7 +47,7 @@ TEST_F(DragRace, TheFirstEverSetsTheRecord) {
     EXPECT_EQ(text("prizecounter"), "25000");
     raceThrough(91);
     EXPECT_EQ(splitShown, std::vector<bool>(4, false)) << "no record, no split differences";
-    EXPECT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+    EXPECT_EQ(race().progress(), quorvane::RaceProgress::finished);
     EXPECT_TRUE(find("paper.png")->visible) << "the sheet comes in the finishing frame";
     EXPECT_EQ(text("levelscore"), "New Record!");
     EXPECT_FALSE(find("difference")->visible);
@@ -249,7 +249,7 @@ TEST_F(DragRace, AFallPaysNothingAndLeadsToTheMenu) {
     const auto& me = race().player();
     me.head->setTransform({me.rearX() - 60, 290}, 0);
     frames(1);
-    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::fallen);
+    ASSERT_EQ(race().progress(), quorvane::RaceProgress::fallen);
     EXPECT_FALSE(find("prizecounter")->visible);
     EXPECT_FALSE(find("racetime")->visible);
     EXPECT_EQ(record().geld, 5000);
@@ -271,9 +271,9 @@ TEST_F(DragRace, ThemeComesFromTheOpenAreasAndSevenAndEightBothGiveDeaths) {
                 if (config.scenery.near == quorvane::theme(t).near &&
                     config.scenery.background == quorvane::theme(t).background) {
                     ++count[t];
+                    EXPECT_EQ(config.startSound, quorvane::theme(t).startSound);
                 }
             }
-            EXPECT_EQ(globals().startmuziek, config.startSound);
         }
         return count;
     };

@@ -26,11 +26,11 @@ protected:
         // touch comes between frames.
         quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1);
         enterScene(start, "dragrace");
-        for (int i = 0; i < 9000 && globals().eindplekteller == quorvane::eindplek::racing; ++i) {
+        for (int i = 0; i < 9000 && race().progress() == quorvane::RaceProgress::racing; ++i) {
             if (i == 400) key("B");
             frames(1);
         }
-        ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+        ASSERT_EQ(race().progress(), quorvane::RaceProgress::finished);
         std::ostringstream log;
         kept = quorvane::loadRecordRun(platform::JsonStore(data.path()), recordMs(), log).value_or(DragRun{});
         ASSERT_EQ(kept.timeMs, recordMs()) << log.str();

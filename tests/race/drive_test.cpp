@@ -114,7 +114,7 @@ TEST_F(RaceTest, BoostJoinsAtTheNextCountedTapAndStaysUntilTheOneAfterItEnds) {
     ASSERT_TRUE(race().boost().running());
     EXPECT_FLOAT_EQ(motorSpeed(), 450);
     EXPECT_EQ(find<platform::Text>("boostsleft")->text(), "1");
-    EXPECT_TRUE(globals().veranderkleur.active());
+    EXPECT_TRUE(race().colourCycling());
 
     tapRated(TapRating::good);
     EXPECT_FLOAT_EQ(motorSpeed(), 4 * 50 + 150);
@@ -123,7 +123,7 @@ TEST_F(RaceTest, BoostJoinsAtTheNextCountedTapAndStaysUntilTheOneAfterItEnds) {
         frames(1);
     }
     EXPECT_FLOAT_EQ(motorSpeed(), static_cast<float>(drive().pushPower() * 50 + 150));
-    EXPECT_FALSE(globals().veranderkleur.active());
+    EXPECT_FALSE(race().colourCycling());
     EXPECT_EQ(race().player().rearWheelImage->fill, platform::kWhite);
     EXPECT_FALSE(find("boostbar")->visible);
 
@@ -175,8 +175,8 @@ TEST_F(RaceTest, FallFreezesTheRaceAndTheArrowLeadsToLevelSelect) {
     me.motor->setMotorSpeed(1500);
     frames(150);
     me.motor->setMotorSpeed(0);
-    for (int i = 0; i < 90 && globals().eindplekteller == quorvane::eindplek::racing; ++i) frames(1);
-    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::fallen);
+    for (int i = 0; i < 90 && race().progress() == quorvane::RaceProgress::racing; ++i) frames(1);
+    ASSERT_EQ(race().progress(), quorvane::RaceProgress::fallen);
     EXPECT_FALSE(race().world().isRunning());
     const float opponentX = opponentRig(0).rearX();
     frames(10);

@@ -26,7 +26,7 @@ protected:
         const auto& death = dynamic_cast<const quorvane::Spider&>(*race().opponents().racers().at(0).racer);
         shiftBodies(death.bodies(), kLine + 4000 - death.x());
         frames(40);
-        ASSERT_EQ(globals().plek, 1);
+        ASSERT_EQ(race().place(), 1);
         if (byBack) {
             press("back");
         } else {

@@ -98,7 +98,7 @@ TEST_F(RaceTest, DiceDressTheRiderButTheFiguresAreThoseWornBefore) {
 
 TEST_F(RaceTest, BuildsTheSceneryAndCountsTheRace) {
     enterRace();
-    EXPECT_EQ(globals().camera->x, 1000) << "until the rear wheel first rolls on";
+    EXPECT_EQ(race().camera().x, 1000) << "until the rear wheel first rolls on";
     frames(1);
     EXPECT_EQ(record().rittenteller, 1);
     EXPECT_EQ(find<platform::Group>("farlayer")->children().size(), 11u);

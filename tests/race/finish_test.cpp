@@ -59,8 +59,8 @@ TEST_P(Rewards, PayThePlaceWithTheFactors) {
     const RewardCase& c = GetParam();
     enterRace(c.record);
     finishWith(c.opponentLead);
-    EXPECT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
-    EXPECT_EQ(globals().plek, c.place);
+    EXPECT_EQ(race().progress(), quorvane::RaceProgress::finished);
+    EXPECT_EQ(race().place(), c.place);
     EXPECT_EQ(record().geld, 5000 + c.geld);
     EXPECT_EQ(record().bingoballen, c.balls);
     EXPECT_EQ(find<platform::Text>("reward")->text(), c.rewardLine);
@@ -101,7 +101,7 @@ TEST_F(Finish, CountsAndPrizesOnTopOfTheLargestAmountsStopThere) {
 TEST_F(Finish, SecondPlaceInADuelOfArea2) {
     enterRace({}, 2);
     finishWith(1);
-    EXPECT_EQ(globals().plek, 2);
+    EXPECT_EQ(race().place(), 2);
     EXPECT_EQ(record().geld, 5050);
     EXPECT_EQ(record().bingoballen, 1);
 }
@@ -147,6 +147,88 @@ TEST(UnlockTable, RaisesOnlyAtTheAreaFinals) {
 }
 
 // The back key and the arrow in each state of a race.
+enum class Stage { racing, beforePhoto, photoShown, fallen };
+
+struct RaceBackCase {
+    const char* name;
+    const char* scene;
+    int levelId;
+    bool endingSeen;
+    Stage stage;
+    platform::Back expected;
+    const char* leadsBackTo;  // afterwards
+    friend void PrintTo(const RaceBackCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RaceBack : public Finish, public ::testing::WithParamInterface<RaceBackCase> {
+protected:
+    // The player alone past the line, or on his face, with the world held still.
+    void reach(Stage stage) {
+        untilStartSignal();
+        if (stage == Stage::racing) return;
+        race().world().pause();
+        const auto& me = race().player();
+        if (stage == Stage::fallen) {
+            me.head->setTransform({me.rearX() - 60, 290}, 0);
+        } else {
+            shiftRig(me, -static_cast<float>(race().config().length) - 1 - me.rearX());
+        }
+        frames(1);
+        if (stage == Stage::photoShown) untilPhoto();
+    }
+};
+
+// Back as the key or the pause card's "Quit race" asks it of the scene manager.
+TEST_P(RaceBack, LeadsByTheRaceAndItsState) {
+    const RaceBackCase& c = GetParam();
+    SaveRecord r;
+    r.levels = 7;
+    r.endingSeen = c.endingSeen;
+    enterScene(r, c.scene, c.levelId);
+    reach(c.stage);
+    globals().leadsBackTo = "opties";
+    EXPECT_EQ(app->scenes().back(), c.expected);
+    EXPECT_EQ(globals().leadsBackTo, c.leadsBackTo);
+    frames(1);
+    const bool leaves = c.expected.way == platform::Back::Way::toScene;
+    EXPECT_EQ(app->scenes().currentName(), leaves ? c.expected.scene : c.scene);
+}
+
+using platform::Back;
+INSTANTIATE_TEST_SUITE_P(
+    EveryRace, RaceBack,
+    ::testing::Values(
+        RaceBackCase{"CareerRacing", "level1", 1, false, Stage::racing, Back::to("levelselect"), "opties"},
+        RaceBackCase{"CareerBeforePhoto", "level1", 1, false, Stage::beforePhoto, Back::stay(), "opties"},
+        RaceBackCase{"CareerPhoto", "level1", 1, false, Stage::photoShown, Back::to("levelselect"), "opties"},
+        RaceBackCase{"CareerFallen", "level1", 1, false, Stage::fallen, Back::stay(), "opties"},
+        RaceBackCase{"DeathRacing", "level1metspin", quorvane::kSpinRaceId, false, Stage::racing,
+                     Back::to("levelselect"), "opties"},
+        RaceBackCase{"DeathBeforePhoto", "level1metspin", quorvane::kSpinRaceId, false, Stage::beforePhoto,
+                     Back::stay(), "opties"},
+        RaceBackCase{"DeathBeatenFirstTime", "level1metspin", quorvane::kSpinRaceId, false, Stage::photoShown,
+                     Back::to("ending"), "levelselect"},
+        RaceBackCase{"DeathBeatenAgain", "level1metspin", quorvane::kSpinRaceId, true, Stage::photoShown,
+                     Back::to("levelselect"), "opties"},
+        RaceBackCase{"DeathFallen", "level1metspin", quorvane::kSpinRaceId, false, Stage::fallen, Back::stay(),
+                     "opties"},
+        RaceBackCase{"DragRacing", "dragrace", 0, false, Stage::racing, Back::to("menu"), "opties"},
+        RaceBackCase{"DragBeforePhoto", "dragrace", 0, false, Stage::beforePhoto, Back::stay(), "opties"},
+        RaceBackCase{"DragPhoto", "dragrace", 0, false, Stage::photoShown, Back::to("menu"), "opties"},
+        RaceBackCase{"DragFallen", "dragrace", 0, false, Stage::fallen, Back::stay(), "opties"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Finish, BackInARaceStopsTheColourCyclingAtOnce) {
+    enterRace();
+    firstPush();
+    tap(25, 40);
+    ASSERT_TRUE(race().colourCycling());
+    app->scenes().back();
+    EXPECT_FALSE(race().colourCycling());
+    frames(1);
+    EXPECT_EQ(app->scenes().currentName(), "levelselect");
+}
+
 TEST_F(Finish, BackKeyAndArrowFollowTheRaceState) {
     enterRace();
     frames(10);
@@ -164,7 +246,7 @@ TEST_F(Finish, BackKeyAndArrowFollowTheRaceState) {
     frames(20);
     EXPECT_EQ(app->scenes().currentName(), "level1") << "nothing answers in the second before the photo";
     untilPhoto();
-    EXPECT_EQ(globals().fotogemaakt, 1);
+    EXPECT_TRUE(race().photoShown());
     tap(325, 225);
     frames(20);
     EXPECT_EQ(app->scenes().currentName(), "ads2");
@@ -269,16 +351,18 @@ TEST_F(Finish, LeavingEndsEveryCallbackAndDropsTheWorld) {
     enterRace();
     firstPush();
     tap(25, 40);
-    ASSERT_TRUE(globals().veranderkleur.active());
-    const auto world = globals().camera;
+    ASSERT_TRUE(race().colourCycling());
+    const auto rearWheel = race().player().rearWheelImage;
+    const std::weak_ptr<const platform::Group> world = race().viewPtr();
     quitRace();
     frames(2);
     ASSERT_EQ(app->scenes().currentName(), "levelselect");
     const std::size_t callbacks = app->scheduler().frameCallbacks();
     const std::size_t timers = app->scheduler().pendingTimers();
-    EXPECT_FALSE(globals().veranderkleur.active());
-    EXPECT_NE(globals().camera, world);
-    EXPECT_TRUE(globals().camera->children().empty());
+    const platform::Color tint = rearWheel->fill;
+    frames(3);
+    EXPECT_EQ(rearWheel->fill, tint) << "the colour cycling went on";
+    EXPECT_TRUE(world.expired()) << "the race's world outlived it";
     EXPECT_FALSE(app->touches().multitouch());
 
     goTo("level1");
@@ -292,10 +376,10 @@ TEST_F(Finish, LeavingEndsEveryCallbackAndDropsTheWorld) {
 TEST_F(Finish, PerfectBotWinsLevelOneWithTheStandardOutfit) {
     enterRace();
     quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1);
-    for (int i = 0; i < 90 * 30 && globals().eindplekteller == quorvane::eindplek::racing; ++i) frames(1);
+    for (int i = 0; i < 90 * 30 && race().progress() == quorvane::RaceProgress::racing; ++i) frames(1);
     frames(2);
-    EXPECT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
-    EXPECT_EQ(globals().plek, 1);
+    EXPECT_EQ(race().progress(), quorvane::RaceProgress::finished);
+    EXPECT_EQ(race().place(), 1);
     EXPECT_EQ(record().levels, 2);
     EXPECT_GT(bot.taps(), 10);
 }

@@ -143,7 +143,7 @@ protected:
         frames(framesToGo);
         putPlayerAt(kLine - 1);
         frames(1);
-        ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+        ASSERT_EQ(race().progress(), quorvane::RaceProgress::finished);
     }
     RigPose ghostPose() {
         RigPose pose;
@@ -186,7 +186,7 @@ TEST_F(GhostRace, ARecordSavedWithoutItsGhostLeavesNoGhostAndSaysSo) {
         FileSizeLimit full(5000);  // the record's 3.5 KB fit, the ghost's 6.7 KB do not
         frames(1);
     }
-    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+    ASSERT_EQ(race().progress(), quorvane::RaceProgress::finished);
     const auto stored = platform::JsonStore(data.path()).load(quorvane::kSettingsFile).table;
     EXPECT_EQ(quorvane::recordMsOf(stored["highScore"].get<double>()), quorvane::wholeMs(race().raceTimeMs()));
     EXPECT_EQ(platform::JsonStore(data.path()).loadBytes(quorvane::kGhostFile, kAnySize).status,
@@ -290,7 +290,11 @@ Played playDragRace(const std::filesystem::path& dir) {
     app.scenes().gotoScene("dragrace");
     quorvane::RaceBot bot(app, quorvane::BotSkill::perfect, 7);
     Played played;
-    for (int i = 0; i < 120 * 30 && game.globals.eindplekteller == quorvane::eindplek::racing; ++i) {
+    const auto over = [&app] {
+        const auto* race = quorvane::raceOnScreen(app.scenes());
+        return race && race->progress() != quorvane::RaceProgress::racing;
+    };
+    for (int i = 0; i < 120 * 30 && !over(); ++i) {
         app.advanceFrames(1);
         auto* race = dynamic_cast<quorvane::RaceScene*>(app.scenes().current());
         if (!race || race->drive().state() == quorvane::DriveState::waiting) continue;

@@ -40,10 +40,10 @@ TEST_P(GoldenRace, EndsExactlyAsRecorded) {
     const GoldenCase& c = GetParam();
     enterRace();
     quorvane::RaceBot bot(*app, c.skill, 1);
-    for (int i = 0; i < 90 * 30 && globals().eindplekteller == quorvane::eindplek::racing; ++i) frames(1);
-    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished) << "the race did not finish";
+    for (int i = 0; i < 90 * 30 && race().progress() == quorvane::RaceProgress::racing; ++i) frames(1);
+    ASSERT_EQ(race().progress(), quorvane::RaceProgress::finished) << "the race did not finish";
     EXPECT_EQ(race().raceTimeMs(), c.raceTimeMs) << std::setprecision(17) << race().raceTimeMs();
-    EXPECT_EQ(globals().plek, c.place);
+    EXPECT_EQ(race().place(), c.place);
     const std::uint64_t state = worldState(*race().world().raw());
     EXPECT_EQ(state, c.stateAtFinish) << std::hex << "0x" << state;
 }

@@ -24,9 +24,9 @@ protected:
 TEST_F(RaceKeys, TheBotPressingSpaceDrivesTheRaceToTheFinish) {
     enterRace();
     quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1, quorvane::BotHands::keys);
-    for (int i = 0; i < 90 * 30 && globals().eindplekteller == quorvane::eindplek::racing; ++i) frames(1);
-    EXPECT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
-    EXPECT_EQ(globals().plek, 1);
+    for (int i = 0; i < 90 * 30 && race().progress() == quorvane::RaceProgress::racing; ++i) frames(1);
+    EXPECT_EQ(race().progress(), quorvane::RaceProgress::finished);
+    EXPECT_EQ(race().place(), 1);
     EXPECT_GT(bot.taps(), 20);
     const int taps = bot.taps();
     frames(60);
@@ -140,6 +140,7 @@ TEST_P(BackInRace, OpensThePauseCardWhoseButtonsResumeOrQuit) {
     frames(30);
     EXPECT_EQ(race().raceTimeMs(), raceTime);
 
+    const auto rearWheel = race().player().rearWheelImage;
     if (c.keys.empty()) {
         const auto quit = find("pause.quit");
         tap(quit->x, quit->y);
@@ -148,7 +149,9 @@ TEST_P(BackInRace, OpensThePauseCardWhoseButtonsResumeOrQuit) {
     frames(2);
     if (c.leadsTo) {
         EXPECT_EQ(app->scenes().currentName(), c.leadsTo);
-        EXPECT_FALSE(globals().veranderkleur.active());
+        const platform::Color tint = rearWheel->fill;
+        frames(3);
+        EXPECT_EQ(rearWheel->fill, tint) << "the colour cycling went on";
         return;
     }
     EXPECT_FALSE(paused());
@@ -200,7 +203,7 @@ TEST_F(RaceKeys, NoPauseCardOnceTheRaceIsRun) {
     race().world().pause();
     shiftRig(race().player(), -static_cast<float>(race().config().length) - 1 - race().player().rearX());
     frames(2);
-    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+    ASSERT_EQ(race().progress(), quorvane::RaceProgress::finished);
     const auto clockFrame = app->clock().frame();
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_FALSE(paused());

@@ -59,7 +59,7 @@ protected:
         const auto& opponent = opponentRig(0);
         shiftRig(opponent, line - 1 - (lose ? 5.0f : -5.0f) - opponent.rearX());
         frames(2);
-        ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+        ASSERT_EQ(race().progress(), quorvane::RaceProgress::finished);
     }
     // A light rider stopped hard from a speed the standard outfit never reaches pitches forward.
     void fall(int levelId) {
@@ -67,8 +67,8 @@ protected:
         race().player().motor->setMotorSpeed(1500);
         frames(150);
         race().player().motor->setMotorSpeed(0);
-        for (int i = 0; i < 90 && globals().eindplekteller == quorvane::eindplek::racing; ++i) frames(1);
-        ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::fallen);
+        for (int i = 0; i < 90 && race().progress() == quorvane::RaceProgress::racing; ++i) frames(1);
+        ASSERT_EQ(race().progress(), quorvane::RaceProgress::fallen);
     }
     bool offered() { return find("assist")->visible; }
 };

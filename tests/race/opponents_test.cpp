@@ -51,7 +51,7 @@ TEST_F(Opponents, ParkedOpponentsNeverMoveNorTakeAPlace) {
     EXPECT_GT(now[0], 0);
     EXPECT_EQ(now[1], 0);
     EXPECT_EQ(now[2], 0);
-    EXPECT_LE(globals().plek, 2);
+    EXPECT_LE(race().place(), 2);
 }
 
 }  // namespace

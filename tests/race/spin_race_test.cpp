@@ -42,18 +42,18 @@ protected:
 TEST_F(SpinRace, PlaceIsSecondUntilTheRearWheelPassesDeathsFrontWheel) {
     enterSpin();
     frames(1);
-    EXPECT_EQ(globals().plek, 2) << "Death starts 200 units ahead";
+    EXPECT_EQ(race().place(), 2) << "Death starts 200 units ahead";
     untilStartSignal();
     putPlayerAt(spider().x() + 1);
     frames(1);
-    EXPECT_EQ(globals().plek, 2);
+    EXPECT_EQ(race().place(), 2);
     EXPECT_EQ(find<platform::Text>("place")->text(), "2");
     putPlayerAt(spider().x());
     frames(1);
-    EXPECT_EQ(globals().plek, 1) << "level with Death is not behind him";
+    EXPECT_EQ(race().place(), 1) << "level with Death is not behind him";
     putPlayerAt(spider().x() - 1);
     frames(1);
-    EXPECT_EQ(globals().plek, 1);
+    EXPECT_EQ(race().place(), 1);
 }
 
 struct WinCase {
@@ -70,7 +70,7 @@ TEST_P(SpinWin, CompletesTheCareer) {
     r.levels = 7;
     enterSpin(r);
     finishWith(-5000);
-    EXPECT_EQ(globals().plek, 1);
+    EXPECT_EQ(race().place(), 1);
     EXPECT_EQ(record().geld, 5000 + GetParam().money);
     EXPECT_EQ(record().bingoballen, GetParam().balls);
     EXPECT_EQ(find<platform::Text>("reward")->text(), "Reward:  +" + std::to_string(GetParam().money));
@@ -101,7 +101,7 @@ TEST_P(SpinLoss, TakesMoneyBelowZeroAndTheReloadKeepsIt) {
     r.levels = 7;
     enterSpin(r);
     finishWith(1);
-    EXPECT_EQ(globals().plek, 2);
+    EXPECT_EQ(race().place(), 2);
     EXPECT_EQ(record().geld, GetParam().geldAfter);
     EXPECT_EQ(find<platform::Text>("reward")->text(), GetParam().rewardLine);
     EXPECT_EQ(find<platform::Text>("caption")->text(), "2nd Place in Drag or Die");
@@ -154,17 +154,17 @@ TEST_F(SpinRace, DeathRunsWholeToTheFinishAndTheCareersOutfitBeatsIt) {
     enterSpin(strongOutfit());
     quorvane::RaceBot bot(*app, quorvane::BotSkill::perfect, 1);
     float widest = 0, steepest = 0;
-    for (int i = 0; i < 90 * 30 && globals().eindplekteller == quorvane::eindplek::racing; ++i) {
+    for (int i = 0; i < 90 * 30 && race().progress() == quorvane::RaceProgress::racing; ++i) {
         frames(1);
         widest = std::max(widest, widestPivotGap());
         steepest = std::max(steepest, std::abs(spider().body().angleDegrees()));
     }
-    ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+    ASSERT_EQ(race().progress(), quorvane::RaceProgress::finished);
     EXPECT_LT(spider().x(), 0.9f * kLine) << "Death kept its pace to the end";
     EXPECT_LT(widest, 8.0f);
     EXPECT_LT(steepest, 20.0f);
     frames(2);
-    EXPECT_EQ(globals().plek, 1);
+    EXPECT_EQ(race().place(), 1);
 }
 
 }  // namespace

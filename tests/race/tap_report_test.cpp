@@ -62,14 +62,14 @@ protected:
         const auto& me = race().player();
         shiftRig(me, -static_cast<float>(race().config().length) - 1 - me.rearX());
         frames(2);  // the finish, then the sheet
-        ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::finished);
+        ASSERT_EQ(race().progress(), quorvane::RaceProgress::finished);
     }
     void fall() {
         race().world().pause();
         const auto& me = race().player();
         me.head->setTransform({me.rearX() - 60, 290}, 0);
         frames(1);
-        ASSERT_EQ(globals().eindplekteller, quorvane::eindplek::fallen);
+        ASSERT_EQ(race().progress(), quorvane::RaceProgress::fallen);
     }
     void untilPhoto() { frames(31); }
     void openReport() { tap(kTapsButton.x, kTapsButton.y); }
@@ -221,7 +221,7 @@ TEST_F(TapReportTest, OpenedBeforeThePhotoItStaysInFrontOfIt) {
     openReport();
     ASSERT_TRUE(reportOpen());
     untilPhoto();
-    ASSERT_EQ(globals().fotogemaakt, 1);
+    ASSERT_TRUE(race().photoShown());
     EXPECT_EQ(current()->view().children().back()->name, "tapreport");
     tap(450, 105);  // over the photo's save button
     EXPECT_FALSE(reportOpen());

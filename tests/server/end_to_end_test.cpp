@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "core/drag_run.h"
 #include "race/race_bot.h"
+#include "race/race_scene.h"
 
 #include <platform/json_store.h>
 
@@ -69,7 +70,10 @@ TEST_P(EndToEnd, ARecordSetInTheGameReachesTheBoardAndATamperedCopyDoesNot) {
     EXPECT_EQ(stored("leaderboardplayer.json")["token"].get<std::string>().size(), 64u);
 
     goTo("dragrace");
-    ASSERT_TRUE(until([&] { return game->context().globals.eindplekteller == quorvane::eindplek::finished; }));
+    ASSERT_TRUE(until([&] {
+        const auto* race = quorvane::raceOnScreen(app->scenes());
+        return race && race->progress() == quorvane::RaceProgress::finished;
+    }));
     const long long recordMs = quorvane::recordMsOf(game->context().myGameSettings.highScore);
     goTo("menu");
     app->advanceMs(3100);  // the poll shows the view button

@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "core/drag_run.h"
 #include "race/race_bot.h"
+#include "race/race_scene.h"
 #include "race/time_trial_rules.h"
 
 #include <sstream>
@@ -19,7 +20,11 @@ inline quorvane::DragRun recordBotRun() {
     quorvane::Game booted(*app);
     quorvane::GameContext& game = booted.context();
     app->scenes().gotoScene("dragrace");
-    for (int i = 0; i < 9000 && game.globals.eindplekteller != quorvane::eindplek::finished; ++i) app->frame();
+    const auto finished = [&app] {
+        const auto* race = quorvane::raceOnScreen(app->scenes());
+        return race && race->progress() == quorvane::RaceProgress::finished;
+    };
+    for (int i = 0; i < 9000 && !finished(); ++i) app->frame();
     std::ostringstream log;
     const long long recordMs = quorvane::recordMsOf(game.myGameSettings.highScore);
     auto run = quorvane::loadRecordRun(platform::JsonStore(data.path()), recordMs, log);

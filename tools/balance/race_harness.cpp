@@ -79,14 +79,14 @@ RaceRun runRace(const RaceSetup& setup) {
                     if (!time && entry.racer->x() <= -static_cast<float>(race->config().length)) time = since;
                 }
             }
-            if (game.globals.eindplekteller == eindplek::fallen) {
+            if (race->progress() == RaceProgress::fallen) {
                 run.fell = true;
                 break;
             }
-            if (game.globals.eindplekteller == eindplek::finished && finishFrame < 0) {
+            if (race->progress() == RaceProgress::finished && finishFrame < 0) {
                 finishFrame = app.clock().frame();
                 run.finished = true;
-                run.place = game.globals.plek;
+                run.place = race->place();
                 run.raceSeconds = race->raceTimeMs() / 1000.0;
             }
             const bool allIn = std::all_of(run.opponentSeconds.begin(), run.opponentSeconds.end(),

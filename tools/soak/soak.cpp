@@ -7,6 +7,7 @@
 #include "core/level_catalogue.h"
 #include "core/scene_names.h"
 #include "race/race_bot.h"
+#include "race/race_scene.h"
 
 #include <platform/app.h>
 #include <platform/json_store.h>
@@ -196,9 +197,8 @@ void Soak::play(double ms) {
 void Soak::afterRace() {
     for (double t = 0; t < kLongestRaceMs; t += 1000) {
         play(1000);
-        const std::string scene = app_.scenes().currentName();
-        const bool racing = scene == scene::level1 || scene == scene::level1metspin || scene == scene::dragrace;
-        if (!racing || game_.globals.eindplekteller != quorvane::eindplek::racing) break;
+        const auto* race = quorvane::raceOnScreen(app_.scenes());
+        if (!race || race->progress() != quorvane::RaceProgress::racing) break;
     }
     play(1500);
     if (pick(1, 2) == 1) app_.scenes().gotoScene(kScenes[static_cast<std::size_t>(pick(0, int(kScenes.size()) - 1))]);
