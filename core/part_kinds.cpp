@@ -12,11 +12,11 @@ namespace {
 // what its prizes can pay for: the icy fifth area the grippy rims 21 to 25 and the front
 // wheels up to 16, so that rim and front wheel reach the grip of 60 it asks for.
 constexpr std::array<PartKindInfo, 5> kKinds{{
-    {PartKind::velg, &SaveRecord::vrij1, "sureBuy", "velgfunctie", {1, 7, 12, 20, 25, 30, 30, 30}},
-    {PartKind::arm, &SaveRecord::vrij2, "sureBuy2", "armfunctie", {3, 4, 7, 10, 15, 18, 18, 18}},
-    {PartKind::hoofd, &SaveRecord::vrij3, "sureBuy3", "hoofdfunctie", {4, 6, 10, 16, 20, 24, 24, 24}},
-    {PartKind::voorwiel, &SaveRecord::vrij4, "sureBuy4", "voorwielfunctie", {5, 6, 10, 13, 16, 21, 21, 21}},
-    {PartKind::kar, &SaveRecord::vrij5, "sureBuy5", "karfunctie", {1, 5, 9, 13, 19, 24, 24, 24}},
+    {PartKind::velg, &SaveRecord::vrij1, "sureBuy", {1, 7, 12, 20, 25, 30, 30, 30}},
+    {PartKind::arm, &SaveRecord::vrij2, "sureBuy2", {3, 4, 7, 10, 15, 18, 18, 18}},
+    {PartKind::hoofd, &SaveRecord::vrij3, "sureBuy3", {4, 6, 10, 16, 20, 24, 24, 24}},
+    {PartKind::voorwiel, &SaveRecord::vrij4, "sureBuy4", {5, 6, 10, 13, 16, 21, 21, 21}},
+    {PartKind::kar, &SaveRecord::vrij5, "sureBuy5", {1, 5, 9, 13, 19, 24, 24, 24}},
 }};
 
 void raiseBest(std::vector<int>& best, int k, int value) {

@@ -19,7 +19,6 @@ struct PartKindInfo {
     PartKind kind;
     std::vector<int> SaveRecord::*vrij;          // the owned flags, vrij1 to vrij5
     std::string_view suretobuy;                  // the confirmation overlay
-    std::string_view method;                     // the shop's method the overlay calls as it closes
     std::array<int, kAreaCount> hoeveelknoppen;  // rows that can be chosen, by `levels`
 
     int shopnr() const { return static_cast<int>(kind); }  // the slot in `outfit`, the H index

@@ -2,7 +2,6 @@
 
 #include "core/item_names.h"
 #include "core/ui/ui_style.h"
-#include "garage/shop_scene.h"
 
 #include <platform/app.h>
 #include <platform/widgets.h>
@@ -32,7 +31,6 @@ int itemToBuy(const platform::SceneParams& params, const PartKindInfo& kind) {
 }  // namespace
 
 void PurchaseOverlay::create(const platform::SceneParams& params) {
-    game_.globals.aankopen = 1;
     toBuy2_ = itemToBuy(params, kind_);
     auto cover =
         view().add(std::make_shared<platform::Rect>(platform::App::kContentWidth, platform::App::kContentHeight));
@@ -86,15 +84,11 @@ void PurchaseOverlay::yes() {
 void PurchaseOverlay::close() {
     if (closing_) return;
     closing_ = true;
-    game_.globals.aankopen = 0;
     game_.app.scenes().hideOverlay(kCloseFadeMs);
 }
 
-// As the fade begins, the shop shows the kind again with the money and items as they are now.
-void PurchaseOverlay::hide(platform::Phase phase) {
+void PurchaseOverlay::hide(platform::Phase) {
     closing_ = true;
-    if (phase != platform::Phase::will) return;
-    if (auto* shop = dynamic_cast<ShopScene*>(parent())) shop->callMethod(kind_.method);
 }
 
 void definePurchaseOverlays(GameContext& game) {

@@ -1,7 +1,8 @@
 #pragma once
 // The confirmation over the shop that asks whether the player is sure to buy an item: one
 // class for the five kinds, `sureBuy` to `sureBuy5`. "Yes" pays, marks owned, equips and keeps
-// the best values bought; either button closes it, and the shop then shows the kind afresh.
+// the best values bought; either button closes it, and the shop that opened it is told so
+// (platform::OverlayOptions::onClose).
 
 #include "core/game_context.h"
 #include "core/part_kinds.h"

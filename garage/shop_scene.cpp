@@ -70,7 +70,6 @@ std::size_t indexOf(PartKind kind) {
 }  // namespace
 
 void ShopScene::create(const platform::SceneParams&) {
-    game_.globals.aankopen = 0;
     records_ = loaddata(game_.myGameSettings);
     kind_ = PartKind::velg;
 
@@ -147,7 +146,7 @@ void ShopScene::addHome() {
     home->name = "shop.home";
     home->placeTopLeft(440, 280);
     home->onRelease = [this](const platform::TouchEvent&) {
-        if (game_.globals.aankopen == 0) game_.app.scenes().gotoScene(scene::menu);
+        if (!purchaseOpen_) game_.app.scenes().gotoScene(scene::menu);
     };
 }
 
@@ -237,13 +236,13 @@ void ShopScene::listTouched(platform::TouchPhase phase) {
 void ShopScene::listTapped(const platform::TouchEvent& e) {
     if (std::abs(e.x - e.xStart) > kTapSlack || std::abs(e.y - e.yStart) > kTapSlack) return;
     const int row = rowAt(list_->content().contentToLocal({e.x, e.y}).y);
-    if (game_.globals.aankopen == 0 && current().locked(row, game_.myGameSettings.levels)) {
+    if (!purchaseOpen_ && current().locked(row, game_.myGameSettings.levels)) {
         notice_->say(unlockHint(current(), row));
     }
 }
 
 void ShopScene::tapKnob(int item) {
-    if (game_.globals.aankopen != 0) return;
+    if (purchaseOpen_) return;
     notice_->hide();
     const KindRecord& shown = current();
     selected_ = item;
@@ -272,22 +271,23 @@ void ShopScene::equip(int item) {
 
 void ShopScene::tapCart() {
     const KindRecord& shown = current();
-    if (game_.globals.aankopen != 0 || selected_ <= 0 || !canBuy(game_.myGameSettings, shown.kind(), selected_)) return;
+    if (purchaseOpen_ || selected_ <= 0 || !canBuy(game_.myGameSettings, shown.kind(), selected_)) return;
     platform::OverlayOptions options;
     options.fadeMs = kOverlayFadeMs;
     options.modal = true;
     options.params = {{"toBuy2", selected_}};
+    // As its fade begins, the kind shows again with the money and items as they are now.
+    const PartKind kind = shown.kind();
+    options.onClose = [this, kind] {
+        purchaseOpen_ = false;
+        showKind(kind);
+    };
+    purchaseOpen_ = true;
     game_.app.scenes().showOverlay(shown.suretobuy, options);
 }
 
-void ShopScene::callMethod(std::string_view method) {
-    for (const PartKindInfo& info : partKindTable()) {
-        if (info.method == method) showKind(info.kind);
-    }
-}
-
 void ShopScene::showKind(PartKind kind) {
-    if (game_.globals.aankopen != 0) return;
+    if (purchaseOpen_) return;
     records_ = loaddata(game_.myGameSettings);
     kind_ = kind;
     buildList();

@@ -14,7 +14,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -27,11 +26,10 @@ public:
     platform::Back back() override { return platform::Back::to(scene::menu); }
     void show(platform::Phase phase) override;
 
-    // The methods the confirmations call as they close (`velgfunctie` ... `karfunctie`): each
-    // shows its kind afresh. Nothing happens while a confirmation is open.
-    void callMethod(std::string_view method);
-    // A tab's tap, or a confirmation's call: rebuilds the records and shows the kind's list.
+    // A tab's tap, or a confirmation closing: rebuilds the records and shows the kind's list.
+    // Nothing happens while a confirmation is open.
     void showKind(PartKind kind);
+    bool purchaseOpen() const { return purchaseOpen_; }  // a confirmation opened from the cart is up
 
     PartKind shownKind() const { return current().kind(); }
     int selectedItem() const { return selected_; }
@@ -60,6 +58,7 @@ private:
     std::array<KindRecord, 5> records_;
     PartKind kind_ = PartKind::velg;
     int selected_ = 0;
+    bool purchaseOpen_ = false;
     std::unique_ptr<PreviewRider> preview_;
     std::shared_ptr<platform::Group> listLayer_;
     std::shared_ptr<platform::ScrollView> list_;

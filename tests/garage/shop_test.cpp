@@ -98,7 +98,7 @@ TEST_F(ShopTest, OpensOnTheRimsWithTheEquippedValuesAndTheMarkerScrolledIntoView
     ms(600);
     auto list = find<platform::ScrollView>("shop.list");
     EXPECT_FLOAT_EQ(list->offset().y, 100 - rowCentre(20));
-    EXPECT_EQ(globals().aankopen, 0);
+    EXPECT_EQ(shop().purchaseOpen(), false);
 }
 
 TEST_F(ShopTest, TappingAnOwnedItemEquipsItAtOnceAndSaves) {
@@ -189,13 +189,13 @@ TEST_F(ShopTest, YesPaysOwnsEquipsAndShowsTheKindAgain) {
     tapNamed("shop.cart");
     ASSERT_TRUE(overlay());
     EXPECT_EQ(overlay()->sceneName(), "sureBuy4");
-    EXPECT_EQ(globals().aankopen, 1);
+    EXPECT_EQ(shop().purchaseOpen(), true);
     ms(150);
     auto question = std::dynamic_pointer_cast<platform::Text>(inOverlay("sureBuy.line3"));
     ASSERT_TRUE(question);
     EXPECT_EQ(question->text(), "Black Buffalo?");
     tapOn(inOverlay("sureBuy.Yes"));
-    EXPECT_EQ(globals().aankopen, 0);
+    EXPECT_EQ(shop().purchaseOpen(), false);
     const SaveRecord after = storedRecord();
     EXPECT_EQ(after.geld, 19500);
     EXPECT_EQ(at1(after.vrij4, 5), 1);
@@ -349,7 +349,7 @@ TEST_F(ShopTest, TheBackKeyOverAnOpenOverlayLeadsToTheMenuAndTheShopAnswersAgain
     EXPECT_EQ(record().geld, 5000);
     goTo("shop1");
     frames(1);
-    EXPECT_EQ(globals().aankopen, 0);
+    EXPECT_EQ(shop().purchaseOpen(), false);
     tapKnob(3);
     tapNamed("shop.cart");
     EXPECT_TRUE(overlay());
@@ -366,7 +366,7 @@ TEST_F(ShopTest, AnOverlayWithoutAnItemToBuyPaysNothing) {
     tapOn(inOverlay("sureBuy.Yes"));
     ms(500);
     EXPECT_EQ(record(), stored);
-    EXPECT_EQ(globals().aankopen, 0);
+    EXPECT_EQ(shop().purchaseOpen(), false);
 }
 
 TEST_F(ShopTest, ThePreviewStandsStillAfterThreeSecondsWithItsWheelsTurning) {
