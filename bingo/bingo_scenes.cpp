@@ -2,6 +2,7 @@
 
 #include "bingo/ad_interlude_scene.h"
 #include "bingo/bingo_scene.h"
+#include "core/define_scene.h"
 #include "core/scene_names.h"
 
 #include <iostream>
@@ -10,11 +11,10 @@ namespace quorvane {
 
 void defineBingoScenes(GameContext& game) {
     using platform::Lifetime;
-    auto& scenes = game.app.scenes();
     // Every interlude starts both its timers afresh; the bingo after it is built afresh, with the
     // balls of the race just finished.
-    scenes.define(scene::ads2, [&game] { return std::make_unique<AdInterludeScene>(game); }, Lifetime::oneVisit);
-    scenes.define(scene::bingo, [&game] { return std::make_unique<BingoScene>(game); }, Lifetime::untilAnotherIsBuilt);
+    defineScene<AdInterludeScene>(game, scene::ads2, Lifetime::oneVisit);
+    defineScene<BingoScene>(game, scene::bingo, Lifetime::untilAnotherIsBuilt);
     // For scripted runs: "goto SCENE" switches at once.
     game.app.addScriptCommand("goto", [&game](const std::vector<std::string>& words) {
         if (words.size() != 1) {

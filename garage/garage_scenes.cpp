@@ -3,6 +3,7 @@
 #include "garage/powerups_scene.h"
 #include "garage/purchase_overlay.h"
 #include "garage/shop_scene.h"
+#include "core/define_scene.h"
 #include "core/scene_names.h"
 
 #include <memory>
@@ -11,11 +12,9 @@ namespace quorvane {
 
 void defineGarageScenes(GameContext& game) {
     using platform::Lifetime;
-    auto& scenes = game.app.scenes();
-    scenes.define(scene::shop1, [&game] { return std::make_unique<ShopScene>(game); }, Lifetime::untilAnotherIsBuilt);
+    defineScene<ShopScene>(game, scene::shop1, Lifetime::untilAnotherIsBuilt);
     definePurchaseOverlays(game);
-    scenes.define(scene::powerups, [&game] { return std::make_unique<PowerupsScene>(game); },
-                  Lifetime::untilAnotherIsBuilt);
+    defineScene<PowerupsScene>(game, scene::powerups, Lifetime::untilAnotherIsBuilt);
 }
 
 }  // namespace quorvane

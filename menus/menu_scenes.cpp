@@ -5,23 +5,14 @@
 #include "menus/main_menu_scene.h"
 #include "menus/options_scene.h"
 #include "menus/splash_scene.h"
+#include "core/define_scene.h"
 #include "core/scene_names.h"
 
 #include <memory>
 
 namespace quorvane {
-namespace {
-
-using platform::Lifetime;
-
-template <typename SceneType>
-void defineScene(GameContext& game, const char* name, Lifetime lifetime) {
-    game.app.scenes().define(name, [&game] { return std::make_unique<SceneType>(game); }, lifetime);
-}
-
-}  // namespace
-
 void defineMenuScenes(GameContext& game) {
+    using platform::Lifetime;
     defineScene<SplashScene>(game, scene::splash, Lifetime::kept);
     defineScene<MainMenuScene>(game, scene::menu, Lifetime::untilAnotherIsBuilt);
     defineScene<LevelSelectScene>(game, scene::levelselect, Lifetime::untilAnotherIsBuilt);

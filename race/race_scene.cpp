@@ -61,8 +61,9 @@ void RaceScene::create(const platform::SceneParams&) {
     camera_->x = kBuildOffset;
     startCallbacks();
     playOpening();
-    controls_.emplace(game_, view(), RaceControlsDef{driveZone_, boostButton_.touchSquare,
-                                                     [this] { return progress_ == RaceProgress::racing; }});
+    controls_.emplace(game_, view(), RaceControlsDef{driveZone_, boostButton_.touchSquare, [this] {
+                                                         return progress_ == RaceProgress::racing;
+                                                     }});
 }
 
 // Record and device first; then the figures, worn before the dice draw a new outfit.
@@ -80,7 +81,6 @@ void RaceScene::setUpRace() {
     run_.rider = runOutfitOf(record);
     drive_.emplace(performance_.speedTotal, config_.drive);
     boost_.emplace(outfitdata::boost(at1(record.outfit, 6)));
-
 }
 
 void RaceScene::buildTrack() {

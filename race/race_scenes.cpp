@@ -1,5 +1,6 @@
 #include "race/race_scenes.h"
 
+#include "core/define_scene.h"
 #include "core/level_catalogue.h"
 #include "core/level_file.h"
 #include "race/calibration_scene.h"
@@ -46,8 +47,8 @@ void defineRaceScenes(GameContext& game) {
     scenes.define(scene::level1metspin, race(deathRace), Lifetime::untilAnotherIsBuilt);
     scenes.define(scene::dragrace, race(dragConfig), Lifetime::untilAnotherIsBuilt);
     // Played afresh at every visit.
-    scenes.define(scene::ending, [&game] { return std::make_unique<EndingScene>(game); }, Lifetime::oneVisit);
-    scenes.define(scene::calibration, [&game] { return std::make_unique<CalibrationScene>(game); }, Lifetime::kept);
+    defineScene<EndingScene>(game, scene::ending, Lifetime::oneVisit);
+    defineScene<CalibrationScene>(game, scene::calibration, Lifetime::kept);
     addRaceScriptCommands(game);
 }
 

@@ -25,15 +25,9 @@ TEST_F(BackKeyTest, EveryScreenSaysWhereBackLeads) {
         Back expected;
     };
     const Case cases[] = {
-        {"menu", Back::quit()},
-        {"levelselect", Back::to("menu")},
-        {"shop1", Back::to("menu")},
-        {"powerups", Back::to("menu")},
-        {"opties", Back::to("menu")},
-        {"calibration", Back::to("opties")},
-        {"splash", Back::stay()},
-        {"bingo", Back::stay()},
-        {"ads2", Back::stay()},
+        {"menu", Back::quit()},         {"levelselect", Back::to("menu")}, {"shop1", Back::to("menu")},
+        {"powerups", Back::to("menu")}, {"opties", Back::to("menu")},      {"calibration", Back::to("opties")},
+        {"splash", Back::stay()},       {"bingo", Back::stay()},           {"ads2", Back::stay()},
     };
     for (const auto& c : cases) {
         goTo(c.scene);

@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* const kAllScenes[] = {"splash", "menu",    "levelselect", "level1", "level1metspin", "dragrace",    "ads2",
-                                  "bingo",  "shop1",   "powerups",    "opties", "calibration",   "assist",      "ending"};
+const char* const kAllScenes[] = {"splash", "menu",  "levelselect", "level1", "level1metspin", "dragrace", "ads2",
+                                  "bingo",  "shop1", "powerups",    "opties", "calibration",   "assist",   "ending"};
 
 enum class How { go, back, waitFor };
 

@@ -297,8 +297,8 @@ TEST(SceneBack, TheCurrentSceneSaysWhereBackLeads) {
         Back answer;
         const char* after;
     };
-    const Case cases[] = {{"stays", Back::stay(), "stays"}, {"quits", Back::quit(), "quits"},
-                          {"leaves", Back::to("stays"), "stays"}};
+    const Case cases[] = {
+        {"stays", Back::stay(), "stays"}, {"quits", Back::quit(), "quits"}, {"leaves", Back::to("stays"), "stays"}};
     for (const auto& c : cases) {
         quorvane_test::TempDir data;
         platform::App app(quorvane_test::headlessConfig(data.path()));
