@@ -117,7 +117,7 @@ TEST_F(SceneTest, ModalOverlayGetsItsParametersBlocksTheSceneAndCallsItWhenItClo
     scene("a")->view().insert(target);
 
     calls.clear();
-    app->scenes().showOverlay("sureBuy", {100, true, {{"toBuy2", 7}}});
+    app->scenes().showOverlay("sureBuy", {100, true, {{"toBuy2", 7}}, {}});
     auto* overlay = static_cast<RecordingScene*>(app->scenes().overlay());
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->received, 7);
@@ -238,8 +238,9 @@ protected:
     }
     std::set<std::string> existing() {
         std::set<std::string> names;
-        for (const char* name : {"kept", "next1", "next2", "visit"})
+        for (const char* name : {"kept", "next1", "next2", "visit"}) {
             if (app->scenes().find(name)) names.insert(name);
+        }
         return names;
     }
 };
@@ -263,7 +264,9 @@ TEST_F(LifetimeTest, OnlyABuildDiscardsAndAVisitDiscardsNothingButItself) {
     for (const auto& step : steps) {
         app->scenes().gotoScene(step.to, step.fadeMs);
         frames(1);
-        if (step.fadeMs > 0) EXPECT_TRUE(app->scenes().find("next2")) << "still on screen during the fade";
+        if (step.fadeMs > 0) {
+            EXPECT_TRUE(app->scenes().find("next2")) << "still on screen during the fade";
+        }
         frames(15);
         EXPECT_EQ(existing(), step.existing) << "to " << step.to;
     }

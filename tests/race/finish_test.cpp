@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         RaceBackCase{"DragBeforePhoto", "dragrace", 0, false, Stage::beforePhoto, Back::stay(), "opties"},
         RaceBackCase{"DragPhoto", "dragrace", 0, false, Stage::photoShown, Back::to("menu"), "opties"},
         RaceBackCase{"DragFallen", "dragrace", 0, false, Stage::fallen, Back::stay(), "opties"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Finish, BackInARaceStopsTheColourCyclingAtOnce) {
     enterRace();

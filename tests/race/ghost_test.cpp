@@ -286,7 +286,6 @@ struct Played {
 Played playDragRace(const std::filesystem::path& dir) {
     quorvane::Game booted(headlessConfig(dir, 7));
     platform::App& app = booted.app();
-    quorvane::GameContext& game = booted.context();
     app.scenes().gotoScene("dragrace");
     quorvane::RaceBot bot(app, quorvane::BotSkill::perfect, 7);
     Played played;
