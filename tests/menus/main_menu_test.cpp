@@ -23,7 +23,7 @@ struct PurseCase {
     double highScore;
     int tokens;
     std::int64_t geld;
-    std::string money;
+    std::string moneyShown;
     std::string record;
     std::string cookie;
     friend void PrintTo(const PurseCase& c, std::ostream* out) { *out << c.name; }
@@ -49,7 +49,7 @@ TEST_P(MainMenuTexts, ShowTheRecordMoneyAndTokensOfTheSaveRecordInsideTheirPictu
         EXPECT_EQ(textOf("menu.record"), c.record);
     }
     EXPECT_EQ(textOf("menu.leaderboard"), "  Online Leaderboard:");
-    EXPECT_EQ(textOf("purse.money"), c.money);
+    EXPECT_EQ(textOf("purse.money"), c.moneyShown);
     EXPECT_EQ(textOf("purse.tokens"), std::to_string(c.tokens));
     EXPECT_TRUE(find(c.cookie)) << c.cookie;
 
