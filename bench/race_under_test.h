@@ -57,7 +57,7 @@ public:
 
     // The race scene built, its world not yet stepped.
     void build() {
-        game_->context().globals.levelselected = which_.levelId;
+        game_->context().globals.selectedLevel = which_.levelId;
         if (dynamic_cast<RaceScene*>(app_->scenes().current())) {
             app_->scenes().gotoScene("levelselect");  // discards the last race
             app_->advanceFrames(1);

@@ -47,7 +47,7 @@ void BM_ShopSwitchKind(benchmark::State& state) {
     bool chairs = false;
     for (auto _ : state) {
         chairs = !chairs;
-        g.shop().showKind(chairs ? quorvane::PartKind::kar : quorvane::PartKind::velg);
+        g.shop().showKind(chairs ? quorvane::PartKind::chair : quorvane::PartKind::rim);
         g.app->advanceFrames(1);
     }
 }

@@ -46,7 +46,7 @@ void BM_SaveRecord(benchmark::State& state) {
     quorvane::GameContext game(app);
     game.myGameSettings = quorvane::freshRecord();
     for (auto _ : state) {
-        ++game.myGameSettings.rittenteller;
+        ++game.myGameSettings.racesStarted;
         game.save();
     }
 }

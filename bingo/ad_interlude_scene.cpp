@@ -14,14 +14,14 @@ constexpr const char* kAdType = "interstitial";
 
 void advertStep(GameContext& game) {
     Globals& g = game.globals;
-    if (g.gameteller >= 1 && g.adisloaded == 1) {
+    if (g.interludesWithoutAd >= 1 && g.adLoaded == 1) {
         game.app.ads().show(kAdType, g.interstitialAppID);
-        g.gameteller = 0;
-        g.adisloaded = 0;
+        g.interludesWithoutAd = 0;
+        g.adLoaded = 0;
         return;
     }
-    g.gameteller += 1;
-    if (g.adisloaded == 0) game.app.ads().load(kAdType, g.interstitialAppID, false);
+    g.interludesWithoutAd += 1;
+    if (g.adLoaded == 0) game.app.ads().load(kAdType, g.interstitialAppID, false);
 }
 
 void AdInterludeScene::create(const platform::SceneParams&) {
@@ -29,14 +29,14 @@ void AdInterludeScene::create(const platform::SceneParams&) {
     title->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
     title->setOutline(3, kDarkBrown);  // white alone is lost on the light race colours
     auto& scheduler = game_.app.scheduler();
-    geenadtimer_ = scheduler.after(kAdvertStepMs, [this] { advertStep(game_); });
-    geenadtimer2_ = scheduler.after(kLeaveMs, [this] { leave(); });
+    advertTimer_ = scheduler.after(kAdvertStepMs, [this] { advertStep(game_); });
+    leaveTimer_ = scheduler.after(kLeaveMs, [this] { leave(); });
 }
 
 void AdInterludeScene::hide(platform::Phase phase) {
     if (phase != platform::Phase::will) return;
-    geenadtimer_.cancel();
-    geenadtimer2_.cancel();
+    advertTimer_.cancel();
+    leaveTimer_.cancel();
 }
 
 void AdInterludeScene::leave() {

@@ -26,7 +26,7 @@ private:
     void leave();
 
     GameContext& game_;
-    platform::Subscription geenadtimer_, geenadtimer2_;
+    platform::Subscription advertTimer_, leaveTimer_;
 };
 
 }  // namespace quorvane

@@ -222,7 +222,7 @@ void BingoCard::redraw(const SaveRecord& record) {
             const bool marked = at1(rowMarks(record, row), column) == 1;
             cell(row, column).show(marked ? MarkState::earlier : MarkState::open);
         }
-        const bool paid = at1(record.bingokaart, row) == 1;
+        const bool paid = at1(record.bingoRowsPaid, row) == 1;
         rowTab(row).show(paid ? MarkState::earlier : MarkState::open);
     }
     cardTab_.show(MarkState::open);

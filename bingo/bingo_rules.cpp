@@ -11,7 +11,7 @@ namespace {
 
 template <typename Record>
 auto& marksOf(Record& record, int row) {
-    return row == 1 ? record.bingovrij1 : row == 2 ? record.bingovrij2 : record.bingovrij3;
+    return row == 1 ? record.bingoMarks1 : row == 2 ? record.bingoMarks2 : record.bingoMarks3;
 }
 
 bool allMarked(const std::vector<int>& marks) {
@@ -33,9 +33,9 @@ std::vector<Cell> markNumber(SaveRecord& record, int number) {
 std::vector<int> payFullRows(SaveRecord& record) {
     std::vector<int> paid;
     for (int row = 1; row <= kRows; ++row) {
-        int& rowPaid = at1(record.bingokaart, row);
+        int& rowPaid = at1(record.bingoRowsPaid, row);
         if (!allMarked(rowMarks(record, row)) || rowPaid != 0) continue;
-        addSaturating(record.geld, kRowPrizes[static_cast<std::size_t>(row - 1)]);
+        addSaturating(record.money, kRowPrizes[static_cast<std::size_t>(row - 1)]);
         rowPaid = 1;
         paid.push_back(row);
     }
@@ -59,11 +59,11 @@ const std::vector<int>& rowMarks(const SaveRecord& record, int row) {
 }
 
 int cardNumber(const SaveRecord& record, int row, int column) {
-    return at1(record.currentkaart, (row - 1) * kColumns + column);
+    return at1(record.bingoCard, (row - 1) * kColumns + column);
 }
 
 bool beginsNewGame(const SaveRecord& record) {
-    return record.bingoplaats == 1;
+    return record.bingoPosition == 1;
 }
 
 void clearMarks(SaveRecord& record) {
@@ -74,33 +74,33 @@ void clearMarks(SaveRecord& record) {
 }
 
 void makeDrawOrder(SaveRecord& record, platform::Random& random) {
-    record.bingovolgorde.resize(kNumbersInDraw);
-    std::iota(record.bingovolgorde.begin(), record.bingovolgorde.end(), 1);
-    shuffle(record.bingovolgorde, random);
+    record.bingoDrawOrder.resize(kNumbersInDraw);
+    std::iota(record.bingoDrawOrder.begin(), record.bingoDrawOrder.end(), 1);
+    shuffle(record.bingoDrawOrder, random);
 }
 
 void makeCard(SaveRecord& record, platform::Random& random) {
     const int pick = random.uniform(1, static_cast<int>(kCardTemplates.size()));
     const CardTemplate& chosen = kCardTemplates[static_cast<std::size_t>(pick - 1)];
-    record.currentkaart.assign(chosen.begin(), chosen.end());
-    shuffle(record.currentkaart, random);
+    record.bingoCard.assign(chosen.begin(), chosen.end());
+    shuffle(record.bingoCard, random);
 }
 
 int nextNumber(const SaveRecord& record) {
-    return at1(record.bingovolgorde, record.bingoplaats);
+    return at1(record.bingoDrawOrder, record.bingoPosition);
 }
 
 Reveal revealNextBall(SaveRecord& record) {
     Reveal reveal;
     reveal.number = nextNumber(record);
     reveal.marked = markNumber(record, reveal.number);
-    record.bingoplaats += 1;
+    record.bingoPosition += 1;
     reveal.rowsPaid = payFullRows(record);
     reveal.cardFull = cardFull(record);
     if (reveal.cardFull) {
-        record.bingoplaats = 1;
+        record.bingoPosition = 1;
         addSaturating(record.tokens, kCardPrizeTokens);
-        std::fill(record.bingokaart.begin(), record.bingokaart.end(), 0);
+        std::fill(record.bingoRowsPaid.begin(), record.bingoRowsPaid.end(), 0);
     }
     return reveal;
 }

@@ -46,7 +46,7 @@ void BingoScene::create(const platform::SceneParams&) {
     number_->name = "number";
     number_->fill = platform::kBlack;
     number_->setPosition(kBallX, kBallY);
-    card_.build(runtime, view(), game_.myGameSettings.bingoballen);
+    card_.build(runtime, view(), game_.myGameSettings.bingoBalls);
     buildBall();
     buildButtons();
     bingorepeat();
@@ -99,7 +99,7 @@ void BingoScene::bingorepeat() {
 
 void BingoScene::bingo() {
     SaveRecord& record = game_.myGameSettings;
-    addSaturating(record.bingoballen, -1);  // any stored count, the smallest too
+    addSaturating(record.bingoBalls, -1);  // any stored count, the smallest too
     drawUnderWay_ = true;
     if (beginsNewGame(record)) beginNewGame();
     card_.redraw(record);
@@ -114,7 +114,7 @@ void BingoScene::beginNewGame() {
     SaveRecord& record = game_.myGameSettings;
     clearMarks(record);
     makeDrawOrder(record, game_.app.random());
-    std::cout << "bingo: draw order " << listText(record.bingovolgorde) << std::endl;
+    std::cout << "bingo: draw order " << listText(record.bingoDrawOrder) << std::endl;
     game_.save();
     makeCard(record, game_.app.random());
     game_.save();
@@ -131,8 +131,8 @@ void BingoScene::reveal() {
     card_.showReveal(revealed);
     logReveal(record, revealed);
     game_.save();
-    if (record.bingoballen < 1) showFinished();
-    card_.setBallsLeft(record.bingoballen);
+    if (record.bingoBalls < 1) showFinished();
+    card_.setBallsLeft(record.bingoBalls);
 }
 
 void BingoScene::showFinished() {
@@ -148,13 +148,13 @@ void BingoScene::showFinished() {
 }
 
 void BingoScene::pushReleased() {
-    if (drawUnderWay_ || game_.myGameSettings.bingoballen <= 0) return;
+    if (drawUnderWay_ || game_.myGameSettings.bingoBalls <= 0) return;
     rollingBall_->toFront();
     bingorepeat();
 }
 
 void BingoScene::homeReleased() {
-    if (game_.myGameSettings.bingoballen >= 1 || drawUnderWay_ || !homeReady_) return;
+    if (game_.myGameSettings.bingoBalls >= 1 || drawUnderWay_ || !homeReady_) return;
     game_.app.scenes().gotoScene(scene::menu);
 }
 

@@ -68,9 +68,9 @@ std::string riderProblem(const json& value, RunOutfit& rider) {
     const SaveRecord fresh;
     if (!intList(value, "outfit", fresh.outfit.size(), rider.outfit)) return "rider.outfit: not a list of item numbers";
     if (!intList(value, "boosts", fresh.boosts.size(), rider.boosts)) return "rider.boosts: not a list of flags";
-    if (!intList(value, "bestSpeed", fresh.Hspeed.size(), rider.bestSpeed)) return "rider.bestSpeed: not a list";
-    if (!intList(value, "bestWeight", fresh.Hbalans.size(), rider.bestWeight)) return "rider.bestWeight: not a list";
-    if (!intList(value, "bestGrip", fresh.Hgrip.size(), rider.bestGrip)) return "rider.bestGrip: not a list";
+    if (!intList(value, "bestSpeed", fresh.bestSpeed.size(), rider.bestSpeed)) return "rider.bestSpeed: not a list";
+    if (!intList(value, "bestWeight", fresh.bestWeight.size(), rider.bestWeight)) return "rider.bestWeight: not a list";
+    if (!intList(value, "bestGrip", fresh.bestGrip.size(), rider.bestGrip)) return "rider.bestGrip: not a list";
     SaveRecord record;
     wearRunOutfit(rider, record);
     if (const auto problems = rangeProblems(record); !problems.empty()) return "rider: " + problems.front();
@@ -153,13 +153,13 @@ void wearRunOutfit(const RunOutfit& rider, SaveRecord& record) {
     record.outfit = rider.outfit;
     record.boosts = rider.boosts;
     if (record.boosts.size() >= kDicePosition) at1(record.boosts, kDicePosition) = 0;
-    record.Hspeed = rider.bestSpeed;
-    record.Hbalans = rider.bestWeight;
-    record.Hgrip = rider.bestGrip;
+    record.bestSpeed = rider.bestSpeed;
+    record.bestWeight = rider.bestWeight;
+    record.bestGrip = rider.bestGrip;
 }
 
 RunOutfit runOutfitOf(const SaveRecord& record) {
-    return {record.outfit, record.boosts, record.Hspeed, record.Hbalans, record.Hgrip};
+    return {record.outfit, record.boosts, record.bestSpeed, record.bestWeight, record.bestGrip};
 }
 
 std::optional<DragRun> loadRecordRun(const platform::JsonStore& store, long long recordMs, std::ostream& log) {

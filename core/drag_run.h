@@ -38,9 +38,9 @@ struct RunInput {
 struct RunOutfit {
     std::vector<int> outfit = SaveRecord{}.outfit;  // as raced: after the dice drew theirs
     std::vector<int> boosts = SaveRecord{}.boosts;
-    std::vector<int> bestSpeed = SaveRecord{}.Hspeed;
-    std::vector<int> bestWeight = SaveRecord{}.Hbalans;
-    std::vector<int> bestGrip = SaveRecord{}.Hgrip;
+    std::vector<int> bestSpeed = SaveRecord{}.bestSpeed;
+    std::vector<int> bestWeight = SaveRecord{}.bestWeight;
+    std::vector<int> bestGrip = SaveRecord{}.bestGrip;
     bool operator==(const RunOutfit&) const = default;
 };
 

@@ -41,9 +41,9 @@ struct LossStreak {
 
 // Values shared by the screens, set by the start-up and written only by their owners.
 struct Globals {
-    int levelselected = 0;  // level chosen in level select; 0 = none yet
-    int gameteller = 0;     // advert interludes passed without an advert since the last one shown
-    int adisloaded = 0;     // 1 while an interstitial advert is loaded and not yet shown
+    int selectedLevel = 0;  // level chosen in level select; 0 = none yet
+    int interludesWithoutAd = 0;     // advert interludes passed without an advert since the last one shown
+    int adLoaded = 0;     // 1 while an interstitial advert is loaded and not yet shown
     LossStreak losses;
     // Where the assist page and the ending lead when they are left: the screen they came from,
     // or where that one would have led.
@@ -54,7 +54,7 @@ struct Globals {
     platform::StreamId backgroundMusic;
     int backgroundMusicChannel = 1;
     // The power-up screen's tile of the "Yahtzee Dices", for as long as that screen exists.
-    std::weak_ptr<platform::ImageButton> dobbelbutton;
+    std::weak_ptr<platform::ImageButton> diceButton;
 };
 
 class GameContext {

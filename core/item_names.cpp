@@ -31,16 +31,16 @@ Names namesIn(std::span<const Row> rows, int n) {
 
 Names names(PartKind kind, int n) {
     switch (kind) {
-        case PartKind::velg:
-            return namesIn(outfit_tables::velgRows(), n);
+        case PartKind::rim:
+            return namesIn(outfit_tables::rimRows(), n);
         case PartKind::arm:
             return namesIn(outfit_tables::armRows(), n);
-        case PartKind::hoofd:
-            return namesIn(outfit_tables::hoofdRows(), n);
-        case PartKind::voorwiel:
-            return namesIn(outfit_tables::voorwielRows(), n);
-        case PartKind::kar:
-            return namesIn(outfit_tables::karRows(), n);
+        case PartKind::head:
+            return namesIn(outfit_tables::headRows(), n);
+        case PartKind::frontWheel:
+            return namesIn(outfit_tables::frontWheelRows(), n);
+        case PartKind::chair:
+            return namesIn(outfit_tables::chairRows(), n);
     }
     throw std::invalid_argument("unknown part kind");
 }

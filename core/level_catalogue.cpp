@@ -17,46 +17,46 @@ constexpr std::array<int, 21> kWriteOrder{1,  2,  102, 202, 302, 6,  7,  8,  9, 
 
 // References to one opponent's fields of a record.
 struct OpponentFields {
-    int& acterstand;
+    int& offset;
     std::array<int, 9>& speed;
-    std::string &velg, &voorwiel, &oarm, &barm, &hoofd, &torso, &kar, &as, &as2;
+    std::string &rim, &frontWheel, &lowerArm, &upperArm, &head, &torso, &chair, &as, &as2;
 };
 
 OpponentFields opponent(LevelRecord& r, int q) {
     switch (q) {
         case 1:
-            return {r.Q1acterstand, r.Q1speed, r.Q1velg, r.Q1voorwiel, r.Q1oarm, r.Q1barm,
-                    r.Q1hoofd,      r.Q1torso, r.Q1kar,  r.Q1as,       r.Q1as2};
+            return {r.Q1offset, r.Q1speed, r.Q1rim, r.Q1frontWheel, r.Q1lowerArm, r.Q1upperArm,
+                    r.Q1head,      r.Q1torso, r.Q1chair,  r.Q1as,       r.Q1as2};
         case 2:
-            return {r.Q2acterstand, r.Q2speed, r.Q2velg, r.Q2voorwiel, r.Q2oarm, r.Q2barm,
-                    r.Q2hoofd,      r.Q2torso, r.Q2kar,  r.Q2as,       r.Q2as2};
+            return {r.Q2offset, r.Q2speed, r.Q2rim, r.Q2frontWheel, r.Q2lowerArm, r.Q2upperArm,
+                    r.Q2head,      r.Q2torso, r.Q2chair,  r.Q2as,       r.Q2as2};
         case 3:
-            return {r.Q3acterstand, r.Q3speed, r.Q3velg, r.Q3voorwiel, r.Q3oarm, r.Q3barm,
-                    r.Q3hoofd,      r.Q3torso, r.Q3kar,  r.Q3as,       r.Q3as2};
+            return {r.Q3offset, r.Q3speed, r.Q3rim, r.Q3frontWheel, r.Q3lowerArm, r.Q3upperArm,
+                    r.Q3head,      r.Q3torso, r.Q3chair,  r.Q3as,       r.Q3as2};
         default:
             throw std::out_of_range("opponents are numbered 1 to 3");
     }
 }
 
 void dress(OpponentFields q, const tables::ExplicitLook& look) {
-    q.velg = look.velg;
-    q.voorwiel = look.voorwiel;
-    q.oarm = look.oarm;
-    q.barm = look.barm;
-    q.hoofd = look.hoofd;
+    q.rim = look.rim;
+    q.frontWheel = look.frontWheel;
+    q.lowerArm = look.lowerArm;
+    q.upperArm = look.upperArm;
+    q.head = look.head;
     q.torso = look.torso;
-    q.kar = look.kar;
+    q.chair = look.chair;
 }
 
 void dress(OpponentFields q, const tables::OutfitChoice& items, int slot, int number) {
     const ArmImages arm = outfitdata::armImages(items.arm);
-    q.velg = outfitdata::icon(PartKind::velg, items.velg);
-    q.voorwiel = outfitdata::icon(PartKind::voorwiel, items.voorwiel);
-    q.oarm = arm.oarmicon;
-    q.barm = arm.barmicon;
-    q.hoofd = "Q" + std::to_string(slot) + "hoofd" + std::to_string(number) + ".png";
-    q.torso = arm.torsoicon;
-    q.kar = outfitdata::icon(PartKind::kar, items.kar);
+    q.rim = outfitdata::icon(PartKind::rim, items.rim);
+    q.frontWheel = outfitdata::icon(PartKind::frontWheel, items.frontWheel);
+    q.lowerArm = arm.lowerArm;
+    q.upperArm = arm.upperArm;
+    q.head = "Q" + std::to_string(slot) + "hoofd" + std::to_string(number) + ".png";
+    q.torso = arm.torso;
+    q.chair = outfitdata::icon(PartKind::chair, items.chair);
 }
 
 void dressOpponents(LevelRecord& r, int slot) {
@@ -76,11 +76,11 @@ void placeOpponents(LevelRecord& r, int slot) {
     for (const tables::RacingRow& row : tables::racing()) {
         if (row.slot != slot) continue;
         OpponentFields q = opponent(r, row.opponent);
-        q.acterstand = row.acterstand;
+        q.offset = row.offset;
         q.speed = row.speed;
     }
     for (const tables::ParkedRow& row : tables::parked()) {
-        if (row.slot == slot) opponent(r, row.opponent).acterstand = row.acterstand;
+        if (row.slot == slot) opponent(r, row.opponent).offset = row.offset;
     }
 }
 
@@ -88,7 +88,7 @@ void setScenery(LevelRecord& r, const tables::SceneryRow& s) {
     r.background = s.background;
     r.scroll = s.scroll;
     r.finish = s.finish;
-    r.startbenen = s.startbenen;
+    r.startLegs = s.startLegs;
     r.startbody = s.startbody;
     for (std::size_t i = 0; i < 3; ++i) r.backcolor[i] = s.backcolor[i] / 255.0;
 }
@@ -97,7 +97,7 @@ void setTexts(LevelRecord& r, int slot) {
     for (const tables::TextRow& row : tables::texts()) {
         if (row.slot != slot) continue;
         r.wintext = row.wintext;
-        r.verliestext = row.verliestext;
+        r.loseText = row.loseText;
     }
 }
 
@@ -106,9 +106,9 @@ LevelRecord build(const tables::LevelRow& row) {
     LevelRecord r;
     r.length = row.length;
     r.introtext = row.introtext;
-    r.prijzengeld = row.prijzengeld;
-    r.prijzenbingo = row.prijzenbingo;
-    r.levelbalans = row.levelbalans;
+    r.prizeMoney = row.prizeMoney;
+    r.prizeBalls = row.prizeBalls;
+    r.balanceDensity = row.balanceDensity;
     r.startmuziek = row.startmuziek;
     setScenery(r, tables::scenery()[static_cast<std::size_t>(*areaOfSlot(slot)) - 1]);
     placeOpponents(r, slot);

@@ -17,28 +17,28 @@ struct LevelRecord {
     std::string scroll;
     std::array<double, 3> backcolor{};  // red, green, blue, each 0..1
 
-    int Q1acterstand = 0;  // start offset: positive behind the player, negative ahead
-    int Q2acterstand = 0;
-    int Q3acterstand = 0;
+    int Q1offset = 0;  // start offset: positive behind the player, negative ahead
+    int Q2offset = 0;
+    int Q3offset = 0;
     std::array<int, 9> Q1speed{};  // entry 1 at the start, then one per second, repeating 2..9
     std::array<int, 9> Q2speed{};
     std::array<int, 9> Q3speed{};
 
-    std::string Q1velg, Q1voorwiel, Q1oarm, Q1barm, Q1hoofd, Q1torso, Q1kar;
-    std::string Q2velg, Q2voorwiel, Q2oarm, Q2barm, Q2hoofd, Q2torso, Q2kar;
-    std::string Q3velg, Q3voorwiel, Q3oarm, Q3barm, Q3hoofd, Q3torso, Q3kar;
+    std::string Q1rim, Q1frontWheel, Q1lowerArm, Q1upperArm, Q1head, Q1torso, Q1chair;
+    std::string Q2rim, Q2frontWheel, Q2lowerArm, Q2upperArm, Q2head, Q2torso, Q2chair;
+    std::string Q3rim, Q3frontWheel, Q3lowerArm, Q3upperArm, Q3head, Q3torso, Q3chair;
     std::string Q1as, Q1as2, Q2as, Q2as2, Q3as, Q3as2;  // stored, read by nothing
 
-    std::string startbenen;
+    std::string startLegs;
     std::string startbody;
     std::string finish;
     std::string introtext;
     std::string wintext;
-    std::string verliestext;
-    std::array<int, 5> prijzengeld{};   // prizes for places 1..4, then the length shown
-    std::array<int, 4> prijzenbingo{};  // bingo balls for places 1..4
+    std::string loseText;
+    std::array<int, 5> prizeMoney{};   // prizes for places 1..4, then the length shown
+    std::array<int, 4> prizeBalls{};  // bingo balls for places 1..4
     std::string startmuziek;
-    double levelbalans = 0;  // base density of the opponents' balance weights
+    double balanceDensity = 0;  // base density of the opponents' balance weights
 
     bool operator==(const LevelRecord&) const = default;
 };

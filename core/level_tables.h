@@ -17,9 +17,9 @@ struct LevelRow {
     int id;
     std::string_view introtext;
     int length;
-    std::array<int, 5> prijzengeld;
-    std::array<int, 4> prijzenbingo;
-    double levelbalans;
+    std::array<int, 5> prizeMoney;
+    std::array<int, 4> prizeBalls;
+    double balanceDensity;
     std::string_view startmuziek;
 };
 
@@ -28,7 +28,7 @@ struct SceneryRow {
     std::string_view background;
     std::string_view scroll;
     std::string_view finish;
-    std::string_view startbenen;
+    std::string_view startLegs;
     std::string_view startbody;
     std::array<int, 3> backcolor;  // 0..255
 };
@@ -36,22 +36,22 @@ struct SceneryRow {
 struct RacingRow {
     int slot;
     int opponent;  // 1..3
-    int acterstand;
+    int offset;
     std::array<int, 9> speed;
 };
 
 struct ParkedRow {
     int slot;
     int opponent;
-    int acterstand;
+    int offset;
 };
 
 // An opponent's look as item numbers of the equipment catalogue; the head is its own image.
 struct OutfitChoice {
-    int velg;
-    int voorwiel;
+    int rim;
+    int frontWheel;
     int arm;
-    int kar;
+    int chair;
 };
 
 struct LookRow {
@@ -61,13 +61,13 @@ struct LookRow {
 
 // Level 1's opponents wear images of their own.
 struct ExplicitLook {
-    std::string_view velg, voorwiel, oarm, barm, hoofd, torso, kar;
+    std::string_view rim, frontWheel, lowerArm, upperArm, head, torso, chair;
 };
 
 struct TextRow {
     int slot;
     std::string_view wintext;
-    std::string_view verliestext;
+    std::string_view loseText;
 };
 
 std::span<const SlotRow> slots();       // index = slot - 1

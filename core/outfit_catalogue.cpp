@@ -17,31 +17,31 @@ using outfit_tables::PartRow;
 struct KindInfo {
     PartKind kind;
     std::string_view prefix;
-    std::size_t frictieEntries;
+    std::size_t gripEntries;
 };
 
 constexpr std::array<KindInfo, 5> kKinds{{
-    {PartKind::velg, "velg", 30},
+    {PartKind::rim, "velg", 30},
     {PartKind::arm, "arm", 20},
-    {PartKind::hoofd, "hoofd", 35},
-    {PartKind::voorwiel, "voorwiel", 21},
-    {PartKind::kar, "kar", 45},
+    {PartKind::head, "hoofd", 35},
+    {PartKind::frontWheel, "voorwiel", 21},
+    {PartKind::chair, "kar", 45},
 }};
 
 // Rim sizes as runs of (count, value): 1, nineteen 0, nine 10, four 0, eight 10, four 0, eight 3.
-constexpr std::array<std::pair<int, int>, 7> kVelggrootteRuns{
+constexpr std::array<std::pair<int, int>, 7> kRimSizeRuns{
     {{1, 1}, {19, 0}, {9, 10}, {4, 0}, {8, 10}, {4, 0}, {8, 3}}};
 
 std::span<const PartRow> singleImageRows(PartKind kind) {
     switch (kind) {
-        case PartKind::velg:
-            return outfit_tables::velgRows();
-        case PartKind::hoofd:
-            return outfit_tables::hoofdRows();
-        case PartKind::voorwiel:
-            return outfit_tables::voorwielRows();
-        case PartKind::kar:
-            return outfit_tables::karRows();
+        case PartKind::rim:
+            return outfit_tables::rimRows();
+        case PartKind::head:
+            return outfit_tables::headRows();
+        case PartKind::frontWheel:
+            return outfit_tables::frontWheelRows();
+        case PartKind::chair:
+            return outfit_tables::chairRows();
         case PartKind::arm:
             break;
     }
@@ -60,12 +60,12 @@ int armStat(Stat which, const ArmRow& r) {
     switch (which) {
         case Stat::speed:
             return r.speed;
-        case Stat::frictie:
+        case Stat::grip:
             return 0;
-        case Stat::gewicht:
-            return r.gewicht;
-        case Stat::kosten:
-            return r.kosten;
+        case Stat::weight:
+            return r.weight;
+        case Stat::cost:
+            return r.cost;
     }
     return 0;
 }
@@ -74,12 +74,12 @@ int partStat(Stat which, const PartRow& r) {
     switch (which) {
         case Stat::speed:
             return r.speed;
-        case Stat::frictie:
-            return r.frictie;
-        case Stat::gewicht:
-            return r.gewicht;
-        case Stat::kosten:
-            return r.kosten;
+        case Stat::grip:
+            return r.grip;
+        case Stat::weight:
+            return r.weight;
+        case Stat::cost:
+            return r.cost;
     }
     return 0;
 }
@@ -95,17 +95,17 @@ nlohmann::json statColumns(const KindInfo& kind) {
     const std::string prefix(kind.prefix);
     nlohmann::json lists;
     for (auto [which, word] :
-         {std::pair{Stat::speed, "speed"}, std::pair{Stat::gewicht, "gewicht"}, std::pair{Stat::kosten, "kosten"}}) {
+         {std::pair{Stat::speed, "speed"}, std::pair{Stat::weight, "gewicht"}, std::pair{Stat::cost, "kosten"}}) {
         auto list = nlohmann::json::array();
         for (int n = 1; n <= itemCount(kind.kind); ++n) list.push_back(stat(kind.kind, which, n));
         lists[prefix + word] = list;
     }
-    auto frictie = nlohmann::json::array();
-    for (std::size_t i = 0; i < kind.frictieEntries; ++i) {
+    auto grip = nlohmann::json::array();
+    for (std::size_t i = 0; i < kind.gripEntries; ++i) {
         const int n = static_cast<int>(i) + 1;
-        frictie.push_back(n <= itemCount(kind.kind) ? stat(kind.kind, Stat::frictie, n) : 0);
+        grip.push_back(n <= itemCount(kind.kind) ? stat(kind.kind, Stat::grip, n) : 0);
     }
-    lists[prefix + "frictie"] = frictie;
+    lists[prefix + "frictie"] = grip;
     return lists;
 }
 
@@ -115,9 +115,9 @@ nlohmann::json imageColumns(const KindInfo& kind) {
                  column(singleImageRows(kind.kind), [](const PartRow& r) { return r.icon; })}};
     }
     const auto rows = outfit_tables::armRows();
-    return {{"barmicon", column(rows, [](const ArmRow& r) { return r.images.barmicon; })},
-            {"oarmicon", column(rows, [](const ArmRow& r) { return r.images.oarmicon; })},
-            {"torsoicon", column(rows, [](const ArmRow& r) { return r.images.torsoicon; })}};
+    return {{"barmicon", column(rows, [](const ArmRow& r) { return r.images.upperArm; })},
+            {"oarmicon", column(rows, [](const ArmRow& r) { return r.images.lowerArm; })},
+            {"torsoicon", column(rows, [](const ArmRow& r) { return r.images.torso; })}};
 }
 
 nlohmann::json boostColumns() {
@@ -131,9 +131,9 @@ nlohmann::json boostColumns() {
             {"boosticon", column(rows, [](const Boost& b) { return b.icon; })}};
 }
 
-std::vector<int> expandVelggrootte() {
+std::vector<int> expandRimSizes() {
     std::vector<int> sizes;
-    for (auto [count, value] : kVelggrootteRuns) sizes.insert(sizes.end(), static_cast<std::size_t>(count), value);
+    for (auto [count, value] : kRimSizeRuns) sizes.insert(sizes.end(), static_cast<std::size_t>(count), value);
     return sizes;
 }
 
@@ -161,8 +161,8 @@ const Boost& boost(int n) {
     return row(outfit_tables::boostRows(), n);
 }
 
-std::span<const int> velggrootte() {
-    static const std::vector<int> sizes = expandVelggrootte();
+std::span<const int> rimSizes() {
+    static const std::vector<int> sizes = expandRimSizes();
     return sizes;
 }
 
@@ -172,7 +172,7 @@ nlohmann::json toJson() {
         lists.update(statColumns(kind));
         lists.update(imageColumns(kind));
     }
-    lists["velggrootte"] = velggrootte();
+    lists["velggrootte"] = rimSizes();
     return lists;
 }
 

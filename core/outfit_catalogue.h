@@ -8,19 +8,19 @@
 namespace quorvane {
 
 // The five part kinds; the value is the kind's slot in `outfit` and its index in the H lists.
-enum class PartKind { velg = 1, arm, hoofd, voorwiel, kar };
+enum class PartKind { rim = 1, arm, head, frontWheel, chair };
 
-inline constexpr std::array kPartKinds{PartKind::velg, PartKind::arm, PartKind::hoofd, PartKind::voorwiel,
-                                       PartKind::kar};
+inline constexpr std::array kPartKinds{PartKind::rim, PartKind::arm, PartKind::head, PartKind::frontWheel,
+                                       PartKind::chair};
 
 // The whole-number columns of every part kind.
-enum class Stat { speed, frictie, gewicht, kosten };
+enum class Stat { speed, grip, weight, cost };
 
 // The three images an arm outfit is drawn with.
 struct ArmImages {
-    std::string_view barmicon;   // upper arm
-    std::string_view oarmicon;   // lower arm
-    std::string_view torsoicon;  // torso
+    std::string_view upperArm;   // upper arm
+    std::string_view lowerArm;   // lower arm
+    std::string_view torso;  // torso
 };
 
 // One boost of the power-up screen.
@@ -45,7 +45,7 @@ int stat(PartKind kind, Stat stat, int n);    // points, or geld for Stat::koste
 std::string_view icon(PartKind kind, int n);  // race image; std::invalid_argument for arm
 ArmImages armImages(int n);                   // race images of arm outfit n
 const Boost& boost(int n);                    // boost n, 1..14
-std::span<const int> velggrootte();           // 53 rim sizes, read by nothing
+std::span<const int> rimSizes();           // 53 rim sizes, read by nothing
 
 // The object written to "outfitdata.json": one array per list, in item order, no names.
 nlohmann::json toJson();

@@ -6,7 +6,7 @@ namespace quorvane::outfit_tables {
 namespace {
 
 // clang-format off
-constexpr std::array<PartRow, 30> kVelg{{
+constexpr std::array<PartRow, 30> kRim{{
     // name, shop list name, speed, grip, weight, cost, race image
     {"Standard Steve", "Stand'rd Steve", 15, 20, 2, 0, "X0velg0.png"},
     {"Golden Powdercoat", "Golden Coat", 18, 23, 4, 6000, "X1velg1.png"},
@@ -62,7 +62,7 @@ constexpr std::array<ArmRow, 18> kArm{{
     {"Furry Fashion", "Furry Fashion", 30, 10, 120000, {"X5barm1.png", "X5oarm1.png", "X5torso1.png"}},
 }};
 
-constexpr std::array<PartRow, 24> kHoofd{{
+constexpr std::array<PartRow, 24> kHead{{
     // name, shop list name, speed, grip, weight, cost, race image
     {"Standard Steve", "Stand'rd Steve", 5, 0, 4, 0, "X0hoofd0.png"},
     {"Weeper", "Weeper", 5, 0, 6, 500, "X1hoofd7.png"},
@@ -90,7 +90,7 @@ constexpr std::array<PartRow, 24> kHoofd{{
     {"Romeo", "Romeo", 14, 0, 40, 75000, "X5hoofd3.png"},
 }};
 
-constexpr std::array<PartRow, 21> kVoorwiel{{
+constexpr std::array<PartRow, 21> kFrontWheel{{
     // name, shop list name, speed, grip, weight, cost, race image
     {"Standard Steve", "Stand'rd Steve", 5, 11, 1, 0, "X0voorwiel0.png"},
     {"Spinnin' Rim", "Spinnin' Rim", 6, 8, 1, 200, "X1voorwiel4.png"},
@@ -115,7 +115,7 @@ constexpr std::array<PartRow, 21> kVoorwiel{{
     {"Diamonds Forever", "Diamonds 4Ever", 14, 19, 10, 20000, "X5voorwiel3.png"},
 }};
 
-constexpr std::array<PartRow, 24> kKar{{
+constexpr std::array<PartRow, 24> kChair{{
     // name, shop list name, speed, grip, weight, cost, race image
     {"Standard Steve", "Stand'rd Steve", 15, 0, 2, 0, "X0kar0.png"},
     {"Rich Rider", "Rich Rider", 19, 0, 3, 12000, "X1kar4.png"},
@@ -206,20 +206,20 @@ constexpr std::array<Boost, outfitdata::kBoostItems> kBoosts{{
 
 }  // namespace
 
-std::span<const PartRow> velgRows() {
-    return kVelg;
+std::span<const PartRow> rimRows() {
+    return kRim;
 }
 std::span<const ArmRow> armRows() {
     return kArm;
 }
-std::span<const PartRow> hoofdRows() {
-    return kHoofd;
+std::span<const PartRow> headRows() {
+    return kHead;
 }
-std::span<const PartRow> voorwielRows() {
-    return kVoorwiel;
+std::span<const PartRow> frontWheelRows() {
+    return kFrontWheel;
 }
-std::span<const PartRow> karRows() {
-    return kKar;
+std::span<const PartRow> chairRows() {
+    return kChair;
 }
 std::span<const Boost> boostRows() {
     return kBoosts;

@@ -14,9 +14,9 @@ struct PartRow {
     std::string_view name;
     std::string_view shopName;
     int speed;
-    int frictie;
-    int gewicht;
-    int kosten;
+    int grip;
+    int weight;
+    int cost;
     std::string_view icon;
 };
 
@@ -24,16 +24,16 @@ struct ArmRow {
     std::string_view name;
     std::string_view shopName;
     int speed;
-    int gewicht;
-    int kosten;
+    int weight;
+    int cost;
     ArmImages images;
 };
 
-std::span<const PartRow> velgRows();
+std::span<const PartRow> rimRows();
 std::span<const ArmRow> armRows();
-std::span<const PartRow> hoofdRows();
-std::span<const PartRow> voorwielRows();
-std::span<const PartRow> karRows();
+std::span<const PartRow> headRows();
+std::span<const PartRow> frontWheelRows();
+std::span<const PartRow> chairRows();
 std::span<const Boost> boostRows();
 
 }  // namespace quorvane::outfit_tables

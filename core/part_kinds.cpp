@@ -12,11 +12,11 @@ namespace {
 // what its prizes can pay for: the icy fifth area the grippy rims 21 to 25 and the front
 // wheels up to 16, so that rim and front wheel reach the grip of 60 it asks for.
 constexpr std::array<PartKindInfo, 5> kKinds{{
-    {PartKind::velg, &SaveRecord::vrij1, "sureBuy", {1, 7, 12, 20, 25, 30, 30, 30}},
-    {PartKind::arm, &SaveRecord::vrij2, "sureBuy2", {3, 4, 7, 10, 15, 18, 18, 18}},
-    {PartKind::hoofd, &SaveRecord::vrij3, "sureBuy3", {4, 6, 10, 16, 20, 24, 24, 24}},
-    {PartKind::voorwiel, &SaveRecord::vrij4, "sureBuy4", {5, 6, 10, 13, 16, 21, 21, 21}},
-    {PartKind::kar, &SaveRecord::vrij5, "sureBuy5", {1, 5, 9, 13, 19, 24, 24, 24}},
+    {PartKind::rim, &SaveRecord::ownedRims, "sureBuy", {1, 7, 12, 20, 25, 30, 30, 30}},
+    {PartKind::arm, &SaveRecord::ownedArms, "sureBuy2", {3, 4, 7, 10, 15, 18, 18, 18}},
+    {PartKind::head, &SaveRecord::ownedHeads, "sureBuy3", {4, 6, 10, 16, 20, 24, 24, 24}},
+    {PartKind::frontWheel, &SaveRecord::ownedFrontWheels, "sureBuy4", {5, 6, 10, 13, 16, 21, 21, 21}},
+    {PartKind::chair, &SaveRecord::ownedChairs, "sureBuy5", {1, 5, 9, 13, 19, 24, 24, 24}},
 }};
 
 void raiseBest(std::vector<int>& best, int k, int value) {
@@ -37,11 +37,11 @@ const PartKindInfo& partKind(PartKind kind) {
 }
 
 std::vector<int>& ownedFlags(SaveRecord& record, PartKind kind) {
-    return record.*partKind(kind).vrij;
+    return record.*partKind(kind).owned;
 }
 
 const std::vector<int>& ownedFlags(const SaveRecord& record, PartKind kind) {
-    return record.*partKind(kind).vrij;
+    return record.*partKind(kind).owned;
 }
 
 bool isOwned(const SaveRecord& record, PartKind kind, int item) {
@@ -50,30 +50,30 @@ bool isOwned(const SaveRecord& record, PartKind kind, int item) {
 }
 
 int equippedItem(const SaveRecord& record, PartKind kind) {
-    return at1(record.outfit, partKind(kind).shopnr());
+    return at1(record.outfit, partKind(kind).outfitSlot());
 }
 
 int selectableRows(const SaveRecord& record, PartKind kind) {
     const int levels = std::clamp(record.levels, 1, kAreaCount);
-    return partKind(kind).hoeveelknoppen.at(static_cast<std::size_t>(levels) - 1);
+    return partKind(kind).rowsByAreas.at(static_cast<std::size_t>(levels) - 1);
 }
 
 bool canBuy(const SaveRecord& record, PartKind kind, int item) {
     const PartKindInfo& info = partKind(kind);
     return item >= 1 && item <= selectableRows(record, kind) && !isOwned(record, kind, item) &&
-           info.stat(Stat::kosten, item) <= record.geld;
+           info.stat(Stat::cost, item) <= record.money;
 }
 
 bool buyItem(SaveRecord& record, PartKind kind, int item) {
     if (!canBuy(record, kind, item)) return false;
     const PartKindInfo& info = partKind(kind);
-    const int k = info.shopnr();
+    const int k = info.outfitSlot();
     at1(ownedFlags(record, kind), item) = 1;
-    record.geld -= info.stat(Stat::kosten, item);
+    record.money -= info.stat(Stat::cost, item);
     at1(record.outfit, k) = item;
-    raiseBest(record.Hspeed, k, info.stat(Stat::speed, item));
-    raiseBest(record.Hbalans, k, info.stat(Stat::gewicht, item));
-    raiseBest(record.Hgrip, k, info.stat(Stat::frictie, item));
+    raiseBest(record.bestSpeed, k, info.stat(Stat::speed, item));
+    raiseBest(record.bestWeight, k, info.stat(Stat::weight, item));
+    raiseBest(record.bestGrip, k, info.stat(Stat::grip, item));
     return true;
 }
 

@@ -17,12 +17,12 @@ inline constexpr int kAreaCount = 8;  // `levels` runs from 1 to 8
 
 struct PartKindInfo {
     PartKind kind;
-    std::vector<int> SaveRecord::*vrij;          // the owned flags, vrij1 to vrij5
-    std::string_view suretobuy;                  // the confirmation overlay
-    std::array<int, kAreaCount> hoeveelknoppen;  // rows that can be chosen, by `levels`
+    std::vector<int> SaveRecord::*owned;          // the owned flags, vrij1 to vrij5
+    std::string_view confirmOverlay;                  // the confirmation overlay
+    std::array<int, kAreaCount> rowsByAreas;  // rows that can be chosen, by `levels`
 
-    int shopnr() const { return static_cast<int>(kind); }  // the slot in `outfit`, the H index
-    int hoeveelheid() const { return outfitdata::itemCount(kind); }
+    int outfitSlot() const { return static_cast<int>(kind); }  // the slot in `outfit`, the H index
+    int itemCount() const { return outfitdata::itemCount(kind); }
     int stat(Stat which, int item) const { return outfitdata::stat(kind, which, item); }
 };
 

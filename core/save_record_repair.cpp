@@ -253,11 +253,11 @@ private:
 // Every cell not marked yet holds a number still to come in the draw order; otherwise the card
 // could never fill and the draw would run past the end of the order.
 bool cardCanFill(const SaveRecord& r) {
-    const std::array<const std::vector<int>*, 3> marks{&r.bingovrij1, &r.bingovrij2, &r.bingovrij3};
-    for (std::size_t cell = 0; cell < r.currentkaart.size(); ++cell) {
+    const std::array<const std::vector<int>*, 3> marks{&r.bingoMarks1, &r.bingoMarks2, &r.bingoMarks3};
+    for (std::size_t cell = 0; cell < r.bingoCard.size(); ++cell) {
         if ((*marks[cell / 5])[cell % 5] == 1) continue;
-        const auto drawn = std::find(r.bingovolgorde.begin(), r.bingovolgorde.end(), r.currentkaart[cell]);
-        if (drawn == r.bingovolgorde.end() || drawn - r.bingovolgorde.begin() + 1 < r.bingoplaats) return false;
+        const auto drawn = std::find(r.bingoDrawOrder.begin(), r.bingoDrawOrder.end(), r.bingoCard[cell]);
+        if (drawn == r.bingoDrawOrder.end() || drawn - r.bingoDrawOrder.begin() + 1 < r.bingoPosition) return false;
     }
     return true;
 }
@@ -268,17 +268,17 @@ bool cardCanFill(const SaveRecord& r) {
 void keepBingoGameWhole(SaveRecord& record, const Repairer& repairer, std::vector<std::string>& repairs) {
     const bool partMended = std::any_of(save_fields::kBingoGameFields.begin(), save_fields::kBingoGameFields.end(),
                                         [&](std::string_view f) { return repairer.mended(f); });
-    const bool underWay = record.bingoplaats > 1;
-    const bool withoutCard = record.bingovolgorde.empty() || record.currentkaart.empty();
+    const bool underWay = record.bingoPosition > 1;
+    const bool withoutCard = record.bingoDrawOrder.empty() || record.bingoCard.empty();
     if (!partMended && !(underWay && (withoutCard || !cardCanFill(record)))) return;
     const SaveRecord fresh;
-    record.bingovolgorde = fresh.bingovolgorde;
-    record.currentkaart = fresh.currentkaart;
-    record.bingoplaats = fresh.bingoplaats;
-    record.bingovrij1 = fresh.bingovrij1;
-    record.bingovrij2 = fresh.bingovrij2;
-    record.bingovrij3 = fresh.bingovrij3;
-    record.bingokaart = fresh.bingokaart;
+    record.bingoDrawOrder = fresh.bingoDrawOrder;
+    record.bingoCard = fresh.bingoCard;
+    record.bingoPosition = fresh.bingoPosition;
+    record.bingoMarks1 = fresh.bingoMarks1;
+    record.bingoMarks2 = fresh.bingoMarks2;
+    record.bingoMarks3 = fresh.bingoMarks3;
+    record.bingoRowsPaid = fresh.bingoRowsPaid;
     repairs.push_back("bingo: the stored game was incomplete; a new game starts at the next ball");
 }
 

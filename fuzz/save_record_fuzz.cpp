@@ -33,12 +33,12 @@ int bestOf(PartKind kind, Stat stat) {
 
 void checkLists(const SaveRecord& r) {
     require(
-        r.tussenTijden.size() == 4 && std::ranges::all_of(r.tussenTijden, [](double t) { return std::isfinite(t); }),
+        r.splitTimes.size() == 4 && std::ranges::all_of(r.splitTimes, [](double t) { return std::isfinite(t); }),
         "four finite split times");
     require(std::isfinite(r.highScore), "a finite record time");
-    for (const auto* flags : {&r.vrij1, &r.vrij2, &r.vrij3, &r.vrij4, &r.vrij5, &r.vrij6, &r.levelsgehaald})
+    for (const auto* flags : {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs, &r.ownedBoosts, &r.levelsWon})
         require(flags->size() == kFlagListLength && allIn(*flags, 0, 1), "39 flags of 0 or 1");
-    require(r.vrij7.size() == kFlagListLength && r.dummy1.size() == kFlagListLength && r.rolstoel.size() == 6,
+    require(r.spareOwned.size() == kFlagListLength && r.spareFlags.size() == kFlagListLength && r.chairLook.size() == 6,
             "the unread lists keep their lengths");
     require(r.boosts.size() == 4 && allIn(r.boosts, 0, 1), "four boost flags of 0 or 1");
     require(r.levels >= 1 && r.levels <= 8, "levels within 1..8");
@@ -52,7 +52,7 @@ void checkOutfit(const SaveRecord& r) {
     }
     require(at1(r.outfit, 6) >= 1 && at1(r.outfit, 6) <= outfitdata::kBoostItems, "the slot boost exists");
     const std::pair<const std::vector<int>*, Stat> bests[] = {
-        {&r.Hspeed, Stat::speed}, {&r.Hbalans, Stat::gewicht}, {&r.Hgrip, Stat::frictie}};
+        {&r.bestSpeed, Stat::speed}, {&r.bestWeight, Stat::weight}, {&r.bestGrip, Stat::grip}};
     for (const auto& [list, stat] : bests) {
         require(list->size() == 5, "five best values");
         for (PartKind kind : kPartKinds) {
@@ -63,16 +63,16 @@ void checkOutfit(const SaveRecord& r) {
 }
 
 void checkBingo(const SaveRecord& r) {
-    require(r.bingoplaats >= 1 && r.bingoplaats <= kNumbersInDraw, "bingoplaats within the draw");
-    for (const auto* marks : {&r.bingovrij1, &r.bingovrij2, &r.bingovrij3})
+    require(r.bingoPosition >= 1 && r.bingoPosition <= kNumbersInDraw, "bingoplaats within the draw");
+    for (const auto* marks : {&r.bingoMarks1, &r.bingoMarks2, &r.bingoMarks3})
         require(marks->size() == 5 && allIn(*marks, 0, 1), "five marks of 0 or 1 a row");
-    require(r.bingokaart.size() == 3 && allIn(r.bingokaart, 0, 1), "three paid-row flags");
-    std::vector<int> order = r.bingovolgorde;
+    require(r.bingoRowsPaid.size() == 3 && allIn(r.bingoRowsPaid, 0, 1), "three paid-row flags");
+    std::vector<int> order = r.bingoDrawOrder;
     std::ranges::sort(order);
     std::vector<int> all(kNumbersInDraw);
     std::iota(all.begin(), all.end(), 1);
     require(order.empty() || order == all, "the draw order is 1..99 or empty");
-    require((r.currentkaart.empty() || r.currentkaart.size() == kCells) && allIn(r.currentkaart, 1, kNumbersInDraw),
+    require((r.bingoCard.empty() || r.bingoCard.size() == kCells) && allIn(r.bingoCard, 1, kNumbersInDraw),
             "the card is empty or 15 numbers of the draw");
 }
 

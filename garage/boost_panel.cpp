@@ -39,8 +39,8 @@ std::string seconds(double time) {
 
 BoostPanel::BoostPanel(const platform::Runtime& runtime, platform::Group& parent, const SaveRecord& record,
                        BoostPanelActions actions)
-    : bestLines_{"", bestLine("Top Speed: ", record.Hspeed), bestLine("Best Balance: ", record.Hbalans),
-                 bestLine("Highest Grip: ", record.Hgrip)} {
+    : bestLines_{"", bestLine("Top Speed: ", record.bestSpeed), bestLine("Best Balance: ", record.bestWeight),
+                 bestLine("Highest Grip: ", record.bestGrip)} {
     group_ = parent.add(std::make_shared<platform::Group>());
     group_->name = "powerups.panel";
     group_->setPosition(kCentreX - kWidth / 2, kCentreY - kHeight / 2);

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<BoostTile, 14> kTiles{{
     {1, 0, 2, 0, true, BestLine::none},
     {2, 1, 0, 0, true, BestLine::none},
-    {3, 2, 1, 2, false, BestLine::balans},  // "Hearing Device"
+    {3, 2, 1, 2, false, BestLine::weight},  // "Hearing Device"
     {4, 2, 2, 3, false, BestLine::grip},    // "Dentures"
     {5, 2, 0, 1, false, BestLine::speed},   // "Glasses"
     {6, 0, 4, 0, false, BestLine::none},
@@ -42,7 +42,7 @@ const BoostTile& boostTile(int boost) {
 }
 
 bool owns(const SaveRecord& record, int boost) {
-    return at1(record.vrij6, boost) == 1;
+    return at1(record.ownedBoosts, boost) == 1;
 }
 
 bool isEquipped(const SaveRecord& record, const BoostTile& tile) {
@@ -79,7 +79,7 @@ void unequip(SaveRecord& record, const BoostTile& tile) {
     if (tile.flag != 0) at1(record.boosts, tile.flag) = 0;
 }
 
-void draaispiegel(std::span<const std::shared_ptr<platform::DisplayObject>> tiles, platform::Random& random) {
+void turnAndMirror(std::span<const std::shared_ptr<platform::DisplayObject>> tiles, platform::Random& random) {
     for (const auto& tile : tiles) {
         tile->rotation = 90.0f * static_cast<float>(random.uniform(1, 4));
         if (random.uniform(1, 2) == 2) tile->xScale = -tile->xScale;

@@ -14,7 +14,7 @@
 namespace quorvane {
 
 // The best-values line a flag boost's panel shows, summed over the five part kinds.
-enum class BestLine { none, speed, balans, grip };
+enum class BestLine { none, speed, weight, grip };
 
 struct BoostTile {
     int boost;     // 1..14
@@ -46,6 +46,6 @@ void unequip(SaveRecord& record, const BoostTile& tile);
 
 // Gives each tile in turn its random orientation: turned by 90·k degrees for k drawn from 1 to 4,
 // then mirrored left to right when m, drawn from 1 to 2, is 2.
-void draaispiegel(std::span<const std::shared_ptr<platform::DisplayObject>> tiles, platform::Random& random);
+void turnAndMirror(std::span<const std::shared_ptr<platform::DisplayObject>> tiles, platform::Random& random);
 
 }  // namespace quorvane

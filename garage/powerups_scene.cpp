@@ -35,7 +35,7 @@ void PowerupsScene::create(const platform::SceneParams&) {
     auto background = view().add(runtime.newImage("startscherm2.png"));
     background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
     const SaveRecord& record = game_.myGameSettings;
-    purse_ = makePurseCorner(runtime, record.geld, record.tokens, CookieLook::sheet);
+    purse_ = makePurseCorner(runtime, record.money, record.tokens, CookieLook::sheet);
     view().insert(purse_.group);
     addTiles();
     addHome();
@@ -44,7 +44,7 @@ void PowerupsScene::create(const platform::SceneParams&) {
                                      [this] { closePanel(); }});
     notice_.emplace(runtime, view(), kNoticeX, kNoticeY, kNoticeWidth);
     tintTiles();
-    draaispiegel(std::vector<std::shared_ptr<platform::DisplayObject>>(tiles_.begin(), tiles_.end()),
+    turnAndMirror(std::vector<std::shared_ptr<platform::DisplayObject>>(tiles_.begin(), tiles_.end()),
                  game_.app.random());
 }
 
@@ -61,7 +61,7 @@ void PowerupsScene::addTiles() {
         view().add(runtime.newImage(std::string(outfitdata::boost(tile.boost).icon)))->setPosition(centre.x, centre.y);
         tiles_.at(static_cast<std::size_t>(tile.boost - 1)) = button;
     }
-    game_.globals.dobbelbutton = tileButton(kDiceBoost);
+    game_.globals.diceButton = tileButton(kDiceBoost);
 }
 
 const std::shared_ptr<platform::ImageButton>& PowerupsScene::tileButton(int boost) const {
@@ -94,7 +94,7 @@ void PowerupsScene::buy() {
     const int price = outfitdata::boost(tile.boost).costs;
     if (!panel_->isOpen() || record.tokens < price) return;
     record.tokens -= price;
-    at1(record.vrij6, tile.boost) = 1;
+    at1(record.ownedBoosts, tile.boost) = 1;
     equip(record, tile);
     game_.save();
     closePanel();

@@ -18,13 +18,13 @@ struct Sheet {
 };
 
 constexpr std::array<Sheet, 7> kSheets{{
-    {RigPart::velg, PartKind::velg, "velgsheet.png", 100, 100, 30},
-    {RigPart::voorwiel, PartKind::voorwiel, "voorwielsheet.png", 40, 40, 21},
-    {RigPart::oarm, PartKind::arm, "oarmsheet.png", 85, 38, 18},
-    {RigPart::barm, PartKind::arm, "barmsheet.png", 39, 90, 18},
-    {RigPart::hoofd, PartKind::hoofd, "hoofdsheet.png", 135, 135, 24},
+    {RigPart::rim, PartKind::rim, "velgsheet.png", 100, 100, 30},
+    {RigPart::frontWheel, PartKind::frontWheel, "voorwielsheet.png", 40, 40, 21},
+    {RigPart::lowerArm, PartKind::arm, "oarmsheet.png", 85, 38, 18},
+    {RigPart::upperArm, PartKind::arm, "barmsheet.png", 39, 90, 18},
+    {RigPart::head, PartKind::head, "hoofdsheet.png", 135, 135, 24},
     {RigPart::torso, PartKind::arm, "torsosheet.png", 112, 102, 18},
-    {RigPart::kar, PartKind::kar, "karsheet.png", 240, 160, 24},
+    {RigPart::chair, PartKind::chair, "karsheet.png", 240, 160, 24},
 }};
 
 constexpr float kShadowY = 280;

@@ -22,9 +22,9 @@ int itemToBuy(const platform::SceneParams& params, const PartKindInfo& kind) {
     const auto found = params.find("toBuy2");
     if (found != params.end() && found->is_number_integer()) {
         const int item = found->get<int>();
-        if (item >= 1 && item <= kind.hoeveelheid()) return item;
+        if (item >= 1 && item <= kind.itemCount()) return item;
     }
-    std::cerr << kind.suretobuy << ": no item to buy in " << params.dump() << "\n";
+    std::cerr << kind.confirmOverlay << ": no item to buy in " << params.dump() << "\n";
     return 0;
 }
 
@@ -76,7 +76,7 @@ void PurchaseOverlay::yes() {
     if (buyItem(game_.myGameSettings, kind_.kind, toBuy2_)) {
         game_.save();
     } else {
-        std::cerr << kind_.suretobuy << ": item " << toBuy2_ << " cannot be bought now\n";
+        std::cerr << kind_.confirmOverlay << ": item " << toBuy2_ << " cannot be bought now\n";
     }
     close();
 }
@@ -94,7 +94,7 @@ void PurchaseOverlay::hide(platform::Phase) {
 void definePurchaseOverlays(GameContext& game) {
     for (const PartKindInfo& info : partKindTable()) {
         const PartKind kind = info.kind;
-        game.app.scenes().define(std::string(info.suretobuy),
+        game.app.scenes().define(std::string(info.confirmOverlay),
                                  [&game, kind] { return std::make_unique<PurchaseOverlay>(game, kind); });
     }
 }

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<int> column(const PartKindInfo& info, Stat which) {
     std::vector<int> list;
-    for (int n = 1; n <= info.hoeveelheid(); ++n) list.push_back(info.stat(which, n));
+    for (int n = 1; n <= info.itemCount(); ++n) list.push_back(info.stat(which, n));
     return list;
 }
 
@@ -21,27 +21,27 @@ int equippedStat(const SaveRecord& record, PartKind kind, Stat which) {
 KindRecord recordOf(const PartKindInfo& info, SaveRecord& record) {
     KindRecord r;
     r.info = &info;
-    for (int n = 1; n <= info.hoeveelheid(); ++n) r.teksten.emplace_back(shopListName(info.kind, n));
-    r.teksten.resize(r.teksten.size() + kEmptyRows);
-    r.vrij = &ownedFlags(record, info.kind);
+    for (int n = 1; n <= info.itemCount(); ++n) r.rowNames.emplace_back(shopListName(info.kind, n));
+    r.rowNames.resize(r.rowNames.size() + kEmptyRows);
+    r.owned = &ownedFlags(record, info.kind);
     r.outfit = equippedItem(record, info.kind);
     r.speed = info.stat(Stat::speed, r.outfit);
-    r.grip = info.stat(Stat::frictie, r.outfit);
-    r.gewicht = info.stat(Stat::gewicht, r.outfit);
-    r.kosten = info.stat(Stat::kosten, r.outfit);
-    r.speedtobuy = column(info, Stat::speed);
-    r.griptobuy = column(info, Stat::frictie);
-    r.gewichttobuy = column(info, Stat::gewicht);
-    r.kostentobuy = column(info, Stat::kosten);
-    r.suretobuy = info.suretobuy;
-    r.shopnr = info.shopnr();
-    r.hoeveelheid = info.hoeveelheid();
-    r.hoeveelknoppen = info.hoeveelknoppen;
+    r.grip = info.stat(Stat::grip, r.outfit);
+    r.weight = info.stat(Stat::weight, r.outfit);
+    r.cost = info.stat(Stat::cost, r.outfit);
+    r.speeds = column(info, Stat::speed);
+    r.grips = column(info, Stat::grip);
+    r.weights = column(info, Stat::weight);
+    r.costs = column(info, Stat::cost);
+    r.confirmOverlay = info.confirmOverlay;
+    r.outfitSlot = info.outfitSlot();
+    r.itemCount = info.itemCount();
+    r.rowsByAreas = info.rowsByAreas;
     for (const PartKindInfo& other : partKindTable()) {
         if (other.kind == info.kind) continue;
-        r.totaalspeed += equippedStat(record, other.kind, Stat::speed);
-        r.totaalfrictie += equippedStat(record, other.kind, Stat::frictie);
-        r.totaalgewicht += equippedStat(record, other.kind, Stat::gewicht);
+        r.othersSpeed += equippedStat(record, other.kind, Stat::speed);
+        r.othersGrip += equippedStat(record, other.kind, Stat::grip);
+        r.othersWeight += equippedStat(record, other.kind, Stat::weight);
     }
     return r;
 }
@@ -49,15 +49,15 @@ KindRecord recordOf(const PartKindInfo& info, SaveRecord& record) {
 }  // namespace
 
 bool KindRecord::owns(int item) const {
-    return item >= 1 && static_cast<std::size_t>(item) <= vrij->size() && at1(*vrij, item) == 1;
+    return item >= 1 && static_cast<std::size_t>(item) <= owned->size() && at1(*owned, item) == 1;
 }
 
 int KindRecord::knobRows(int levels) const {
-    return hoeveelknoppen.at(static_cast<std::size_t>(std::clamp(levels, 1, kAreaCount)) - 1);
+    return rowsByAreas.at(static_cast<std::size_t>(std::clamp(levels, 1, kAreaCount)) - 1);
 }
 
 bool KindRecord::locked(int row, int levels) const {
-    return row > knobRows(levels) && row <= hoeveelheid;
+    return row > knobRows(levels) && row <= itemCount;
 }
 
 std::optional<int> KindRecord::areasToChoose(int row) const {

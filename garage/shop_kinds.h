@@ -14,18 +14,18 @@ namespace quorvane {
 
 struct KindRecord {
     const PartKindInfo* info = nullptr;
-    std::vector<std::string> teksten;                  // list row names, then three empty rows
-    int speed = 0, grip = 0, gewicht = 0, kosten = 0;  // of the equipped item
-    std::vector<int>* vrij = nullptr;                  // the record's own owned flags, not a copy
+    std::vector<std::string> rowNames;                  // list row names, then three empty rows
+    int speed = 0, grip = 0, weight = 0, cost = 0;  // of the equipped item
+    std::vector<int>* owned = nullptr;                  // the record's own owned flags, not a copy
     int outfit = 1;                                    // the equipped item
     // The kind's catalogue lists, by item number from 1.
-    std::vector<int> speedtobuy, griptobuy, gewichttobuy, kostentobuy;
-    std::string suretobuy;
-    int shopnr = 1;
-    int hoeveelheid = 0;
-    std::array<int, kAreaCount> hoeveelknoppen{};
+    std::vector<int> speeds, grips, weights, costs;
+    std::string confirmOverlay;
+    int outfitSlot = 1;
+    int itemCount = 0;
+    std::array<int, kAreaCount> rowsByAreas{};
     // The equipped items of the other four kinds, summed.
-    int totaalspeed = 0, totaalfrictie = 0, totaalgewicht = 0;
+    int othersSpeed = 0, othersGrip = 0, othersWeight = 0;
 
     PartKind kind() const { return info->kind; }
     bool owns(int item) const;

@@ -40,11 +40,11 @@ struct Tab {
 
 // 50 x 40 each; the turned front-wheel tab stands 50 high, so its neighbours keep further off.
 constexpr std::array<Tab, 5> kTabs{{
-    {PartKind::velg, "notewiel.png", 212, 105, 0},
+    {PartKind::rim, "notewiel.png", 212, 105, 0},
     {PartKind::arm, "notearm.png", 212, 147, 0},
-    {PartKind::hoofd, "notehoofd.png", 212, 189, 0},
-    {PartKind::voorwiel, "notevoorwiel.png", 212, 236, -90},
-    {PartKind::kar, "notekar.png", 212, 283, 0},
+    {PartKind::head, "notehoofd.png", 212, 189, 0},
+    {PartKind::frontWheel, "notevoorwiel.png", 212, 236, -90},
+    {PartKind::chair, "notekar.png", 212, 283, 0},
 }};
 
 // Row i's name has its top at 30 i - 18; its knob and the marker are centred level with it.
@@ -71,7 +71,7 @@ std::size_t indexOf(PartKind kind) {
 
 void ShopScene::create(const platform::SceneParams&) {
     records_ = loaddata(game_.myGameSettings);
-    kind_ = PartKind::velg;
+    kind_ = PartKind::rim;
 
     auto& runtime = game_.app.runtime();
     auto background = view().add(runtime.newImage("startscherm2.png"));
@@ -85,7 +85,7 @@ void ShopScene::create(const platform::SceneParams&) {
     addStatLines();
     addCart();
     buildList();
-    purse_ = makePurseCorner(runtime, game_.myGameSettings.geld, game_.myGameSettings.tokens);
+    purse_ = makePurseCorner(runtime, game_.myGameSettings.money, game_.myGameSettings.tokens);
     view().insert(purse_.group);
     addHome();
     addTabs();
@@ -187,7 +187,7 @@ void ShopScene::buildList() {
     platform::Group& content = list_->content();
     marker_ = content.add(game_.app.runtime().newImage("outfitaan.png"));
     marker_->name = "shop.marker";
-    const int rows = static_cast<int>(current().teksten.size());
+    const int rows = static_cast<int>(current().rowNames.size());
     for (int row = 1; row <= rows; ++row) addRow(content, row);
     placeMarker(current().outfit);
     const float markerY = rowCentre(current().outfit);
@@ -210,7 +210,7 @@ void ShopScene::addRow(platform::Group& content, int row) {
         knob->onRelease = [this, row](const platform::TouchEvent&) { tapKnob(row); };
         knob->onEvent = [this](const platform::TouchEvent& e) { listTouched(e.phase); };
     }
-    auto name = content.add(game_.app.runtime().newText(at1(shown.teksten, row), kMainFont, 19));
+    auto name = content.add(game_.app.runtime().newText(at1(shown.rowNames, row), kMainFont, 19));
     const float fullHeight = name->height();
     fitText(*name, 19, kNameWidth);
     name->name = "shop.row" + std::to_string(row);
@@ -247,21 +247,21 @@ void ShopScene::tapKnob(int item) {
     const KindRecord& shown = current();
     selected_ = item;
     preview_->tryOn(shown.kind(), item);
-    const int price = at1(shown.kostentobuy, item);
+    const int price = at1(shown.costs, item);
     if (shown.owns(item)) {
         equip(item);
     } else {
-        const bool affordable = price <= game_.myGameSettings.geld;
+        const bool affordable = price <= game_.myGameSettings.money;
         cart_->alpha = affordable ? 1.0f : kHalf;
         showCosts(affordable ? 1.0f : kHalf);
     }
-    showValues(at1(shown.speedtobuy, item), at1(shown.griptobuy, item), at1(shown.gewichttobuy, item));
+    showValues(at1(shown.speeds, item), at1(shown.grips, item), at1(shown.weights, item));
     costs_->setText("Costs:  " + std::to_string(price));
 }
 
 void ShopScene::equip(int item) {
     KindRecord& shown = records_.at(indexOf(kind_));
-    at1(game_.myGameSettings.outfit, shown.shopnr) = item;
+    at1(game_.myGameSettings.outfit, shown.outfitSlot) = item;
     shown.outfit = item;
     game_.save();
     cart_->alpha = kHalf;
@@ -283,7 +283,7 @@ void ShopScene::tapCart() {
         showKind(kind);
     };
     purchaseOpen_ = true;
-    game_.app.scenes().showOverlay(shown.suretobuy, options);
+    game_.app.scenes().showOverlay(shown.confirmOverlay, options);
 }
 
 void ShopScene::showKind(PartKind kind) {
@@ -292,23 +292,23 @@ void ShopScene::showKind(PartKind kind) {
     kind_ = kind;
     buildList();
     for (const Tab& tab : kTabs) tabs_.at(indexOf(tab.kind))->alpha = tab.kind == kind ? 1.0f : kTabShade;
-    showMoney(purse_, game_.myGameSettings.geld);
+    showMoney(purse_, game_.myGameSettings.money);
     showEquippedValues();
     selected_ = 0;
     cart_->alpha = kHalf;
 }
 
 // An item's values of the shown kind, each beside the total the chair has with it.
-void ShopScene::showValues(int speed, int grip, int gewicht) {
+void ShopScene::showValues(int speed, int grip, int weight) {
     const KindRecord& shown = current();
-    speed_->setText(statLine("Speed:  ", speed, speed + shown.totaalspeed));
-    grip_->setText(statLine("Grip:  ", grip, grip + shown.totaalfrictie));
-    balance_->setText(statLine("Balance:  ", gewicht, gewicht + shown.totaalgewicht));
+    speed_->setText(statLine("Speed:  ", speed, speed + shown.othersSpeed));
+    grip_->setText(statLine("Grip:  ", grip, grip + shown.othersGrip));
+    balance_->setText(statLine("Balance:  ", weight, weight + shown.othersWeight));
 }
 
 void ShopScene::showEquippedValues() {
     const KindRecord& shown = current();
-    showValues(shown.speed, shown.grip, shown.gewicht);
+    showValues(shown.speed, shown.grip, shown.weight);
     costs_->visible = false;
 }
 

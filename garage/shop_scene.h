@@ -48,7 +48,7 @@ private:
     void tapKnob(int item);
     void equip(int item);
     void tapCart();
-    void showValues(int speed, int grip, int gewicht);
+    void showValues(int speed, int grip, int weight);
     void showEquippedValues();
     void showCosts(float strength);
     void listTouched(platform::TouchPhase phase);
@@ -56,7 +56,7 @@ private:
 
     GameContext& game_;
     std::array<KindRecord, 5> records_;
-    PartKind kind_ = PartKind::velg;
+    PartKind kind_ = PartKind::rim;
     int selected_ = 0;
     bool purchaseOpen_ = false;
     std::unique_ptr<PreviewRider> preview_;

@@ -53,7 +53,7 @@ int LevelSelectScene::openAreas() const {
 
 bool LevelSelectScene::won(int levelId) const {
     const auto slot = slotOfId(levelId);
-    return slot && at1(game_.myGameSettings.levelsgehaald, *slot) == 1;
+    return slot && at1(game_.myGameSettings.levelsWon, *slot) == 1;
 }
 
 bool LevelSelectScene::finalRaceOpen(const AreaLayout& area) const {
@@ -142,7 +142,7 @@ void LevelSelectScene::addButton(const AreaLayout& area, int levelId) {
 
 void LevelSelectScene::touchLevel(int levelId, const platform::TouchEvent& touch) {
     if (touch.phase == platform::TouchPhase::began) {
-        game_.globals.levelselected = levelId;
+        game_.globals.selectedLevel = levelId;
         panel_->refresh(levelId);
         panel_->slideIn();
     } else if (touch.phase == platform::TouchPhase::moved) {
@@ -177,7 +177,7 @@ void LevelSelectScene::startPulseTimer(const PulseTimerLayout& timer) {
 void LevelSelectScene::addBadges() {
     for (const auto& badge : kBadges) {
         const auto area = areaOfSlot(badge.slot);
-        if (!area || *area > openAreas() || at1(game_.myGameSettings.levelsgehaald, badge.slot) != 1) continue;
+        if (!area || *area > openAreas() || at1(game_.myGameSettings.levelsWon, badge.slot) != 1) continue;
         auto reward = strip_->content().add(game_.app.runtime().newImage("reward.png"));
         reward->name = "badge." + std::to_string(badge.slot);
         reward->setPosition(pageLeft(*area) + badge.x, badge.y);

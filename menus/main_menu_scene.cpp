@@ -51,7 +51,7 @@ void MainMenuScene::create(const platform::SceneParams&) {
     auto background = view().add(runtime.newImage("startscherm2.png"));
     background->setPosition(platform::App::kContentWidth / 2, platform::App::kContentHeight / 2);
     view().add(runtime.newImage("bulletin.png"))->setPosition(100, 70);
-    purse_ = makePurseCorner(runtime, game_.myGameSettings.geld, game_.myGameSettings.tokens);
+    purse_ = makePurseCorner(runtime, game_.myGameSettings.money, game_.myGameSettings.tokens);
     view().insert(purse_.group);
     addTexts();
     addButtons();

@@ -55,7 +55,7 @@ void OptionsScene::create(const platform::SceneParams&) {
     auto home = view().add(std::make_shared<platform::ImageButton>(runtime, buttonLooks("home.png", "homeover.png")));
     home->placeTopLeft(440, 280);
     home->onRelease = [this](const platform::TouchEvent&) { game_.app.scenes().gotoScene(scene::menu); };
-    view().insert(makePurseCorner(runtime, game_.myGameSettings.geld, game_.myGameSettings.tokens).group);
+    view().insert(makePurseCorner(runtime, game_.myGameSettings.money, game_.myGameSettings.tokens).group);
     addCredits();
     addDisclaimerSwitch();
     addPageButtons();

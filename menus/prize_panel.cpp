@@ -58,10 +58,10 @@ void PrizePanel::refresh(int levelId) {
         return;
     }
     for (std::size_t i = 0; i < places_.size(); ++i) {
-        places_[i]->setText(kPlaceLabels[i] + std::to_string(level->prijzengeld[i]) + suffix_);
+        places_[i]->setText(kPlaceLabels[i] + std::to_string(level->prizeMoney[i]) + suffix_);
     }
-    length_->setText(std::to_string(level->prijzengeld[4]));
-    const bool duel = level->prijzengeld[2] == 0;
+    length_->setText(std::to_string(level->prizeMoney[4]));
+    const bool duel = level->prizeMoney[2] == 0;
     places_[2]->visible = places_[3]->visible = !duel;
 }
 

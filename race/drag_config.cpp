@@ -39,7 +39,7 @@ RaceConfig dragConfigInTheme(GameContext& game, int themeNumber) {
         "leaderboard!";
     c.loseText = "Keep practising and you will break that record!";
     c.startSound = look.startSound;
-    c.rules = std::make_shared<TimeTrialRules>(record.highScore, record.tussenTijden, GhostRider(recordGhost(game)));
+    c.rules = std::make_shared<TimeTrialRules>(record.highScore, record.splitTimes, GhostRider(recordGhost(game)));
     c.headFriction = 0.8f;
     c.torsoFriction = 0.1f;
     c.afterFall = scene::menu;

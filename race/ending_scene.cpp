@@ -45,7 +45,7 @@ platform::TweenDef fade(double timeMs, double delayMs, float alpha) {
 }
 
 int levelsWon(const SaveRecord& record) {
-    return static_cast<int>(std::count(record.levelsgehaald.begin(), record.levelsgehaald.begin() + kProgressSlots, 1));
+    return static_cast<int>(std::count(record.levelsWon.begin(), record.levelsWon.begin() + kProgressSlots, 1));
 }
 
 std::string dragRecordText(const SaveRecord& record) {
@@ -59,7 +59,7 @@ std::string dragRecordText(const SaveRecord& record) {
 std::vector<std::string> endingCredits(const SaveRecord& record) {
     return {"Quorvane champion forever!",
             "",
-            "Races run: " + std::to_string(record.rittenteller),
+            "Races run: " + std::to_string(record.racesStarted),
             "Levels won: " + std::to_string(levelsWon(record)) + " of " + std::to_string(kProgressSlots),
             dragRecordText(record),
             "",
@@ -141,7 +141,7 @@ void EndingScene::buildCredits() {
     credits_ = view().add(std::make_shared<platform::Group>());
     credits_->name = "ending.credits";
     // The champion himself heads the roll, in the head he raced with.
-    auto head = runtime.newImage(riderLook(game_.myGameSettings).hoofd);
+    auto head = runtime.newImage(riderLook(game_.myGameSettings).head);
     head->name = "ending.head";
     head->setPosition(platform::App::kContentWidth / 2, -kHeadAboveTitle);
     credits_->insert(head);

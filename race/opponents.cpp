@@ -20,12 +20,12 @@ void Opponents::setSpeeds(int entry) {
 
 void Opponents::start(platform::Scheduler& scheduler, platform::Random& random) {
     for (Entry& e : racers_) e.racer->start(scheduler, random, e.profile.front());
-    tegenstandertimer_ = scheduler.every(1000, [this] { setSpeeds(clock_.tick()); });
+    paceTimer_ = scheduler.every(1000, [this] { setSpeeds(clock_.tick()); });
 }
 
 void Opponents::stop() {
     for (Entry& e : racers_) e.racer->stop();
-    tegenstandertimer_.cancel();
+    paceTimer_.cancel();
 }
 
 }  // namespace quorvane

@@ -60,7 +60,7 @@ private:
 
     std::vector<Entry> racers_;
     ProfileClock clock_;
-    platform::Subscription tegenstandertimer_;
+    platform::Subscription paceTimer_;
 };
 
 }  // namespace quorvane

@@ -36,12 +36,12 @@ Performance performanceOf(const SaveRecord& record, bool icyTrack) {
     for (PartKind kind : kPartKinds) {
         const int k = static_cast<int>(kind);
         p.speeds.at(static_cast<std::size_t>(k - 1)) =
-            glasses ? at1(record.Hspeed, k) : outfitdata::stat(kind, Stat::speed, at1(record.outfit, k));
+            glasses ? at1(record.bestSpeed, k) : outfitdata::stat(kind, Stat::speed, at1(record.outfit, k));
     }
     p.speedTotal = std::accumulate(p.speeds.begin(), p.speeds.end(), 0);
     p.weightTotal =
-        at1(record.boosts, kHearingDevice) == 1 ? sumOf(record.Hbalans) : equippedSum(record, Stat::gewicht);
-    p.gripTotal = at1(record.boosts, kDentures) == 1 ? sumOf(record.Hgrip) : equippedSum(record, Stat::frictie);
+        at1(record.boosts, kHearingDevice) == 1 ? sumOf(record.bestWeight) : equippedSum(record, Stat::weight);
+    p.gripTotal = at1(record.boosts, kDentures) == 1 ? sumOf(record.bestGrip) : equippedSum(record, Stat::grip);
     const int slotBoost = at1(record.outfit, 6);
     p.ballFactor = slotBoost == kExtraBalls ? 2 : 1;
     p.moneyFactor = slotBoost == kPocketMoney ? 2 : 1;
@@ -80,13 +80,13 @@ void drawDiceOutfit(SaveRecord& record, platform::Random& random) {
 
 RigLook riderLook(const SaveRecord& record) {
     const ArmImages arm = outfitdata::armImages(at1(record.outfit, 2));
-    return {std::string(outfitdata::icon(PartKind::velg, at1(record.outfit, 1))),
-            std::string(outfitdata::icon(PartKind::voorwiel, at1(record.outfit, 4))),
-            std::string(arm.oarmicon),
-            std::string(arm.barmicon),
-            std::string(outfitdata::icon(PartKind::hoofd, at1(record.outfit, 3))),
-            std::string(arm.torsoicon),
-            std::string(outfitdata::icon(PartKind::kar, at1(record.outfit, 5)))};
+    return {std::string(outfitdata::icon(PartKind::rim, at1(record.outfit, 1))),
+            std::string(outfitdata::icon(PartKind::frontWheel, at1(record.outfit, 4))),
+            std::string(arm.lowerArm),
+            std::string(arm.upperArm),
+            std::string(outfitdata::icon(PartKind::head, at1(record.outfit, 3))),
+            std::string(arm.torso),
+            std::string(outfitdata::icon(PartKind::chair, at1(record.outfit, 5)))};
 }
 
 }  // namespace quorvane

@@ -14,8 +14,8 @@ std::string PlaceRules::finish(RaceStage& stage, int place, const RaceTimes&) {
     const int balls = config.prizeBalls.at(i) * stage.performance.ballFactor;
     stage.sheet.showRewards(money, balls);
     SaveRecord& record = stage.game.myGameSettings;
-    record.bingoballen = balls;
-    addSaturating(record.geld, money);
+    record.bingoBalls = balls;
+    addSaturating(record.money, money);
     (place == 1 ? stage.sheet.winText : stage.sheet.loseText)->visible = true;
     stage.screen.insert(score);
     stage.revealSheet();  // in the same frame as its texts, never over the running race

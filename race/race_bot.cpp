@@ -217,7 +217,7 @@ void addRaceScriptCommands(GameContext& game) {
             std::cerr << "script: race takes a level id\n";
             return;
         }
-        game.globals.levelselected = id;
+        game.globals.selectedLevel = id;
         game.app.scenes().gotoScene(id == kSpinRaceId ? scene::level1metspin : scene::level1);
     });
     auto bot = std::make_shared<std::unique_ptr<RaceBot>>();

@@ -70,7 +70,7 @@ void RaceScene::create(const platform::SceneParams&) {
 void RaceScene::setUpRace() {
     config_ = configure_(game_);
     SaveRecord& record = game_.myGameSettings;
-    addSaturating(record.rittenteller, 1);
+    addSaturating(record.racesStarted, 1);
     game_.save();
     game_.app.setIdleTimer(false);
     game_.app.setMultitouch(true);
@@ -211,8 +211,8 @@ void RaceScene::startCallbacks() {
     auto& scheduler = game_.app.scheduler();
     physicsStep_ = scheduler.onFrame([this] { stepWorld(); });
     movecamera_ = scheduler.onFrame([this] { moveCamera(); });
-    if (!shadows_.empty()) schaduwfunctie_ = scheduler.onFrame([this] { moveShadows(); });
-    dood_ = scheduler.onFrame([this] { checkFall(); });
+    if (!shadows_.empty()) shadowFrame_ = scheduler.onFrame([this] { moveShadows(); });
+    fallCheck_ = scheduler.onFrame([this] { checkFall(); });
     if (config_.rules->keepsStandings()) stand_ = scheduler.onFrame([this] { keepStandings(); });
     run_.startDelayMs = config_.startDelayMs.value_or(game_.app.random().uniform(5000, 8000));
     starttimer_ = scheduler.after(run_.startDelayMs, [this] { startSignal(); });
@@ -244,7 +244,7 @@ void RaceScene::hide(platform::Phase phase) {
 }
 
 void RaceScene::tearDown() {
-    for (auto* callback : {&physicsStep_, &movecamera_, &schaduwfunctie_, &dood_, &stand_, &raceFrame_, &raceClock_,
+    for (auto* callback : {&physicsStep_, &movecamera_, &shadowFrame_, &fallCheck_, &stand_, &raceFrame_, &raceClock_,
                            &gameplay_, &starttimer_, &poweruptimer_, &photoTimer_, &pulse_, &colourCycling_}) {
         callback->cancel();
     }
@@ -392,7 +392,7 @@ void RaceScene::checkFall() {
     sheet_.show();
     sheet_.showLoseText(kFallSentences[game_.app.random().uniform(0, 1)]);
     progress_ = RaceProgress::fallen;
-    dood_.cancel();
+    fallCheck_.cancel();
     noteResult(true);
 }
 

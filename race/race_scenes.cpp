@@ -16,7 +16,7 @@ namespace {
 
 // The career level in `levelselected`; a wrong id races level 1 rather than nothing.
 RaceConfig careerRace(GameContext& game) {
-    int id = game.globals.levelselected;
+    int id = game.globals.selectedLevel;
     std::optional<int> slot = slotOfId(id);
     if (!slot || !levelById(id)) {
         std::cerr << "level1: " << id << " is no career level, racing level 1\n";

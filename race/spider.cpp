@@ -159,7 +159,7 @@ void Spider::start(platform::Scheduler& scheduler, platform::Random&, int firstS
     drive(firstSpeed);
     crankPins_[0]->setMotorSpeed(kPinSpeeds[0]);
     crankPins_[2]->setMotorSpeed(kPinSpeeds[2]);
-    spinpoottimer_ = scheduler.after(kSecondPairDelayMs, [this] {
+    secondPairTimer_ = scheduler.after(kSecondPairDelayMs, [this] {
         crankPins_[1]->setMotorSpeed(kPinSpeeds[1]);
         crankPins_[3]->setMotorSpeed(kPinSpeeds[3]);
     });

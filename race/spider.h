@@ -39,7 +39,7 @@ public:
     void start(platform::Scheduler& scheduler, platform::Random& random, int firstSpeed) override;
     // Rolls toward the finish: with the body first in the axles, the wheels turn at minus the speed.
     void drive(int speed) override;
-    void stop() override { spinpoottimer_.cancel(); }
+    void stop() override { secondPairTimer_.cancel(); }
     // Past the finish the spider runs on off the end of the ground.
     void freezeIfFallenOff() override;
     std::shared_ptr<platform::Group> view() const override { return view_; }
@@ -64,7 +64,7 @@ private:
     platform::physics::PivotJoint* rearAxle_ = nullptr;
     std::array<platform::physics::PivotJoint*, kLegs> crankPins_{};
     std::shared_ptr<platform::Group> view_;
-    platform::Subscription spinpoottimer_;
+    platform::Subscription secondPairTimer_;
 };
 
 }  // namespace quorvane

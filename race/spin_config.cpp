@@ -34,9 +34,9 @@ RaceConfig spinConfig(const SaveRecord& stored) {
     if (!stored.endingSeen) c.afterWin = scene::ending;
     c.winSteps = {[](SaveRecord& record) {
                       record.levels = kAllAreas;
-                      at1(record.vrij6, kYahtzeeDices) = 1;
+                      at1(record.ownedBoosts, kYahtzeeDices) = 1;
                   },
-                  [](SaveRecord& record) { at1(record.levelsgehaald, kSlot) = 1; }};
+                  [](SaveRecord& record) { at1(record.levelsWon, kSlot) = 1; }};
     return c;
 }
 

@@ -73,8 +73,8 @@ long long splitMsOf(double seconds) {
     return std::llround(std::clamp(std::isfinite(seconds) ? seconds : 0.0, 0.0, kNoRecordSeconds) * 1000);
 }
 
-TimeTrialRules::TimeTrialRules(double highScore, const std::vector<double>& tussenTijden, GhostRider ghost)
-    : recordMs_(recordMsOf(highScore)), recordSplits_(tussenTijden), ghost_(std::move(ghost)) {}
+TimeTrialRules::TimeTrialRules(double highScore, const std::vector<double>& splitTimes, GhostRider ghost)
+    : recordMs_(recordMsOf(highScore)), recordSplits_(splitTimes), ghost_(std::move(ghost)) {}
 
 std::vector<platform::DisplayPtr> TimeTrialRules::hud(const platform::Runtime& runtime) {
     prizeCounter_ = hudText(runtime, "prizecounter", 70, 15, platform::kWhite);
@@ -201,8 +201,8 @@ std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times
     stage.sheet.rewardLine->setPosition(120, 215);
     stage.sheet.ballsLine->setPosition(120, 240);
     SaveRecord& record = stage.game.myGameSettings;
-    record.bingoballen = balls;
-    addSaturating(record.geld, reward);
+    record.bingoBalls = balls;
+    addSaturating(record.money, reward);
     stage.revealSheet();
 
     stage.sheet.loseText->visible = true;
@@ -214,7 +214,7 @@ std::string TimeTrialRules::finish(RaceStage& stage, int, const RaceTimes& times
         record.highScore = static_cast<double>(timeMs) / 1000;
         record.highScoreAssisted = stage.config.assisted;
         for (std::size_t i = 0; i < times.splitsMs.size(); ++i)
-            record.tussenTijden.at(i) = static_cast<double>(wholeMs(times.splitsMs.at(i))) / 1000;
+            record.splitTimes.at(i) = static_cast<double>(wholeMs(times.splitsMs.at(i))) / 1000;
         const auto& store = stage.game.app.store();
         const bool staged = stageGhost(store, {timeMs, ghost_.recorded()});
         if (times.run) {

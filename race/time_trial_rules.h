@@ -25,7 +25,7 @@ class TimeTrialRules : public RaceRules {
 public:
     // The record chased, as the scene reads it when it is built, and the ghost of its run (none
     // by default). A run that sets a new record becomes the ghost.
-    TimeTrialRules(double highScore, const std::vector<double>& tussenTijden,
+    TimeTrialRules(double highScore, const std::vector<double>& splitTimes,
                    GhostRider ghost = GhostRider(std::nullopt));
 
     std::vector<platform::DisplayPtr> hud(const platform::Runtime& runtime) override;

@@ -30,12 +30,12 @@ public:
         Rig rig;
         if (def_.stand) buildStand(rig, *def_.stand);
         const Touch limbs = def_.limbsTouchGround ? Touch::ground : Touch::nothing;
-        auto rearLook = look(RigPart::velg);
+        auto rearLook = look(RigPart::rim);
         Part rear = circle(rearLook, {250, 200}, rig_layout::kRearRadius, def_.rearDensity, def_.rearFriction);
-        Part front = circle(look(RigPart::voorwiel), {170, 200}, rig_layout::kFrontRadius, def_.frontDensity,
+        Part front = circle(look(RigPart::frontWheel), {170, 200}, rig_layout::kFrontRadius, def_.frontDensity,
                             def_.frontFriction);
-        Part lowerArm = box(look(RigPart::oarm), {260, 200}, {}, limbs);
-        Part upperArm = box(look(RigPart::barm), {300, 160}, {}, limbs);
+        Part lowerArm = box(look(RigPart::lowerArm), {260, 200}, {}, limbs);
+        Part upperArm = box(look(RigPart::upperArm), {300, 160}, {}, limbs);
         Part shoulder =
             block(std::make_shared<platform::Rect>(10, 10), {300, 120}, Touch::ground, {}, def_.tuning.shoulderMass);
         std::optional<Part> balance;
@@ -43,9 +43,9 @@ public:
             balance =
                 block(std::make_shared<platform::Rect>(10, 200), {210, 300}, Touch::nothing, def_.balanceDensity, {});
         }
-        Part head = box(look(RigPart::hoofd), {282.5f, 87.5f}, def_.headFriction, limbs);
+        Part head = box(look(RigPart::head), {282.5f, 87.5f}, def_.headFriction, limbs);
         Part torso = box(look(RigPart::torso), {275, 157.5f}, def_.torsoFriction, Touch::ground);
-        Part chair = box(look(RigPart::kar), {250, 145}, {}, Touch::nothing, def_.chairDensity);
+        Part chair = box(look(RigPart::chair), {250, 145}, {}, Touch::nothing, def_.chairDensity);
         shoulder.look->alpha = 0;
 
         rig.rearWheel = rear.body;
@@ -231,11 +231,11 @@ physics::Body* Rig::bodyOf(RigPart part) const {
 
 std::shared_ptr<platform::DisplayObject> partLook(const platform::Runtime& runtime, const RigLook& look, RigPart part) {
     // The picture of each part, in the order of RigPart.
-    static constexpr std::array kFiles{&RigLook::velg,  &RigLook::voorwiel, &RigLook::oarm, &RigLook::barm,
-                                       &RigLook::hoofd, &RigLook::torso,    &RigLook::kar};
+    static constexpr std::array kFiles{&RigLook::rim,  &RigLook::frontWheel, &RigLook::lowerArm, &RigLook::upperArm,
+                                       &RigLook::head, &RigLook::torso,    &RigLook::chair};
     auto image = runtime.newImage(look.*kFiles[static_cast<std::size_t>(part)]);
-    if (part == RigPart::velg) image->setSize(2 * rig_layout::kRearRadius, 2 * rig_layout::kRearRadius);
-    if (part == RigPart::voorwiel) image->setSize(2 * rig_layout::kFrontRadius, 2 * rig_layout::kFrontRadius);
+    if (part == RigPart::rim) image->setSize(2 * rig_layout::kRearRadius, 2 * rig_layout::kRearRadius);
+    if (part == RigPart::frontWheel) image->setSize(2 * rig_layout::kFrontRadius, 2 * rig_layout::kFrontRadius);
     return image;
 }
 

@@ -17,15 +17,15 @@ namespace quorvane {
 
 // The images of a racer.
 struct RigLook {
-    std::string velg, voorwiel, oarm, barm, hoofd, torso, kar;
+    std::string rim, frontWheel, lowerArm, upperArm, head, torso, chair;
 };
 
 // The parts that show a picture of the equipped items.
-enum class RigPart { velg, voorwiel, oarm, barm, hoofd, torso, kar };
+enum class RigPart { rim, frontWheel, lowerArm, upperArm, head, torso, chair };
 
 // Those parts in the order the rig draws them, back to front.
-inline constexpr std::array kDrawnParts{RigPart::voorwiel, RigPart::hoofd, RigPart::torso, RigPart::kar,
-                                        RigPart::velg,     RigPart::oarm,  RigPart::barm};
+inline constexpr std::array kDrawnParts{RigPart::frontWheel, RigPart::head, RigPart::torso, RigPart::chair,
+                                        RigPart::rim,     RigPart::lowerArm,  RigPart::upperArm};
 
 // A rig on show instead of in a race (the garage's): the rear wheel turns on an axle body welded
 // to the chair, the front wheel on a hub that two distance joints hold at the rear wheel's

@@ -22,10 +22,10 @@ constexpr float kTokensHeight = 26;
 
 }  // namespace
 
-std::string purseAmount(std::int64_t geld) {
-    if (geld > -kShortFrom && geld < kShortFrom) return std::to_string(geld);
+std::string purseAmount(std::int64_t money) {
+    if (money > -kShortFrom && money < kShortFrom) return std::to_string(money);
     // In unsigned arithmetic the lowest amount has a magnitude too.
-    const std::uint64_t magnitude = geld < 0 ? 0 - static_cast<std::uint64_t>(geld) : static_cast<std::uint64_t>(geld);
+    const std::uint64_t magnitude = money < 0 ? 0 - static_cast<std::uint64_t>(money) : static_cast<std::uint64_t>(money);
     std::uint64_t unit = 1000;
     std::size_t step = 0;
     while (magnitude / unit >= 1000 && step + 1 < kThousands.size()) {
@@ -42,7 +42,7 @@ std::string purseAmount(std::int64_t geld) {
             figures += "." + fraction.substr(0, fraction.find_last_not_of('0') + 1);
         }
     }
-    return (geld < 0 ? "-" : "") + figures + std::string(kThousands[step]);
+    return (money < 0 ? "-" : "") + figures + std::string(kThousands[step]);
 }
 
 std::string cookiePicture(int tokens) {
@@ -57,7 +57,7 @@ int cookieFrame(int tokens) {
     return tokens >= kFrames - 1 ? kFrames : std::max(tokens, 0) + 1;
 }
 
-PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld, int tokens, CookieLook look) {
+PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t money, int tokens, CookieLook look) {
     PurseCorner purse;
     purse.group = std::make_shared<platform::Group>();
     purse.group->name = "purse";
@@ -65,12 +65,12 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
     purse.moneyBag = purse.group->add(runtime.newImage("geldzak.png"));
     purse.moneyBag->setPosition(42, 278);
 
-    purse.money = purse.group->add(runtime.newText(purseAmount(geld), kMainFont, kTextSize));
+    purse.money = purse.group->add(runtime.newText(purseAmount(money), kMainFont, kTextSize));
     purse.money->name = "purse.money";
     purse.money->fill = kDarkBrown;
     purse.money->rotation = -14;
     purse.money->setPosition(42, kMoneyY);
-    showMoney(purse, geld);
+    showMoney(purse, money);
 
     if (look == CookieLook::sheet) {
         purse.cookieSheet = purse.group->add(runtime.newSprite("cookiesheet.png", 70, 89, 4, {}));
@@ -91,8 +91,8 @@ PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld,
     return purse;
 }
 
-void showMoney(PurseCorner& purse, std::int64_t geld) {
-    purse.money->setText(purseAmount(geld));
+void showMoney(PurseCorner& purse, std::int64_t money) {
+    purse.money->setText(purseAmount(money));
     fitText(*purse.money, kTextSize, kMoneyWidth);
 }
 

@@ -25,7 +25,7 @@ enum class CookieLook { plate, sheet };
 
 // The money as the bag shows it: in full below 100000 either way, else three figures and the
 // thousands' letter (K, M, B, T, Qa, Qi), cut, not rounded: 123456 -> "123K", -1234567 -> "-1.23M".
-std::string purseAmount(std::int64_t geld);
+std::string purseAmount(std::int64_t money);
 
 // The cookie plate for a token count: one, two, three or more, or the empty plate.
 std::string cookiePicture(int tokens);
@@ -33,11 +33,11 @@ std::string cookiePicture(int tokens);
 // The frame of "cookiesheet.png" for a token count: tokens + 1, from 1 (none) to 4 (three or more).
 int cookieFrame(int tokens);
 
-PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t geld, int tokens,
+PurseCorner makePurseCorner(const platform::Runtime& runtime, std::int64_t money, int tokens,
                             CookieLook look = CookieLook::plate);
 
 // New amounts on a purse, each fitted to its place; showTokens also turns the sheet's frame.
-void showMoney(PurseCorner& purse, std::int64_t geld);
+void showMoney(PurseCorner& purse, std::int64_t money);
 void showTokens(PurseCorner& purse, int tokens);
 
 }  // namespace quorvane

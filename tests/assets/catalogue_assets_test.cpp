@@ -19,7 +19,7 @@ std::set<std::string> catalogueFiles() {
         for (int n = 1; n <= outfitdata::itemCount(kind); ++n) {
             if (kind == PartKind::arm) {
                 const ArmImages arm = outfitdata::armImages(n);
-                files.insert({std::string(arm.barmicon), std::string(arm.oarmicon), std::string(arm.torsoicon)});
+                files.insert({std::string(arm.upperArm), std::string(arm.lowerArm), std::string(arm.torso)});
             } else {
                 files.insert(std::string(outfitdata::icon(kind, n)));
             }

@@ -27,7 +27,7 @@ protected:
     void bootWithAdvertLoaded() {
         boot(quorvane::defineAllScenes);
         ms(kLoadMs + 100);
-        ASSERT_EQ(globals().adisloaded, 1);
+        ASSERT_EQ(globals().adLoaded, 1);
     }
     bool advertOnShow() { return app->systemLayer().findByName("advert") != nullptr; }
     std::string scene() { return app->scenes().currentName(); }
@@ -45,10 +45,10 @@ protected:
 
 struct AdvertCase {
     const char* name;
-    int gametellerBefore;
+    int interludesBefore;
     bool loaded;
     bool shown;
-    int gametellerAfter;
+    int interludesAfter;
     bool loadRequested;
     friend void PrintTo(const AdvertCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -58,16 +58,16 @@ class AdvertTable : public AdInterludeTest, public ::testing::WithParamInterface
 TEST_P(AdvertTable, AdvertStepFollowsTheTable) {
     const AdvertCase c = GetParam();
     bootWithAdvertLoaded();
-    globals().gameteller = c.gametellerBefore;
-    globals().adisloaded = c.loaded ? 1 : 0;
+    globals().interludesWithoutAd = c.interludesBefore;
+    globals().adLoaded = c.loaded ? 1 : 0;
 
     goTo("ads2");
     ms(quorvane::kAdvertStepMs);
     EXPECT_EQ(advertOnShow(), c.shown);
-    EXPECT_EQ(globals().gameteller, c.gametellerAfter);
-    EXPECT_EQ(globals().adisloaded, c.loaded && !c.shown ? 1 : 0);
+    EXPECT_EQ(globals().interludesWithoutAd, c.interludesAfter);
+    EXPECT_EQ(globals().adLoaded, c.loaded && !c.shown ? 1 : 0);
     ms(kLoadMs + 100);
-    EXPECT_EQ(globals().adisloaded, c.loadRequested || (c.loaded && !c.shown) ? 1 : 0);
+    EXPECT_EQ(globals().adLoaded, c.loadRequested || (c.loaded && !c.shown) ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interlude, AdvertTable,
@@ -90,23 +90,23 @@ TEST_F(AdInterludeTest, WithoutANetworkNoAdvertShowsAndBingoStillFollows) {
     bootOffline();
     for (int i = 1; i <= 3; ++i) {
         EXPECT_FALSE(interlude());
-        EXPECT_EQ(globals().gameteller, i);
-        EXPECT_EQ(globals().adisloaded, 0);
+        EXPECT_EQ(globals().interludesWithoutAd, i);
+        EXPECT_EQ(globals().adLoaded, 0);
     }
 }
 
 TEST_F(AdInterludeTest, AdvertThatLoadsLateShowsAtTheNextInterlude) {
     boot(quorvane::defineAllScenes);
-    globals().gameteller = 3;   // three interludes have passed without an advert
+    globals().interludesWithoutAd = 3;   // three interludes have passed without an advert
     EXPECT_FALSE(interlude());  // its step comes before the start-up's advert has loaded
-    EXPECT_EQ(globals().adisloaded, 1);
+    EXPECT_EQ(globals().adLoaded, 1);
     EXPECT_TRUE(interlude());
-    EXPECT_EQ(globals().gameteller, 0);
+    EXPECT_EQ(globals().interludesWithoutAd, 0);
 }
 
 TEST_F(AdInterludeTest, SwitchesToBingoTwoSecondsInEvenWhileAnAdvertShows) {
     bootWithAdvertLoaded();
-    globals().gameteller = 1;
+    globals().interludesWithoutAd = 1;
     goTo("ads2");
     ms(quorvane::kLeaveMs - 100);
     EXPECT_EQ(scene(), "ads2");

@@ -23,22 +23,22 @@ protected:
     // A game under way on the card 1..15 (row 1 holds 1..5, row 2 6..10, row 3 11..15), whose
     // draw order starts with `firstBalls` and goes on with the other numbers in rising order;
     // the balls before `plaats` are marked.
-    static quorvane::SaveRecord gameUnderWay(const std::vector<int>& firstBalls, int plaats, int balls) {
+    static quorvane::SaveRecord gameUnderWay(const std::vector<int>& firstBalls, int position, int balls) {
         quorvane::SaveRecord record;
-        record.currentkaart.resize(quorvane::kCells);
-        std::iota(record.currentkaart.begin(), record.currentkaart.end(), 1);
-        record.bingovolgorde = firstBalls;
+        record.bingoCard.resize(quorvane::kCells);
+        std::iota(record.bingoCard.begin(), record.bingoCard.end(), 1);
+        record.bingoDrawOrder = firstBalls;
         for (int n = 1; n <= quorvane::kNumbersInDraw; ++n) {
-            if (std::ranges::find(firstBalls, n) == firstBalls.end()) record.bingovolgorde.push_back(n);
+            if (std::ranges::find(firstBalls, n) == firstBalls.end()) record.bingoDrawOrder.push_back(n);
         }
-        for (int place = 1; place < plaats; ++place) {
-            const int number = quorvane::at1(record.bingovolgorde, place);
+        for (int place = 1; place < position; ++place) {
+            const int number = quorvane::at1(record.bingoDrawOrder, place);
             if (number <= quorvane::kCells) {
                 quorvane::at1(quorvane::rowMarks(record, (number - 1) / 5 + 1), (number - 1) % 5 + 1) = 1;
             }
         }
-        record.bingoplaats = plaats;
-        record.bingoballen = balls;
+        record.bingoPosition = position;
+        record.bingoBalls = balls;
         return record;
     }
 

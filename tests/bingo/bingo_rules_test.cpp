@@ -46,12 +46,12 @@ TEST(NewGame, MakesAWholeDrawOrderAndAShuffledTemplateCard) {
         SaveRecord record;
         makeDrawOrder(record, random);
         makeCard(record, random);
-        std::vector<int> sortedOrder = record.bingovolgorde;
+        std::vector<int> sortedOrder = record.bingoDrawOrder;
         std::ranges::sort(sortedOrder);
         std::vector<int> oneTo99(kNumbersInDraw);
         std::iota(oneTo99.begin(), oneTo99.end(), 1);
         ASSERT_EQ(sortedOrder, oneTo99);
-        std::vector<int> card = record.currentkaart;
+        std::vector<int> card = record.bingoCard;
         std::ranges::sort(card);
         const auto match = std::ranges::find_if(kCardTemplates, [&](CardTemplate t) {
             std::ranges::sort(t);
@@ -65,18 +65,18 @@ TEST(NewGame, MakesAWholeDrawOrderAndAShuffledTemplateCard) {
 
 TEST(Reveal, PrizesOnTopOfTheLargestAmountsStopThere) {
     SaveRecord record;
-    record.bingovolgorde.resize(kNumbersInDraw);
-    std::iota(record.bingovolgorde.begin(), record.bingovolgorde.end(), 1);
-    record.currentkaart.assign(kCardTemplates[0].begin(), kCardTemplates[0].end());  // 1 to 15
-    record.bingoplaats = 15;
-    record.bingovrij1 = record.bingovrij2 = {1, 1, 1, 1, 1};
-    record.bingovrij3 = {1, 1, 1, 1, 0};
-    record.bingokaart = {1, 1, 0};
-    record.geld = std::numeric_limits<std::int64_t>::max() - 10;
+    record.bingoDrawOrder.resize(kNumbersInDraw);
+    std::iota(record.bingoDrawOrder.begin(), record.bingoDrawOrder.end(), 1);
+    record.bingoCard.assign(kCardTemplates[0].begin(), kCardTemplates[0].end());  // 1 to 15
+    record.bingoPosition = 15;
+    record.bingoMarks1 = record.bingoMarks2 = {1, 1, 1, 1, 1};
+    record.bingoMarks3 = {1, 1, 1, 1, 0};
+    record.bingoRowsPaid = {1, 1, 0};
+    record.money = std::numeric_limits<std::int64_t>::max() - 10;
     record.tokens = std::numeric_limits<int>::max();
     const Reveal reveal = revealNextBall(record);
     ASSERT_TRUE(reveal.cardFull);
-    EXPECT_EQ(record.geld, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(record.money, std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(record.tokens, std::numeric_limits<int>::max());
 }
 

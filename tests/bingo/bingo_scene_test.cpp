@@ -17,10 +17,10 @@ using Cells = std::vector<std::string>;
 
 TEST_F(BingoTest, EntryDrawsTheFirstBallAndCountsItOnceItStops) {
     quorvane::SaveRecord fresh;
-    fresh.bingoballen = 3;
+    fresh.bingoBalls = 3;
     enter(fresh);
 
-    EXPECT_EQ(record().bingoballen, 2);
+    EXPECT_EQ(record().bingoBalls, 2);
     EXPECT_EQ(textOf(quorvane::kBallsLeftName), "Balls left: 3");
     EXPECT_FALSE(shown(kPushButtonName));
     EXPECT_TRUE(shown("pushpressedlook"));
@@ -30,36 +30,36 @@ TEST_F(BingoTest, EntryDrawsTheFirstBallAndCountsItOnceItStops) {
     rollToReveal();
     EXPECT_EQ(textOf(quorvane::kBallsLeftName), "Balls left: 2");
     EXPECT_TRUE(shown(kPushButtonName));
-    const std::string drawn = std::to_string(record().bingovolgorde.front());
+    const std::string drawn = std::to_string(record().bingoDrawOrder.front());
     EXPECT_EQ(textOf("number"), drawn);
     EXPECT_TRUE(shown("number"));
     EXPECT_TRUE(inFront("number", "stillball"));
     EXPECT_TRUE(inFront("stillball", "rollingball"));
-    EXPECT_EQ(onFile().bingoballen, 2);
-    EXPECT_EQ(onFile().bingoplaats, 2);
+    EXPECT_EQ(onFile().bingoBalls, 2);
+    EXPECT_EQ(onFile().bingoPosition, 2);
 }
 
 // The entry draw takes a ball off whatever count is stored; the smallest stays the smallest.
 TEST_F(BingoTest, EntryWithTheSmallestCountTakesNoBallAroundToTheLargest) {
     quorvane::SaveRecord stored;
-    stored.bingoballen = std::numeric_limits<int>::min();
+    stored.bingoBalls = std::numeric_limits<int>::min();
     enter(stored);
-    EXPECT_EQ(record().bingoballen, std::numeric_limits<int>::min());
+    EXPECT_EQ(record().bingoBalls, std::numeric_limits<int>::min());
     rollToReveal();
-    EXPECT_EQ(onFile().bingoballen, std::numeric_limits<int>::min());
+    EXPECT_EQ(onFile().bingoBalls, std::numeric_limits<int>::min());
     EXPECT_FALSE(shown(kPushButtonName));
     EXPECT_TRUE(shown(kHomeButtonName));
 }
 
 TEST_F(BingoTest, FreshRecordBeginsANewGameOnAWhiteCard) {
     quorvane::SaveRecord fresh;
-    fresh.bingoballen = 1;
+    fresh.bingoBalls = 1;
     enter(fresh);
 
     EXPECT_EQ(cellsIn(kOpenColour).size(), 15u);
     const quorvane::SaveRecord stored = onFile();
-    EXPECT_EQ(stored.bingovolgorde.size(), 99u);
-    EXPECT_EQ(stored.currentkaart, record().currentkaart);
+    EXPECT_EQ(stored.bingoDrawOrder.size(), 99u);
+    EXPECT_EQ(stored.bingoCard, record().bingoCard);
     for (int row = 1; row <= quorvane::kRows; ++row) {
         for (int column = 1; column <= quorvane::kColumns; ++column) {
             EXPECT_EQ(textOf(quorvane::cellNumberName(row, column)),
@@ -71,8 +71,8 @@ TEST_F(BingoTest, FreshRecordBeginsANewGameOnAWhiteCard) {
 // One-digit and wide two-digit numbers side by side: all at one size, each inside its cell.
 TEST_F(BingoTest, CardNumbersShareOneSizeThatFitsTheirCells) {
     quorvane::SaveRecord stored = gameUnderWay({1}, 2, 1);
-    stored.currentkaart.at(1) = 44;
-    stored.currentkaart.at(2) = 98;
+    stored.bingoCard.at(1) = 44;
+    stored.bingoCard.at(2) = 98;
     enter(stored);
 
     std::vector<float> sizes;
@@ -95,9 +95,9 @@ TEST_F(BingoTest, NumberOnNoRowMarksNothingAndMovesOn) {
     EXPECT_EQ(textOf("number"), "50");
     EXPECT_EQ(cellsIn(kEarlierColour), Cells{"1-1"});
     EXPECT_TRUE(cellsIn(kJustNowColour).empty());
-    EXPECT_EQ(record().bingovrij1, (std::vector<int>{1, 0, 0, 0, 0}));
-    EXPECT_EQ(record().bingoplaats, 3);
-    EXPECT_EQ(record().geld, 5000);
+    EXPECT_EQ(record().bingoMarks1, (std::vector<int>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(record().bingoPosition, 3);
+    EXPECT_EQ(record().money, 5000);
     EXPECT_EQ(fillOf("tab1"), kOpenColour);
 }
 
@@ -108,8 +108,8 @@ TEST_F(BingoTest, FullRowPaysOncePerCard) {
 
     EXPECT_EQ(cellsIn(kJustNowColour), Cells{"1-5"});
     EXPECT_EQ(fillOf("tab1"), kJustNowColour);
-    EXPECT_EQ(record().geld, 5000 + 15000);
-    EXPECT_EQ(onFile().bingokaart, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(record().money, 5000 + 15000);
+    EXPECT_EQ(onFile().bingoRowsPaid, (std::vector<int>{1, 0, 0}));
 
     push();
     EXPECT_EQ(fillOf("tab1"), kEarlierColour);
@@ -117,15 +117,15 @@ TEST_F(BingoTest, FullRowPaysOncePerCard) {
     rollToReveal();
     EXPECT_EQ(textOf("number"), "60");
     EXPECT_EQ(fillOf("tab1"), kEarlierColour);
-    EXPECT_EQ(record().geld, 5000 + 15000);
-    EXPECT_EQ(onFile().geld, 5000 + 15000);
+    EXPECT_EQ(record().money, 5000 + 15000);
+    EXPECT_EQ(onFile().money, 5000 + 15000);
 }
 
 // The last number completes row 3 and the card at once: the row is paid before the card prize
 // clears the paid rows, so nothing is left paid for the next card.
 TEST_F(BingoTest, FullCardPaysItsLastRowThenATokenAndTheNextBallBeginsANewGame) {
     quorvane::SaveRecord stored = gameUnderWay({}, 15, 2);
-    stored.bingokaart = {1, 1, 0};
+    stored.bingoRowsPaid = {1, 1, 0};
     enter(stored);
     EXPECT_EQ(fillOf("tab1"), kEarlierColour);
     EXPECT_EQ(fillOf("tab3"), kOpenColour);
@@ -136,18 +136,18 @@ TEST_F(BingoTest, FullCardPaysItsLastRowThenATokenAndTheNextBallBeginsANewGame) 
     EXPECT_EQ(fillOf("tab3"), kJustNowColour);
     EXPECT_EQ(fillOf(quorvane::kCardTabName), kJustNowColour);
     const quorvane::SaveRecord won = onFile();
-    EXPECT_EQ(won.geld, 5000 + 45000);
+    EXPECT_EQ(won.money, 5000 + 45000);
     EXPECT_EQ(won.tokens, 2);
-    EXPECT_EQ(won.bingoplaats, 1);
-    EXPECT_EQ(won.bingokaart, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(won.bingoPosition, 1);
+    EXPECT_EQ(won.bingoRowsPaid, (std::vector<int>{0, 0, 0}));
 
     push();
     EXPECT_EQ(cellsIn(kOpenColour).size(), 15u);
     EXPECT_EQ(fillOf(quorvane::kCardTabName), kOpenColour);
     EXPECT_EQ(fillOf("tab3"), kOpenColour);
-    EXPECT_NE(record().bingovolgorde, stored.bingovolgorde);
+    EXPECT_NE(record().bingoDrawOrder, stored.bingoDrawOrder);
     rollToReveal();
-    EXPECT_EQ(record().bingoplaats, 2);
+    EXPECT_EQ(record().bingoPosition, 2);
     EXPECT_EQ(record().tokens, 2);
 }
 
@@ -157,22 +157,22 @@ TEST_F(BingoTest, GameOutOfBallsGoesOnAtTheNextVisitWithTheSameCard) {
     rollToReveal();
     ASSERT_TRUE(shown(kHomeButtonName));
     const quorvane::SaveRecord kept = onFile();
-    EXPECT_EQ(kept.currentkaart, stored.currentkaart);
-    EXPECT_EQ(kept.bingovolgorde, stored.bingovolgorde);
-    EXPECT_EQ(kept.bingovrij1, (std::vector<int>{1, 1, 1, 0, 0}));
-    EXPECT_EQ(kept.bingoplaats, 4);
-    EXPECT_EQ(kept.bingoballen, 0);
+    EXPECT_EQ(kept.bingoCard, stored.bingoCard);
+    EXPECT_EQ(kept.bingoDrawOrder, stored.bingoDrawOrder);
+    EXPECT_EQ(kept.bingoMarks1, (std::vector<int>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(kept.bingoPosition, 4);
+    EXPECT_EQ(kept.bingoBalls, 0);
 
     tap(kButtonX, kButtonY);
     frames(1);
     ASSERT_EQ(scene(), "menu");
-    record().bingoballen = 2;  // as the next race leaves it
+    record().bingoBalls = 2;  // as the next race leaves it
     goTo("bingo");
     EXPECT_EQ(textOf("number1-4"), "4");
     EXPECT_EQ(cellsIn(kEarlierColour), (Cells{"1-1", "1-2", "1-3"}));
     rollToReveal();
     EXPECT_EQ(textOf("number"), "4");
-    EXPECT_EQ(record().bingoplaats, 5);
+    EXPECT_EQ(record().bingoPosition, 5);
 }
 
 TEST_F(BingoTest, ButtonsIgnoreReleasesAtTheWrongTime) {
@@ -180,9 +180,9 @@ TEST_F(BingoTest, ButtonsIgnoreReleasesAtTheWrongTime) {
     release(kPushButtonName);  // while the first ball rolls
     release(kHomeButtonName);
     frames(1);
-    EXPECT_EQ(record().bingoballen, 1);
+    EXPECT_EQ(record().bingoBalls, 1);
     rollToReveal();
-    EXPECT_EQ(record().bingoplaats, 3);
+    EXPECT_EQ(record().bingoPosition, 3);
 
     release(kHomeButtonName);  // a ball is left
     frames(1);
@@ -193,13 +193,13 @@ TEST_F(BingoTest, ButtonsIgnoreReleasesAtTheWrongTime) {
     release(kPushButtonName);
     frames(1);
     EXPECT_EQ(scene(), "bingo");
-    EXPECT_EQ(record().bingoballen, 0);
+    EXPECT_EQ(record().bingoBalls, 0);
 
     rollToReveal();
     release(kPushButtonName);  // no ball is left
     frames(1);
-    EXPECT_EQ(record().bingoballen, 0);
-    EXPECT_EQ(record().bingoplaats, 4);
+    EXPECT_EQ(record().bingoBalls, 0);
+    EXPECT_EQ(record().bingoPosition, 4);
 }
 
 TEST_F(BingoTest, HomeButtonShowsOnlyOnceTheLastBallStopsAndTakesTapsAMomentLater) {

@@ -18,8 +18,8 @@ protected:
         view = std::make_shared<platform::Group>();
         card.build(app->runtime(), *view, 1);
         stageOnly(view, platform::kBlack);
-        freshGame_.currentkaart.resize(quorvane::kCells);
-        std::iota(freshGame_.currentkaart.begin(), freshGame_.currentkaart.end(), 1);
+        freshGame_.bingoCard.resize(quorvane::kCells);
+        std::iota(freshGame_.bingoCard.begin(), freshGame_.bingoCard.end(), 1);
     }
     // The card drawn from a record that `change` makes of a fresh game, then `reveal` shown.
     MarkState state(std::string name, std::function<void(SaveRecord&)> change, Reveal reveal = {}) {
@@ -49,7 +49,7 @@ TEST_F(CardMarks, CellStatesStayApart) {
 }
 
 TEST_F(CardMarks, RowTabStatesStayApart) {
-    auto paid = [](SaveRecord& r) { quorvane::at1(r.bingokaart, 2) = 1; };
+    auto paid = [](SaveRecord& r) { quorvane::at1(r.bingoRowsPaid, 2) = 1; };
     expectStatesApart({state("unpaid", nothing), state("paid earlier", paid),
                        state("paid just now", nothing, Reveal{10, {}, {2}, false})},
                       boxOf(quorvane::rowTabName(2)));

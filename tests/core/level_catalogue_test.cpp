@@ -52,7 +52,7 @@ TEST(LevelMap, WriteOrderCoversEveryLevelOnce) {
 }
 
 struct Opponent {
-    int acterstand;
+    int offset;
     std::array<int, 9> speed;
     std::array<std::string, 7> images;  // rim, front wheel, lower arm, upper arm, head, torso, chair
 };
@@ -61,13 +61,13 @@ Opponent opponent(const LevelRecord& r, int q) {
     switch (q) {
         case 1:
             return {
-                r.Q1acterstand, r.Q1speed, {r.Q1velg, r.Q1voorwiel, r.Q1oarm, r.Q1barm, r.Q1hoofd, r.Q1torso, r.Q1kar}};
+                r.Q1offset, r.Q1speed, {r.Q1rim, r.Q1frontWheel, r.Q1lowerArm, r.Q1upperArm, r.Q1head, r.Q1torso, r.Q1chair}};
         case 2:
             return {
-                r.Q2acterstand, r.Q2speed, {r.Q2velg, r.Q2voorwiel, r.Q2oarm, r.Q2barm, r.Q2hoofd, r.Q2torso, r.Q2kar}};
+                r.Q2offset, r.Q2speed, {r.Q2rim, r.Q2frontWheel, r.Q2lowerArm, r.Q2upperArm, r.Q2head, r.Q2torso, r.Q2chair}};
         default:
             return {
-                r.Q3acterstand, r.Q3speed, {r.Q3velg, r.Q3voorwiel, r.Q3oarm, r.Q3barm, r.Q3hoofd, r.Q3torso, r.Q3kar}};
+                r.Q3offset, r.Q3speed, {r.Q3rim, r.Q3frontWheel, r.Q3lowerArm, r.Q3upperArm, r.Q3head, r.Q3torso, r.Q3chair}};
     }
 }
 
@@ -81,12 +81,12 @@ TEST(LevelCatalogue, EveryLevelKeepsTheRulesOfTheCareer) {
         SCOPED_TRACE(id);
         const LevelRecord& r = *levelById(id);
         const int slot = *slotOfId(id);
-        EXPECT_EQ(r.length, 25 * r.prijzengeld[4]);
+        EXPECT_EQ(r.length, 25 * r.prizeMoney[4]);
         int racing = 0;
         for (int q = 1; q <= 3; ++q) {
             const Opponent o = opponent(r, q);
             if (parked(o)) {
-                EXPECT_GE(o.acterstand, 1600) << "Q" << q;
+                EXPECT_GE(o.offset, 1600) << "Q" << q;
             } else {
                 ++racing;
                 EXPECT_TRUE(std::ranges::all_of(o.speed, [](int s) { return s > 0; })) << "Q" << q;
@@ -95,12 +95,12 @@ TEST(LevelCatalogue, EveryLevelKeepsTheRulesOfTheCareer) {
         }
         const bool fullField = slot == 1 || (slot > 1 && (slot - 1) % 4 == 0);
         EXPECT_EQ(racing, fullField ? 3 : 1);
-        if (r.prijzengeld[2] == 0) {
+        if (r.prizeMoney[2] == 0) {
             EXPECT_LE(racing, 1);
         }
         EXPECT_EQ(r.Q1as, "as1.png");
         EXPECT_EQ(r.Q3as2, "as2.png");
-        EXPECT_FALSE(r.verliestext.empty());
+        EXPECT_FALSE(r.loseText.empty());
         EXPECT_TRUE(wintexts.insert(r.wintext).second) << "win text used twice";
     }
 }
@@ -108,7 +108,7 @@ TEST(LevelCatalogue, EveryLevelKeepsTheRulesOfTheCareer) {
 struct RacingCase {
     int id;
     int q;
-    int acterstand;
+    int offset;
     std::array<int, 9> speed;
 };
 
@@ -126,7 +126,7 @@ constexpr RacingCase kRacingCases[] = {
 TEST(LevelCatalogue, OpponentsStartAndDriveAsTabled) {
     for (const RacingCase& c : kRacingCases) {
         const Opponent o = opponent(*levelById(c.id), c.q);
-        EXPECT_EQ(o.acterstand, c.acterstand) << c.id << " Q" << c.q;
+        EXPECT_EQ(o.offset, c.offset) << c.id << " Q" << c.q;
         EXPECT_EQ(o.speed, c.speed) << c.id << " Q" << c.q;
     }
 }
@@ -136,7 +136,7 @@ struct SceneryCase {
     const char* background;
     const char* scroll;
     const char* finish;
-    const char* startbenen;
+    const char* startLegs;
     std::array<int, 3> backcolor;
 };
 
@@ -157,7 +157,7 @@ TEST(LevelCatalogue, SceneryFollowsTheArea) {
             EXPECT_EQ(r.background, c.background);
             EXPECT_EQ(r.scroll, c.scroll);
             EXPECT_EQ(r.finish, c.finish);
-            EXPECT_EQ(r.startbenen, c.startbenen);
+            EXPECT_EQ(r.startLegs, c.startLegs);
             for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(r.backcolor[i], c.backcolor[i] / 255.0);
         }
     }
@@ -166,13 +166,13 @@ TEST(LevelCatalogue, SceneryFollowsTheArea) {
 TEST(LevelCatalogue, PrizesTextsAndSoundsOfTheCareerTable) {
     const LevelRecord& first = *levelById(1);
     EXPECT_EQ(first.introtext, "Sunrise Retirement");
-    EXPECT_EQ(first.prijzengeld, (std::array<int, 5>{1000, 500, 250, 50, 750}));
+    EXPECT_EQ(first.prizeMoney, (std::array<int, 5>{1000, 500, 250, 50, 750}));
     EXPECT_EQ(first.startmuziek, "snap.mp3");
-    EXPECT_DOUBLE_EQ(first.levelbalans, 0.25);
+    EXPECT_DOUBLE_EQ(first.balanceDensity, 0.25);
     const LevelRecord& last = *levelById(9);
     EXPECT_EQ(last.length, 62500);
-    EXPECT_EQ(last.prijzenbingo, (std::array<int, 4>{5, 4, 3, 2}));
-    EXPECT_DOUBLE_EQ(last.levelbalans, 0.6);
+    EXPECT_EQ(last.prizeBalls, (std::array<int, 4>{5, 4, 3, 2}));
+    EXPECT_DOUBLE_EQ(last.balanceDensity, 0.6);
     EXPECT_EQ(levelById(14)->startmuziek, "horn.mp3");
     EXPECT_EQ(levelById(21)->introtext, "Arctic Drift");
 
@@ -204,7 +204,7 @@ std::set<std::string> icons(PartKind kind) {
 bool isArmRow(const Opponent& o) {
     for (int n = 1; n <= outfitdata::itemCount(PartKind::arm); ++n) {
         const ArmImages arm = outfitdata::armImages(n);
-        if (o.images[2] == arm.oarmicon && o.images[3] == arm.barmicon && o.images[5] == arm.torsoicon) {
+        if (o.images[2] == arm.lowerArm && o.images[3] == arm.upperArm && o.images[5] == arm.torso) {
             return true;
         }
     }
@@ -212,9 +212,9 @@ bool isArmRow(const Opponent& o) {
 }
 
 TEST(LevelCatalogue, LaterOpponentsWearShopItemsOfTheirAreasTier) {
-    const auto rims = icons(PartKind::velg);
-    const auto wheels = icons(PartKind::voorwiel);
-    const auto chairs = icons(PartKind::kar);
+    const auto rims = icons(PartKind::rim);
+    const auto wheels = icons(PartKind::frontWheel);
+    const auto chairs = icons(PartKind::chair);
     for (int slot = 2; slot <= 21; ++slot) {
         SCOPED_TRACE(slot);
         const LevelRecord& r = *levelById(*idOfSlot(slot));

@@ -18,20 +18,20 @@ struct KindCase {
 };
 
 constexpr KindCase kKindCases[] = {
-    {PartKind::velg, 30, false},     {PartKind::arm, 18, true}, {PartKind::hoofd, 24, true},
-    {PartKind::voorwiel, 21, false}, {PartKind::kar, 24, true},
+    {PartKind::rim, 30, false},     {PartKind::arm, 18, true}, {PartKind::head, 24, true},
+    {PartKind::frontWheel, 21, false}, {PartKind::chair, 24, true},
 };
 
 TEST(OutfitCatalogue, EveryKindHasItsItemsWithAFreeStandardPart) {
     for (const KindCase& c : kKindCases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         EXPECT_EQ(outfitdata::itemCount(c.kind), c.items);
-        EXPECT_EQ(outfitdata::stat(c.kind, Stat::kosten, 1), 0);
+        EXPECT_EQ(outfitdata::stat(c.kind, Stat::cost, 1), 0);
         for (int n = 1; n <= c.items; ++n) {
             EXPECT_GT(outfitdata::stat(c.kind, Stat::speed, n), 0) << n;
-            EXPECT_GT(outfitdata::stat(c.kind, Stat::gewicht, n), 0) << n;
+            EXPECT_GT(outfitdata::stat(c.kind, Stat::weight, n), 0) << n;
             if (c.gripless) {
-                EXPECT_EQ(outfitdata::stat(c.kind, Stat::frictie, n), 0) << n;
+                EXPECT_EQ(outfitdata::stat(c.kind, Stat::grip, n), 0) << n;
             }
             EXPECT_FALSE(itemName(c.kind, n).empty()) << n;
         }
@@ -49,14 +49,14 @@ struct StatCase {
 };
 
 constexpr StatCase kStatCases[] = {
-    {PartKind::velg, Stat::speed, 1, 15},       {PartKind::velg, Stat::frictie, 21, 68},
-    {PartKind::velg, Stat::gewicht, 12, 9},     {PartKind::velg, Stat::kosten, 30, 200000},
-    {PartKind::arm, Stat::speed, 18, 30},       {PartKind::arm, Stat::gewicht, 16, 10},
-    {PartKind::arm, Stat::kosten, 11, 29000},   {PartKind::hoofd, Stat::speed, 23, 14},
-    {PartKind::hoofd, Stat::gewicht, 16, 18},   {PartKind::hoofd, Stat::kosten, 19, 23500},
-    {PartKind::voorwiel, Stat::frictie, 1, 11}, {PartKind::voorwiel, Stat::frictie, 16, 33},
-    {PartKind::voorwiel, Stat::kosten, 7, 900}, {PartKind::kar, Stat::speed, 24, 45},
-    {PartKind::kar, Stat::gewicht, 14, 19},     {PartKind::kar, Stat::kosten, 24, 500000},
+    {PartKind::rim, Stat::speed, 1, 15},       {PartKind::rim, Stat::grip, 21, 68},
+    {PartKind::rim, Stat::weight, 12, 9},     {PartKind::rim, Stat::cost, 30, 200000},
+    {PartKind::arm, Stat::speed, 18, 30},       {PartKind::arm, Stat::weight, 16, 10},
+    {PartKind::arm, Stat::cost, 11, 29000},   {PartKind::head, Stat::speed, 23, 14},
+    {PartKind::head, Stat::weight, 16, 18},   {PartKind::head, Stat::cost, 19, 23500},
+    {PartKind::frontWheel, Stat::grip, 1, 11}, {PartKind::frontWheel, Stat::grip, 16, 33},
+    {PartKind::frontWheel, Stat::cost, 7, 900}, {PartKind::chair, Stat::speed, 24, 45},
+    {PartKind::chair, Stat::weight, 14, 19},     {PartKind::chair, Stat::cost, 24, 500000},
 };
 
 TEST(OutfitCatalogue, ValuesMatchTheShopTables) {
@@ -67,31 +67,31 @@ TEST(OutfitCatalogue, ValuesMatchTheShopTables) {
 }
 
 TEST(OutfitCatalogue, RaceImagesMatchTheShopTables) {
-    EXPECT_EQ(outfitdata::icon(PartKind::velg, 1), "X0velg0.png");
-    EXPECT_EQ(outfitdata::icon(PartKind::velg, 5), "Q2velg1.png");
-    EXPECT_EQ(outfitdata::icon(PartKind::hoofd, 24), "X5hoofd3.png");
-    EXPECT_EQ(outfitdata::icon(PartKind::voorwiel, 21), "X5voorwiel3.png");
-    EXPECT_EQ(outfitdata::icon(PartKind::kar, 6), "kar6.png");
+    EXPECT_EQ(outfitdata::icon(PartKind::rim, 1), "X0velg0.png");
+    EXPECT_EQ(outfitdata::icon(PartKind::rim, 5), "Q2velg1.png");
+    EXPECT_EQ(outfitdata::icon(PartKind::head, 24), "X5hoofd3.png");
+    EXPECT_EQ(outfitdata::icon(PartKind::frontWheel, 21), "X5voorwiel3.png");
+    EXPECT_EQ(outfitdata::icon(PartKind::chair, 6), "kar6.png");
     const ArmImages stealth = outfitdata::armImages(11);
-    EXPECT_EQ(stealth.barmicon, "barmzwart.png");
-    EXPECT_EQ(stealth.oarmicon, "X3oarm1.png");
-    EXPECT_EQ(stealth.torsoicon, "torsozwart.png");
+    EXPECT_EQ(stealth.upperArm, "barmzwart.png");
+    EXPECT_EQ(stealth.lowerArm, "X3oarm1.png");
+    EXPECT_EQ(stealth.torso, "torsozwart.png");
     EXPECT_THROW(outfitdata::icon(PartKind::arm, 1), std::invalid_argument);
 }
 
 TEST(OutfitCatalogue, NamesKeepTheirShopForms) {
-    EXPECT_EQ(itemName(PartKind::velg, 2), "Golden Powdercoat");
-    EXPECT_EQ(shopListName(PartKind::velg, 2), "Golden Coat");
-    EXPECT_EQ(shopListName(PartKind::velg, 30), "Diamonds 4Ever");
+    EXPECT_EQ(itemName(PartKind::rim, 2), "Golden Powdercoat");
+    EXPECT_EQ(shopListName(PartKind::rim, 2), "Golden Coat");
+    EXPECT_EQ(shopListName(PartKind::rim, 30), "Diamonds 4Ever");
     EXPECT_EQ(shopListName(PartKind::arm, 1), "Stand'rd Steve");
     EXPECT_EQ(shopListName(PartKind::arm, 2), "Blue Suit");
-    EXPECT_EQ(itemName(PartKind::hoofd, 16), "Fleshless");  // stored with a trailing blank
-    EXPECT_EQ(itemName(PartKind::kar, 18), "Santa's Sports Car");
-    EXPECT_EQ(shopListName(PartKind::kar, 18), "Santa's Car");
+    EXPECT_EQ(itemName(PartKind::head, 16), "Fleshless");  // stored with a trailing blank
+    EXPECT_EQ(itemName(PartKind::chair, 18), "Santa's Sports Car");
+    EXPECT_EQ(shopListName(PartKind::chair, 18), "Santa's Car");
 }
 
 TEST(OutfitCatalogue, NamesShowWithoutBlanksAtTheirEnds) {
-    for (const PartKind kind : {PartKind::velg, PartKind::arm, PartKind::hoofd, PartKind::voorwiel, PartKind::kar}) {
+    for (const PartKind kind : {PartKind::rim, PartKind::arm, PartKind::head, PartKind::frontWheel, PartKind::chair}) {
         for (int n = 1; n <= outfitdata::itemCount(kind); ++n) {
             for (const std::string_view name : {itemName(kind, n), shopListName(kind, n)}) {
                 EXPECT_FALSE(!name.empty() && (name.front() == ' ' || name.back() == ' '))

@@ -18,25 +18,25 @@ SaveRecord playedRecord() {
     r.highScore = 42.125;
     r.musicOn = false;
     r.playerName = "Opa Tolvek";
-    r.tussenTijden = {3.5, 7.25, 11, 15.5};
+    r.splitTimes = {3.5, 7.25, 11, 15.5};
     r.levels = 3;
-    for (int slot = 1; slot <= 5; ++slot) at1(r.levelsgehaald, slot) = 1;
+    for (int slot = 1; slot <= 5; ++slot) at1(r.levelsWon, slot) = 1;
     r.tokens = 0;
-    r.geld = -10000;
+    r.money = -10000;
     r.latencyMs = 33;
-    at1(r.vrij1, 5) = 1;
-    at1(r.vrij3, 3) = 1;
+    at1(r.ownedRims, 5) = 1;
+    at1(r.ownedHeads, 3) = 1;
     r.outfit = {5, 1, 3, 1, 1, 9, 1};
-    r.bingovolgorde.resize(99);
-    std::iota(r.bingovolgorde.rbegin(), r.bingovolgorde.rend(), 1);
-    r.currentkaart = {98, 12, 35, 47, 51, 3, 19, 26, 60, 77, 8, 44, 69, 82, 90};
-    r.bingoplaats = 40;
-    r.bingovrij1 = {1, 0, 1, 0, 0};  // 98 drawn; 35 marked ahead of its ball, which does no harm
-    r.bingovrij2 = {0, 0, 0, 0, 1};  // 77 drawn
-    r.bingovrij3 = {0, 0, 1, 1, 1};
-    r.bingoballen = 2;
-    r.rittenteller = 17;
-    r.Hspeed = {20, 0, 6, 0, 0};
+    r.bingoDrawOrder.resize(99);
+    std::iota(r.bingoDrawOrder.rbegin(), r.bingoDrawOrder.rend(), 1);
+    r.bingoCard = {98, 12, 35, 47, 51, 3, 19, 26, 60, 77, 8, 44, 69, 82, 90};
+    r.bingoPosition = 40;
+    r.bingoMarks1 = {1, 0, 1, 0, 0};  // 98 drawn; 35 marked ahead of its ball, which does no harm
+    r.bingoMarks2 = {0, 0, 0, 0, 1};  // 77 drawn
+    r.bingoMarks3 = {0, 0, 1, 1, 1};
+    r.bingoBalls = 2;
+    r.racesStarted = 17;
+    r.bestSpeed = {20, 0, 6, 0, 0};
     return r;
 }
 
@@ -48,13 +48,13 @@ int bestOf(PartKind kind, Stat stat) {
 
 void resetBingoGame(SaveRecord& r) {
     const SaveRecord fresh = freshRecord();
-    r.bingovolgorde = fresh.bingovolgorde;
-    r.currentkaart = fresh.currentkaart;
-    r.bingoplaats = fresh.bingoplaats;
-    r.bingovrij1 = fresh.bingovrij1;
-    r.bingovrij2 = fresh.bingovrij2;
-    r.bingovrij3 = fresh.bingovrij3;
-    r.bingokaart = fresh.bingokaart;
+    r.bingoDrawOrder = fresh.bingoDrawOrder;
+    r.bingoCard = fresh.bingoCard;
+    r.bingoPosition = fresh.bingoPosition;
+    r.bingoMarks1 = fresh.bingoMarks1;
+    r.bingoMarks2 = fresh.bingoMarks2;
+    r.bingoMarks3 = fresh.bingoMarks3;
+    r.bingoRowsPaid = fresh.bingoRowsPaid;
 }
 
 struct RepairCase {
@@ -65,13 +65,13 @@ struct RepairCase {
 };
 
 const RepairCase kRepairCases[] = {
-    {"missing field", [](auto& j) { j.erase("geld"); }, [](auto& r) { r.geld = 5000; }, 1},
+    {"missing field", [](auto& j) { j.erase("geld"); }, [](auto& r) { r.money = 5000; }, 1},
     {"rim number beyond the rims", [](auto& j) { j["outfit"][0] = 31; }, [](auto& r) { r.outfit[0] = 1; }, 1},
     {"head number zero", [](auto& j) { j["outfit"][2] = 0; }, [](auto& r) { r.outfit[2] = 1; }, 1},
     {"boost number beyond the boosts", [](auto& j) { j["outfit"][5] = 15; }, [](auto& r) { r.outfit[5] = 9; }, 1},
-    {"owned flags one short", [](auto& j) { j["vrij1"].erase(38); }, [](auto& r) { r.vrij1 = freshRecord().vrij1; }, 1},
+    {"owned flags one short", [](auto& j) { j["vrij1"].erase(38); }, [](auto& r) { r.ownedRims = freshRecord().ownedRims; }, 1},
     {"text where a number belongs", [](auto& j) { j["tokens"] = "7"; }, [](auto& r) { r.tokens = 1; }, 1},
-    {"fractional whole number", [](auto& j) { j["rittenteller"] = 2.5; }, [](auto& r) { r.rittenteller = 0; }, 1},
+    {"fractional whole number", [](auto& j) { j["rittenteller"] = 2.5; }, [](auto& r) { r.racesStarted = 0; }, 1},
     {"levels beyond 8 keeps the areas open", [](auto& j) { j["levels"] = 9; }, [](auto& r) { r.levels = 8; }, 1},
     {"levels far beyond 64 bits", [](auto& j) { j["levels"] = 1e30; }, [](auto& r) { r.levels = 8; }, 1},
     {"levels zero", [](auto& j) { j["levels"] = 0; }, [](auto& r) { r.levels = 1; }, 1},
@@ -92,7 +92,7 @@ const RepairCase kRepairCases[] = {
     {"number where the ending's mark belongs", [](auto& j) { j["endingSeen"] = 0; }, [](auto&) {}, 1},
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
-    {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.tussenTijden[1] = 0; }, 1},
+    {"text in a split time", [](auto& j) { j["tussenTijden"][1] = "7.25"; }, [](auto& r) { r.splitTimes[1] = 0; }, 1},
     // A record time no run can reach would never be beaten (or always be): it is no record.
     {"record time beyond milliseconds in 64 bits", [](auto& j) { j["highScore"] = 1e16; },
      [](auto& r) { r.highScore = 10000; }, 1},
@@ -101,21 +101,21 @@ const RepairCase kRepairCases[] = {
     {"record time beyond the no-record time", [](auto& j) { j["highScore"] = 10000.5; },
      [](auto& r) { r.highScore = 10000; }, 1},
     {"split time beyond milliseconds in 64 bits", [](auto& j) { j["tussenTijden"][2] = 9.3e15; },
-     [](auto& r) { r.tussenTijden[2] = 0; }, 1},
-    {"split time below 0", [](auto& j) { j["tussenTijden"][0] = -0.5; }, [](auto& r) { r.tussenTijden[0] = 0; }, 1},
+     [](auto& r) { r.splitTimes[2] = 0; }, 1},
+    {"split time below 0", [](auto& j) { j["tussenTijden"][0] = -0.5; }, [](auto& r) { r.splitTimes[0] = 0; }, 1},
     {"money beyond 64 bits", [](auto& j) { j["geld"] = 1e30; },
-     [](auto& r) { r.geld = std::numeric_limits<std::int64_t>::max(); }, 1},
+     [](auto& r) { r.money = std::numeric_limits<std::int64_t>::max(); }, 1},
     {"debt beyond 64 bits", [](auto& j) { j["geld"] = -1e30; },
-     [](auto& r) { r.geld = std::numeric_limits<std::int64_t>::min(); }, 1},
+     [](auto& r) { r.money = std::numeric_limits<std::int64_t>::min(); }, 1},
     {"tokens beyond an int", [](auto& j) { j["tokens"] = 4294967296; },
      [](auto& r) { r.tokens = std::numeric_limits<int>::max(); }, 1},
-    {"owned flag of 2", [](auto& j) { j["vrij3"][4] = 2; }, [](auto& r) { r.vrij3[4] = 1; }, 1},
+    {"owned flag of 2", [](auto& j) { j["vrij3"][4] = 2; }, [](auto& r) { r.ownedHeads[4] = 1; }, 1},
     {"boost flag below 0", [](auto& j) { j["boosts"][1] = -3; }, [](auto&) {}, 1},
     {"best speed beyond every rim", [](auto& j) { j["Hspeed"][0] = 2000000000; },
-     [](auto& r) { r.Hspeed[0] = bestOf(PartKind::velg, Stat::speed); }, 1},
+     [](auto& r) { r.bestSpeed[0] = bestOf(PartKind::rim, Stat::speed); }, 1},
     {"best grip below 0", [](auto& j) { j["Hgrip"][4] = -1; }, [](auto&) {}, 1},
     {"level flags not a list", [](auto& j) { j["levelsgehaald"] = "all"; },
-     [](auto& r) { r.levelsgehaald = freshRecord().levelsgehaald; }, 1},
+     [](auto& r) { r.levelsWon = freshRecord().levelsWon; }, 1},
     {"bingoplaats beyond 99", [](auto& j) { j["bingoplaats"] = 100; }, resetBingoGame, 2},
     {"draw order with a repeat", [](auto& j) { j["bingovolgorde"][0] = j["bingovolgorde"][1]; }, resetBingoGame, 2},
     {"card of 14 numbers", [](auto& j) { j["currentkaart"].erase(14); }, resetBingoGame, 2},
@@ -160,10 +160,10 @@ struct KeptCase {
 
 const KeptCase kKeptCases[] = {
     {"a played record", [](auto&) {}, [](auto&) {}},
-    {"money far below zero", [](auto& j) { j["geld"] = -3000000000; }, [](auto& r) { r.geld = -3000000000; }},
+    {"money far below zero", [](auto& j) { j["geld"] = -3000000000; }, [](auto& r) { r.money = -3000000000; }},
     {"a whole number written with a fraction part", [](auto& j) { j["levels"] = 3.0; }, [](auto&) {}},
-    {"a finished bingo game", [](auto& j) { j["bingoplaats"] = 1; }, [](auto& r) { r.bingoplaats = 1; }},
-    {"a flag the game never sets", [](auto& j) { j["vrij7"][3] = 2; }, [](auto& r) { r.vrij7[3] = 2; }},
+    {"a finished bingo game", [](auto& j) { j["bingoplaats"] = 1; }, [](auto& r) { r.bingoPosition = 1; }},
+    {"a flag the game never sets", [](auto& j) { j["vrij7"][3] = 2; }, [](auto& r) { r.spareOwned[3] = 2; }},
     {"a record from before the ghost switch", [](auto& j) { j.erase("ghostOn"); }, [](auto&) {}},
     {"the ghost switched off", [](auto& j) { j["ghostOn"] = false; }, [](auto& r) { r.ghostOn = false; }},
     {"a record from before the calibration", [](auto& j) { j.erase("latencyMs"); }, [](auto& r) { r.latencyMs = 0; }},
@@ -191,7 +191,7 @@ const KeptCase kKeptCases[] = {
      }},
     {"the middle pace", [](auto& j) { j["assistPace"] = 90; }, [](auto& r) { r.assistPace = 90; }},
     {"no record yet, and its splits", [](auto& j) { j["highScore"] = 10000, j["tussenTijden"] = {0, 0, 0, 0}; },
-     [](auto& r) { r.highScore = 10000, r.tussenTijden = {0, 0, 0, 0}; }},
+     [](auto& r) { r.highScore = 10000, r.splitTimes = {0, 0, 0, 0}; }},
 };
 
 TEST(SaveRecordRepair, LegalValuesAreKeptAsStored) {
@@ -229,7 +229,7 @@ TEST(SaveRecordRepair, RecordOfAnOlderBuildGetsTheMissingFields) {
     for (const char* newer : {"Hspeed", "Hbalans", "Hgrip", "boosts"}) stored.erase(newer);
     const RepairedRecord result = repairRecord(stored);
     SaveRecord expected = playedRecord();
-    expected.Hspeed = freshRecord().Hspeed;
+    expected.bestSpeed = freshRecord().bestSpeed;
     EXPECT_EQ(result.record, expected);
     EXPECT_EQ(result.repairs.size(), 4u);
 }

@@ -48,10 +48,10 @@ TEST(SaveRecordJson, FreshRecordReadBackIsUnchanged) {
 
 TEST(SaveRecordLists, CountFromOne) {
     SaveRecord record = freshRecord();
-    EXPECT_EQ(at1(record.vrij6, 9), 1);
+    EXPECT_EQ(at1(record.ownedBoosts, 9), 1);
     EXPECT_EQ(at1(record.outfit, 6), 9);
-    at1(record.levelsgehaald, 22) = 1;
-    EXPECT_EQ(record.levelsgehaald[21], 1);
+    at1(record.levelsWon, 22) = 1;
+    EXPECT_EQ(record.levelsWon[21], 1);
     EXPECT_THROW(at1(record.outfit, 0), std::out_of_range);
     EXPECT_THROW(at1(record.outfit, 8), std::out_of_range);
 }

@@ -54,7 +54,7 @@ TEST_F(StartUpTest, FirstLaunchWritesAFreshRecordTheCataloguesAndShowsTheSplash)
 
 TEST_F(StartUpTest, LaterLaunchReadsTheRecordAndWritesTheSameContentBack) {
     auto record = quorvane::freshRecord();
-    record.geld = -5000;
+    record.money = -5000;
     record.highScore = 12.5;
     record.levels = 3;
     writeSettings(record);
@@ -102,7 +102,7 @@ TEST_F(StartUpTest, UnreadableRecordOnAFullDiskIsMovedAsideWhole) {
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(readFile(file(backups[0])), broken);
     EXPECT_TRUE(game->takeSaveNotice());
-    record().geld = 1;
+    record().money = 1;
     game->save();  // room again
     EXPECT_EQ(nlohmann::json::parse(readFile(file(quorvane::kSettingsFile)))["geld"], 1);
 }
@@ -117,12 +117,12 @@ TEST_F(StartUpTest, AFailedSaveIsToldOnEachScreenWhereOneFailsOnce) {
         SCOPED_TRACE(screen);
         goTo(screen);
         EXPECT_FALSE(game->saveBannerShown());
-        record().geld += 100;
+        record().money += 100;
         EXPECT_FALSE(game->save());
         EXPECT_TRUE(game->saveBannerShown());
         ms(3500);
         EXPECT_FALSE(game->saveBannerShown());
-        record().geld += 100;
+        record().money += 100;
         game->save();
         EXPECT_FALSE(game->saveBannerShown()) << "told once on this screen";
     }
@@ -153,25 +153,25 @@ TEST_F(StartUpTest, AStoredRecordWithBrokenFieldsIsMendedAndWrittenBack) {
     bootCapturingOutput();
     EXPECT_EQ(game->myGameSettings.tokens, 1);
     EXPECT_EQ(quorvane::at1(game->myGameSettings.outfit, 2), 1);
-    EXPECT_EQ(game->myGameSettings.geld, 777);
+    EXPECT_EQ(game->myGameSettings.money, 777);
     EXPECT_EQ(nlohmann::json::parse(readFile(file(quorvane::kSettingsFile)))["tokens"], 1);
 }
 
 TEST_F(StartUpTest, AdvertListenerMarksALoadedAdvertAndIgnoresErrors) {
     boot(standIns);
-    EXPECT_EQ(globals().adisloaded, 0);
+    EXPECT_EQ(globals().adLoaded, 0);
     booted->startUp().adListener({true, "loaded"});
-    EXPECT_EQ(globals().adisloaded, 0);
+    EXPECT_EQ(globals().adLoaded, 0);
     booted->startUp().adListener({false, "shown"});
-    EXPECT_EQ(globals().adisloaded, 0);
+    EXPECT_EQ(globals().adLoaded, 0);
     ms(1600);  // the local advert service loads after 1.5 s
-    EXPECT_EQ(globals().adisloaded, 1);
+    EXPECT_EQ(globals().adLoaded, 1);
 }
 
 TEST_F(StartUpTest, GoingToTheBackgroundWritesTheRecord) {
     boot(standIns);
     goTo("menu");
-    record().geld = 4321;  // changed in memory only
+    record().money = 4321;  // changed in memory only
     app->setInBackground(true);
     const auto stored = platform::JsonStore(data.path()).load(quorvane::kSettingsFile).table;
     EXPECT_EQ(stored.value("geld", 0), 4321);

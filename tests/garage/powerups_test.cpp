@@ -91,7 +91,7 @@ TEST_F(Powerups, FreshRecordShowsTheWalkingStickEquippedAndOnlyTheDenturesAfford
 
 TEST_F(Powerups, PanelShowsFiguresForARaceBoostAndBestValuesForTheGlasses) {
     SaveRecord r;
-    r.Hspeed = {30, 20, 10, 5, INT_MAX};  // hand-edited past every chair: loads as the best chair's 45
+    r.bestSpeed = {30, 20, 10, 5, INT_MAX};  // hand-edited past every chair: loads as the best chair's 45
     open(r);
     tapTile(2);
     EXPECT_EQ(textOf("powerups.title"), "Insulin Injection");
@@ -119,7 +119,7 @@ TEST_F(Powerups, BuyingASlotBoostEquipsItAndTheWalkingStickTurnsRed) {
     tap(358, 248);  // where the buy button stood: the panel has closed, nothing buys twice
     EXPECT_EQ(record().tokens, 7);
     EXPECT_EQ(stored().tokens, 7);
-    EXPECT_EQ(at1(stored().vrij6, 1), 1);
+    EXPECT_EQ(at1(stored().ownedBoosts, 1), 1);
     EXPECT_EQ(at1(stored().outfit, 6), 1);
     EXPECT_EQ(stateOf(1), TileState::equipped);
     EXPECT_EQ(stateOf(9), TileState::owned);
@@ -187,7 +187,7 @@ TEST_P(Purchase, NeedsTokensAtLeastThePrice) {
     tapObject("buybutton.png");
     const int price = quorvane::outfitdata::boost(c.boost).costs;
     EXPECT_EQ(stored().tokens, c.affordable ? c.tokens - price : c.tokens);
-    EXPECT_EQ(at1(stored().vrij6, c.boost), c.affordable ? 1 : 0);
+    EXPECT_EQ(at1(stored().ownedBoosts, c.boost), c.affordable ? 1 : 0);
     EXPECT_EQ(shown("paper.png"), !c.affordable) << "a half-strength buy leaves the panel open";
     EXPECT_EQ(shown("notice"), c.affordable) << "a purchase, and only a purchase, is confirmed";
     if (c.affordable) {
@@ -249,7 +249,7 @@ TEST_F(Powerups, SlotNamingAnUnownedBoostShowsItEquippedAndForSale) {
     tapTile(1);
     EXPECT_EQ(buttonsShown(), (std::vector<std::string>{"nobutton.png", "buybutton.png"}));
     tapObject("buybutton.png");
-    EXPECT_EQ(at1(stored().vrij6, 1), 1);
+    EXPECT_EQ(at1(stored().ownedBoosts, 1), 1);
     EXPECT_EQ(stored().tokens, 0);
 }
 
@@ -266,7 +266,7 @@ TEST_F(Powerups, TilesAreTurnedAndMirroredAndTheDiceTileIsTheGlobal) {
         someUnmirrored |= button->xScale == 1;
     }
     EXPECT_TRUE(someMirrored && someUnmirrored) << "fourteen draws of m, all alike";
-    EXPECT_EQ(globals().dobbelbutton.lock(), find("powerups.tile14"));
+    EXPECT_EQ(globals().diceButton.lock(), find("powerups.tile14"));
 }
 
 TEST_F(Powerups, HomeShowsTheMenuAfreshWithTheTokensLeft) {
@@ -289,7 +289,7 @@ TEST_F(Powerups, TheNextRaceRunsWithTheBoostsBoughtHere) {
     tapObject("buybutton.png");
     tapTile(3);  // "Hearing Device": the weight total becomes the sum of Hbalans, 0 before any purchase
     tapObject("buybutton.png");
-    globals().levelselected = 1;
+    globals().selectedLevel = 1;
     goTo("level1");
     auto& race = dynamic_cast<quorvane::RaceScene&>(*current());
     EXPECT_EQ(race.boost().boost().title, "Insulin Injection");

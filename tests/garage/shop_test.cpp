@@ -29,9 +29,9 @@ TEST_F(ShopTest, RowsCarryKnobsAsTheAreasOpen) {
         PartKind kind;
         int knobs;
     };
-    const Case cases[] = {{1, PartKind::velg, 1},     {3, PartKind::velg, 12},     {6, PartKind::velg, 30},
-                          {8, PartKind::velg, 30},    {5, PartKind::voorwiel, 16}, {6, PartKind::kar, 24},
-                          {1, PartKind::voorwiel, 5}, {1, PartKind::kar, 1}};
+    const Case cases[] = {{1, PartKind::rim, 1},     {3, PartKind::rim, 12},     {6, PartKind::rim, 30},
+                          {8, PartKind::rim, 30},    {5, PartKind::frontWheel, 16}, {6, PartKind::chair, 24},
+                          {1, PartKind::frontWheel, 5}, {1, PartKind::chair, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
         SaveRecord stored;
@@ -58,9 +58,9 @@ TEST_F(ShopTest, ALockedRowSaysWhatUnlocksIt) {
         int row;
         const char* words;  // null: no notice
     };
-    const Case cases[] = {{1, PartKind::velg, 3, "Locked: win Sunrise Retirement to unlock it."},
+    const Case cases[] = {{1, PartKind::rim, 3, "Locked: win Sunrise Retirement to unlock it."},
                           {2, PartKind::arm, 5, "Locked: win the last race of Western Wheelie to unlock it."},
-                          {1, PartKind::velg, 1, nullptr}};
+                          {1, PartKind::rim, 1, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         SaveRecord stored;
@@ -84,10 +84,10 @@ TEST_F(ShopTest, ALockedRowSaysWhatUnlocksIt) {
 TEST_F(ShopTest, OpensOnTheRimsWithTheEquippedValuesAndTheMarkerScrolledIntoView) {
     SaveRecord stored;
     stored.levels = 6;
-    at1(stored.vrij1, 20) = 1;
+    at1(stored.ownedRims, 20) = 1;
     stored.outfit.at(0) = 20;
     openShop(stored);
-    EXPECT_EQ(shop().shownKind(), PartKind::velg);
+    EXPECT_EQ(shop().shownKind(), PartKind::rim);
     // Rim 20: speed 33, grip 34, weight 13; the other standard parts add 35, 11 and 8.
     EXPECT_EQ(textOf("shop.speed"), "Speed:  33 (68)");
     EXPECT_EQ(textOf("shop.grip"), "Grip:  34 (45)");
@@ -104,7 +104,7 @@ TEST_F(ShopTest, OpensOnTheRimsWithTheEquippedValuesAndTheMarkerScrolledIntoView
 TEST_F(ShopTest, TappingAnOwnedItemEquipsItAtOnceAndSaves) {
     SaveRecord stored;
     stored.levels = 2;
-    at1(stored.vrij1, 3) = 1;
+    at1(stored.ownedRims, 3) = 1;
     openShop(stored);
     tapKnob(3);
     EXPECT_EQ(at1(storedRecord().outfit, 1), 3);
@@ -112,7 +112,7 @@ TEST_F(ShopTest, TappingAnOwnedItemEquipsItAtOnceAndSaves) {
     EXPECT_FALSE(shown("shop.costs"));
     EXPECT_FLOAT_EQ(alphaOf("shop.cart"), 0.5f);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::velg), 3);
+    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::rim), 3);
     const std::string once = storedBytes();
     tapKnob(3);
     EXPECT_EQ(storedBytes(), once);
@@ -126,7 +126,7 @@ TEST_F(ShopTest, TryingOnAnUnownedItemShowsItsPriceAndLeavingKeepsTheOldOne) {
     tapTab(PartKind::arm);
     tapKnob(4);  // "Black Bling": speed 12, weight 2, 4000
     EXPECT_EQ(shop().selectedItem(), 4);
-    for (auto part : {quorvane::RigPart::oarm, quorvane::RigPart::barm, quorvane::RigPart::torso}) {
+    for (auto part : {quorvane::RigPart::lowerArm, quorvane::RigPart::upperArm, quorvane::RigPart::torso}) {
         EXPECT_EQ(shop().preview().shownItem(part), 4);
     }
     EXPECT_EQ(textOf("shop.speed"), "Speed:  12 (52)");
@@ -143,7 +143,7 @@ TEST_F(ShopTest, TryingOnAnUnownedItemShowsItsPriceAndLeavingKeepsTheOldOne) {
 TEST_F(ShopTest, TheCartAnswersOnlyForAnAffordableUnownedSelection) {
     struct Case {
         const char* name;
-        std::int64_t geld;
+        std::int64_t money;
         bool owned;
         bool select;
         float strength;
@@ -160,8 +160,8 @@ TEST_F(ShopTest, TheCartAnswersOnlyForAnAffordableUnownedSelection) {
         SCOPED_TRACE(c.name);
         SaveRecord stored;
         stored.levels = 2;
-        stored.geld = c.geld;
-        if (c.owned) at1(stored.vrij1, 2) = 1;
+        stored.money = c.money;
+        if (c.owned) at1(stored.ownedRims, 2) = 1;
         openShop(stored);
         if (c.select) tapKnob(2);
         EXPECT_FLOAT_EQ(alphaOf("shop.cart"), c.strength);
@@ -181,9 +181,9 @@ TEST_F(ShopTest, TheCartAnswersOnlyForAnAffordableUnownedSelection) {
 TEST_F(ShopTest, YesPaysOwnsEquipsAndShowsTheKindAgain) {
     SaveRecord stored;
     stored.levels = 6;
-    stored.geld = 20000;
+    stored.money = 20000;
     openShop(stored);
-    tapTab(PartKind::voorwiel);
+    tapTab(PartKind::frontWheel);
     tapKnob(3);  // tried on, then the one to buy: "Black Buffalo", speed 7, grip 14, weight 2, 500
     tapKnob(5);
     tapNamed("shop.cart");
@@ -197,19 +197,19 @@ TEST_F(ShopTest, YesPaysOwnsEquipsAndShowsTheKindAgain) {
     tapOn(inOverlay("sureBuy.Yes"));
     EXPECT_EQ(shop().purchaseOpen(), false);
     const SaveRecord after = storedRecord();
-    EXPECT_EQ(after.geld, 19500);
-    EXPECT_EQ(at1(after.vrij4, 5), 1);
+    EXPECT_EQ(after.money, 19500);
+    EXPECT_EQ(at1(after.ownedFrontWheels, 5), 1);
     EXPECT_EQ(at1(after.outfit, 4), 5);
-    EXPECT_EQ(after.Hspeed, (std::vector<int>{0, 0, 0, 7, 0}));
-    EXPECT_EQ(after.Hbalans, (std::vector<int>{0, 0, 0, 2, 0}));
-    EXPECT_EQ(after.Hgrip, (std::vector<int>{0, 0, 0, 14, 0}));
+    EXPECT_EQ(after.bestSpeed, (std::vector<int>{0, 0, 0, 7, 0}));
+    EXPECT_EQ(after.bestWeight, (std::vector<int>{0, 0, 0, 2, 0}));
+    EXPECT_EQ(after.bestGrip, (std::vector<int>{0, 0, 0, 14, 0}));
     ms(500);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(shop().shownKind(), PartKind::voorwiel);
+    EXPECT_EQ(shop().shownKind(), PartKind::frontWheel);
     EXPECT_EQ(knobPicture(5), "knop.png");
     EXPECT_EQ(knobPicture(3), "knopover.png");
     EXPECT_FLOAT_EQ(markerY(), rowCentre(5));
-    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::voorwiel), 5);
+    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::frontWheel), 5);
     EXPECT_EQ(textOf("purse.money"), "19500");
     EXPECT_EQ(shop().selectedItem(), 0);
     EXPECT_FALSE(shown("shop.costs"));
@@ -219,7 +219,7 @@ TEST_F(ShopTest, YesPaysOwnsEquipsAndShowsTheKindAgain) {
 TEST_F(ShopTest, APurchaseIsPaidOnceWhateverIsTappedTwice) {
     SaveRecord stored;
     stored.levels = 2;
-    stored.geld = 12000;  // two of rim 2 at 6000 would fit
+    stored.money = 12000;  // two of rim 2 at 6000 would fit
     openShop(stored);
     tapKnob(2);
     // Two taps on the cart before the overlay has faded in: one overlay.
@@ -240,16 +240,16 @@ TEST_F(ShopTest, APurchaseIsPaidOnceWhateverIsTappedTwice) {
     tapOn(inOverlay("sureBuy.Yes"));
     ms(500);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(storedRecord().geld, 6000);
-    EXPECT_EQ(record().geld, 6000);
+    EXPECT_EQ(storedRecord().money, 6000);
+    EXPECT_EQ(record().money, 6000);
 }
 
 TEST_F(ShopTest, NoLeavesTheRecordUntouchedAndClearsTheSelection) {
     SaveRecord stored;
     stored.levels = 2;
-    stored.geld = 9000;
+    stored.money = 9000;
     openShop(stored);
-    tapTab(PartKind::kar);
+    tapTab(PartKind::chair);
     tapKnob(4);  // "Quarry", 9000: all the money
     const std::string before = storedBytes();
     tapNamed("shop.cart");
@@ -258,7 +258,7 @@ TEST_F(ShopTest, NoLeavesTheRecordUntouchedAndClearsTheSelection) {
     ms(500);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(storedBytes(), before);
-    EXPECT_EQ(shop().shownKind(), PartKind::kar);
+    EXPECT_EQ(shop().shownKind(), PartKind::chair);
     EXPECT_EQ(shop().selectedItem(), 0);
     EXPECT_EQ(knobPicture(4), "knopover.png");
     EXPECT_FLOAT_EQ(alphaOf("shop.cart"), 0.5f);
@@ -296,14 +296,14 @@ TEST_F(ShopTest, SwitchingKindsClearsTheSelectionAndDressesThePreviewAsEquipped)
     stored.levels = 2;
     openShop(stored);
     tapKnob(1);
-    tapTab(PartKind::hoofd);
+    tapTab(PartKind::head);
     tapKnob(2);
-    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::hoofd), 2);
-    tapTab(PartKind::kar);
+    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::head), 2);
+    tapTab(PartKind::chair);
     EXPECT_EQ(shop().selectedItem(), 0);
     EXPECT_FALSE(shown("shop.costs"));
     EXPECT_FLOAT_EQ(alphaOf("shop.cart"), 0.5f);
-    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::hoofd), 1);
+    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::head), 1);
     EXPECT_FLOAT_EQ(alphaOf("shop.tab5"), 1.0f);
     EXPECT_FLOAT_EQ(alphaOf("shop.tab3"), 0.6f);
     EXPECT_EQ(textOf("shop.speed"), "Speed:  15 (50)");
@@ -329,10 +329,10 @@ TEST_F(ShopTest, AnEquippedItemThatIsNotOwnedShowsAsStored) {
     stored.levels = 1;
     stored.outfit.at(4) = 24;  // chair 24, never bought, beyond the knobs
     openShop(stored);
-    tapTab(PartKind::kar);
+    tapTab(PartKind::chair);
     EXPECT_FLOAT_EQ(markerY(), rowCentre(24));
     EXPECT_EQ(textOf("shop.speed"), "Speed:  45 (80)");
-    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::kar), 24);
+    EXPECT_EQ(shop().preview().shownItem(quorvane::RigPart::chair), 24);
 }
 
 TEST_F(ShopTest, TheBackKeyOverAnOpenOverlayLeadsToTheMenuAndTheShopAnswersAgain) {
@@ -346,7 +346,7 @@ TEST_F(ShopTest, TheBackKeyOverAnOpenOverlayLeadsToTheMenuAndTheShopAnswersAgain
     frames(2);
     EXPECT_EQ(app->scenes().currentName(), "menu");
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(record().geld, 5000);
+    EXPECT_EQ(record().money, 5000);
     goTo("shop1");
     frames(1);
     EXPECT_EQ(shop().purchaseOpen(), false);

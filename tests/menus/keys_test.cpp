@@ -14,7 +14,7 @@ using quorvane::SaveRecord;
 SaveRecord everyAreaOpen() {
     SaveRecord record;
     record.levels = 8;
-    for (int slot = 1; slot <= 22; ++slot) quorvane::at1(record.levelsgehaald, slot) = 1;
+    for (int slot = 1; slot <= 22; ++slot) quorvane::at1(record.levelsWon, slot) = 1;
     return record;
 }
 
@@ -103,7 +103,7 @@ TEST_F(MenuKeys, LevelSelectStripFollowsTheFocusBackToTheFirstArea) {
     const std::string chosen = focusedName();
     ASSERT_TRUE(chosen.starts_with("level."));
     press("Return");
-    EXPECT_EQ("level." + std::to_string(globals().levelselected), chosen);
+    EXPECT_EQ("level." + std::to_string(globals().selectedLevel), chosen);
     ms(1000);
     EXPECT_EQ(app->scenes().currentName(), "level1");
 }
@@ -125,7 +125,7 @@ TEST_F(MenuKeys, AKeyLetGoAfterItsScreenWentStartsNothing) {
     app->injectKey("Return", platform::KeyPhase::up);
     ms(1000);
     EXPECT_EQ(app->scenes().currentName(), "menu");
-    EXPECT_EQ(globals().levelselected, 0);
+    EXPECT_EQ(globals().selectedLevel, 0);
 }
 
 }  // namespace

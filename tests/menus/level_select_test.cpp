@@ -12,7 +12,7 @@ using quorvane::SaveRecord;
 SaveRecord withAreas(int levels, std::initializer_list<int> wonSlots) {
     SaveRecord record;
     record.levels = levels;
-    for (int slot : wonSlots) quorvane::at1(record.levelsgehaald, slot) = 1;
+    for (int slot : wonSlots) quorvane::at1(record.levelsWon, slot) = 1;
     return record;
 }
 
@@ -153,7 +153,7 @@ protected:
 TEST_F(LevelSelectTouch, DuelShowsTwoPrizesAndTheLength) {
     open(withAreas(2, {1}));
     press("level.2");
-    EXPECT_EQ(globals().levelselected, 2);
+    EXPECT_EQ(globals().selectedLevel, 2);
     EXPECT_EQ(panelLines(), (std::vector<std::string>{"1st: +1500", "2nd: +50", "", "", "1000"}));
     ms(800);
     EXPECT_FLOAT_EQ(panelY(), 0);
@@ -161,7 +161,7 @@ TEST_F(LevelSelectTouch, DuelShowsTwoPrizesAndTheLength) {
 
 TEST_F(LevelSelectTouch, PocketMoneyDoublesEveryPrizeButNotTheLength) {
     SaveRecord record;
-    quorvane::at1(record.vrij6, 10) = 1;
+    quorvane::at1(record.ownedBoosts, 10) = 1;
     quorvane::at1(record.outfit, 6) = 10;
     open(record);
     press("level.1");
@@ -175,11 +175,11 @@ TEST_F(LevelSelectTouch, PocketMoneyDoublesEveryPrizeButNotTheLength) {
 
 TEST_F(LevelSelectTouch, SpinRaceHasItsOwnPrizesWithoutTheSuffix) {
     SaveRecord record = withAreas(7, {});
-    quorvane::at1(record.vrij6, 10) = 1;
+    quorvane::at1(record.ownedBoosts, 10) = 1;
     quorvane::at1(record.outfit, 6) = 10;
     open(record);
     press("level.22");
-    EXPECT_EQ(globals().levelselected, 22);
+    EXPECT_EQ(globals().selectedLevel, 22);
     EXPECT_EQ(panelLines(), (std::vector<std::string>{"1st: + 50000", "2nd: - 10000", "", "", "3000"}));
     const platform::Vec2 p = centreOf("level.22");
     up(p.x, p.y);
@@ -217,12 +217,12 @@ TEST_F(LevelSelectTouch, VerticalDragHidesThePanelButReleasingOnTheButtonStartsT
     up(p.x, p.y + 5);
     frames(2);
     EXPECT_EQ(app->scenes().currentName(), "level1");
-    EXPECT_EQ(globals().levelselected, 102);
+    EXPECT_EQ(globals().selectedLevel, 102);
 }
 
 TEST_F(LevelSelectTouch, DragRaceButtonLeavesTheChosenLevelAlone) {
     open(withAreas(8, {}));
-    globals().levelselected = 14;
+    globals().selectedLevel = 14;
     const platform::Vec2 p = centreOf("level.dragrace");
     down(p.x, p.y);
     move(p.x + 40, p.y);
@@ -230,7 +230,7 @@ TEST_F(LevelSelectTouch, DragRaceButtonLeavesTheChosenLevelAlone) {
     up(p.x, p.y);
     frames(2);
     EXPECT_EQ(app->scenes().currentName(), "dragrace") << "the drag never went to the strip";
-    EXPECT_EQ(globals().levelselected, 14);
+    EXPECT_EQ(globals().selectedLevel, 14);
 }
 
 // The mouse's way back, where the back key leads.

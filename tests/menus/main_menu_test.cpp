@@ -22,7 +22,7 @@ struct PurseCase {
     const char* name;
     double highScore;
     int tokens;
-    std::int64_t geld;
+    std::int64_t money;
     std::string moneyShown;
     std::string record;
     std::string cookie;
@@ -42,7 +42,7 @@ TEST_P(MainMenuTexts, ShowTheRecordMoneyAndTokensOfTheSaveRecordInsideTheirPictu
     SaveRecord stored;
     stored.highScore = c.highScore;
     stored.tokens = c.tokens;
-    stored.geld = c.geld;
+    stored.money = c.money;
     bootWith(stored);
     goTo("menu");
     if (!c.record.empty()) {
@@ -90,7 +90,7 @@ TEST(PurseAmount, IsWholeBelowAHundredThousandThenThreeFiguresCutNotRounded) {
         {-1234567, "-1.23M"},  {12345678, "12.3M"}, {30000000000, "30B"},     {999999999999999, "999T"},
         {1000000000000000, "1Qa"},
     };
-    for (const auto& [geld, shown] : cases) EXPECT_EQ(quorvane::purseAmount(geld), shown) << geld;
+    for (const auto& [money, shown] : cases) EXPECT_EQ(quorvane::purseAmount(money), shown) << money;
 }
 
 TEST(RecordLine, PrintsEveryDigitOfTheLargestRecord) {
@@ -231,13 +231,13 @@ TEST_F(MenuTest, FailedSaveIsToldOnceAtTheNextMenuAndTheGameGoesOn) {
     const auto recordFile = data.path() / quorvane::kSettingsFile;
     std::filesystem::remove(recordFile);
     std::filesystem::create_directories(recordFile / "in the way");  // every save now fails
-    record().geld = 1;
+    record().money = 1;
     game->save();
     game->save();
     goTo("opties");
     goTo("menu");
     EXPECT_TRUE(shown("menu.savenotice"));
-    EXPECT_EQ(record().geld, 1);
+    EXPECT_EQ(record().money, 1);
     goTo("opties");
     goTo("menu");
     EXPECT_FALSE(shown("menu.savenotice")) << "told once is enough";

@@ -103,7 +103,7 @@ TEST_F(Options, CreditsShowOnThePressAndAreHiddenAgainAtTheNextVisit) {
 
 TEST_F(Options, PurseMatchesTheMenu) {
     SaveRecord stored;
-    stored.geld = 1234;
+    stored.money = 1234;
     stored.tokens = 3;
     open(stored);
     EXPECT_EQ(textOf("purse.money"), "1234");

@@ -34,7 +34,7 @@ Outcome playLevelOne(std::uint32_t seed) {
     quorvane::Game booted(headlessConfig(data.path(), seed));
     platform::App& app = booted.app();
     quorvane::GameContext& game = booted.context();
-    game.globals.levelselected = 1;
+    game.globals.selectedLevel = 1;
     app.scenes().gotoScene("level1");
     quorvane::RaceBot bot(app, quorvane::BotSkill::good, seed);
     const auto photoShown = [&app] {

@@ -17,7 +17,7 @@ constexpr float kLine = -25000;
 SaveRecord withRecord(double highScore, std::vector<double> splits) {
     SaveRecord r;
     r.highScore = highScore;
-    r.tussenTijden = std::move(splits);
+    r.splitTimes = std::move(splits);
     return r;
 }
 
@@ -68,8 +68,8 @@ TEST_F(DragRace, TheFirstEverSetsTheRecord) {
     EXPECT_EQ(text("caption"), "Time: " + quorvane::secondsText(ms) + " seconds");
     EXPECT_EQ(text("reward"), "Reward:  + " + std::to_string(quorvane::dragPrize(race().raceTimeMs())));
     EXPECT_EQ(text("balls"), "Balls:  2");
-    EXPECT_EQ(record().bingoballen, 2);
-    EXPECT_EQ(record().geld, 5000 + quorvane::dragPrize(race().raceTimeMs()));
+    EXPECT_EQ(record().bingoBalls, 2);
+    EXPECT_EQ(record().money, 5000 + quorvane::dragPrize(race().raceTimeMs()));
 }
 
 struct AssistedCase {
@@ -137,7 +137,7 @@ TEST_F(DragRace, ASlowerRunLeavesTheRecordAndShowsEachSplitForTwoSeconds) {
     EXPECT_TRUE(find("losetext")->visible);
     EXPECT_FALSE(find("wintext")->visible);
     EXPECT_EQ(record().highScore, 3.0);
-    EXPECT_EQ(record().tussenTijden, splits);
+    EXPECT_EQ(record().splitTimes, splits);
 }
 
 TEST_F(DragRace, ATimeEqualToTheRecordIsNoRecord) {
@@ -197,8 +197,8 @@ TEST_P(DragFactors, ScaleTheCountdownAndTheBalls) {
     raceThrough(91);
     const long long pay = static_cast<long long>(GetParam().moneyFactor) * quorvane::dragPrize(race().raceTimeMs());
     EXPECT_EQ(text("reward"), "Reward:  + " + std::to_string(pay));
-    EXPECT_EQ(record().geld, 5000 + pay);
-    EXPECT_EQ(record().bingoballen, GetParam().balls);
+    EXPECT_EQ(record().money, 5000 + pay);
+    EXPECT_EQ(record().bingoBalls, GetParam().balls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, DragFactors,
@@ -242,7 +242,7 @@ TEST_F(DragRace, TheClockRunsFromTheSignalNotTheFirstPush) {
 
 TEST_F(DragRace, AFallPaysNothingAndLeadsToTheMenu) {
     SaveRecord r;
-    r.bingoballen = 7;
+    r.bingoBalls = 7;
     enterDrag(r);
     untilStartSignal();
     race().world().pause();
@@ -252,8 +252,8 @@ TEST_F(DragRace, AFallPaysNothingAndLeadsToTheMenu) {
     ASSERT_EQ(race().progress(), quorvane::RaceProgress::fallen);
     EXPECT_FALSE(find("prizecounter")->visible);
     EXPECT_FALSE(find("racetime")->visible);
-    EXPECT_EQ(record().geld, 5000);
-    EXPECT_EQ(record().bingoballen, 7);
+    EXPECT_EQ(record().money, 5000);
+    EXPECT_EQ(record().bingoBalls, 7);
     tap(325, 225);
     frames(20);
     EXPECT_EQ(app->scenes().currentName(), "menu");

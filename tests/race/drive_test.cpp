@@ -186,14 +186,14 @@ TEST_F(RaceTest, FallFreezesTheRaceAndTheArrowLeadsToLevelSelect) {
     EXPECT_TRUE(sentence == quorvane::kFallSentences[0] || sentence == quorvane::kFallSentences[1]) << sentence;
     EXPECT_FALSE(find("drivezone")->visible);
     EXPECT_FALSE(find("place")->visible);
-    const auto geld = record().geld;
+    const auto money = record().money;
     key("back");
     frames(1);
     EXPECT_EQ(app->scenes().currentName(), "level1") << "back does nothing after a fall";
     tap(325, 225);
     frames(20);
     EXPECT_EQ(app->scenes().currentName(), "levelselect");
-    EXPECT_EQ(record().geld, geld);
+    EXPECT_EQ(record().money, money);
 }
 
 }  // namespace

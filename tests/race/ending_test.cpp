@@ -146,8 +146,8 @@ TEST_F(Ending, TheOptionsReplayItOnceSeenAndItLeadsBackThere) {
 
 TEST(EndingCredits, ShowTheTotalsOfTheRecord) {
     SaveRecord r;
-    r.rittenteller = 57;
-    for (int slot = 1; slot <= 22; ++slot) quorvane::at1(r.levelsgehaald, slot) = 1;
+    r.racesStarted = 57;
+    for (int slot = 1; slot <= 22; ++slot) quorvane::at1(r.levelsWon, slot) = 1;
     r.highScore = 31.25;
     const auto lines = quorvane::endingCredits(r);
     EXPECT_EQ(lines.at(2), "Races run: 57");

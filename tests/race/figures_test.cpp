@@ -27,20 +27,20 @@ SaveRecord dressed(std::array<int, 5> items) {
         const int item = items.at(static_cast<std::size_t>(k - 1));
         at1(r.outfit, k) = item;
     }
-    for (auto* owned : {&r.vrij1, &r.vrij2, &r.vrij3, &r.vrij4, &r.vrij5}) std::fill(owned->begin(), owned->end(), 1);
+    for (auto* owned : {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs}) std::fill(owned->begin(), owned->end(), 1);
     return r;
 }
 
 SaveRecord withFlags(SaveRecord r, std::array<int, 4> flags) {
     r.boosts.assign(flags.begin(), flags.end());
-    for (int f = 0; f < 4; ++f) at1(r.vrij6, std::array{5, 3, 4, 14}[static_cast<std::size_t>(f)]) = 1;
+    for (int f = 0; f < 4; ++f) at1(r.ownedBoosts, std::array{5, 3, 4, 14}[static_cast<std::size_t>(f)]) = 1;
     return r;
 }
 
-SaveRecord withBest(SaveRecord r, std::vector<int> speed, std::vector<int> balans, std::vector<int> grip) {
-    r.Hspeed = std::move(speed);
-    r.Hbalans = std::move(balans);
-    r.Hgrip = std::move(grip);
+SaveRecord withBest(SaveRecord r, std::vector<int> speed, std::vector<int> weight, std::vector<int> grip) {
+    r.bestSpeed = std::move(speed);
+    r.bestWeight = std::move(weight);
+    r.bestGrip = std::move(grip);
     return r;
 }
 
@@ -87,7 +87,7 @@ TEST_F(RaceTest, DiceDressTheRiderButTheFiguresAreThoseWornBefore) {
     enterRace(r);
     EXPECT_EQ(race().performance().speedTotal, 50);
     const int rim = at1(record().outfit, 1);
-    EXPECT_EQ(race().player().rearWheelImage->name, quorvane::outfitdata::icon(quorvane::PartKind::velg, rim));
+    EXPECT_EQ(race().player().rearWheelImage->name, quorvane::outfitdata::icon(quorvane::PartKind::rim, rim));
     for (int k = 1; k <= 5; ++k) {
         EXPECT_GE(at1(record().outfit, k), 1);
         EXPECT_LE(at1(record().outfit, k), quorvane::outfitdata::itemCount(static_cast<quorvane::PartKind>(k)));
@@ -100,7 +100,7 @@ TEST_F(RaceTest, BuildsTheSceneryAndCountsTheRace) {
     enterRace();
     EXPECT_EQ(race().camera().x, 1000) << "until the rear wheel first rolls on";
     frames(1);
-    EXPECT_EQ(record().rittenteller, 1);
+    EXPECT_EQ(record().racesStarted, 1);
     EXPECT_EQ(find<platform::Group>("farlayer")->children().size(), 11u);
     EXPECT_EQ(find<platform::Group>("nearlayer")->children().size(), 21u);
     EXPECT_FALSE(app->idleTimer());

@@ -42,14 +42,14 @@ struct RewardCase {
     SaveRecord record;
     float opponentLead;
     int place;
-    long long geld;
+    long long money;
     int balls;
     const char* rewardLine;
     friend void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
 };
 
 SaveRecord holding(SaveRecord r, int balls) {
-    r.bingoballen = balls;
+    r.bingoBalls = balls;
     return r;
 }
 
@@ -61,8 +61,8 @@ TEST_P(Rewards, PayThePlaceWithTheFactors) {
     finishWith(c.opponentLead);
     EXPECT_EQ(race().progress(), quorvane::RaceProgress::finished);
     EXPECT_EQ(race().place(), c.place);
-    EXPECT_EQ(record().geld, 5000 + c.geld);
-    EXPECT_EQ(record().bingoballen, c.balls);
+    EXPECT_EQ(record().money, 5000 + c.money);
+    EXPECT_EQ(record().bingoBalls, c.balls);
     EXPECT_EQ(find<platform::Text>("reward")->text(), c.rewardLine);
     EXPECT_EQ(find<platform::Text>("balls")->text(), "Balls:  " + std::to_string(c.balls));
     EXPECT_EQ(find<platform::Text>("levelscore")->text(), std::to_string(c.place));
@@ -90,20 +90,20 @@ TEST(RewardText, ALossShowsItsOwnMinusSign) {
 
 TEST_F(Finish, CountsAndPrizesOnTopOfTheLargestAmountsStopThere) {
     SaveRecord r;
-    r.rittenteller = std::numeric_limits<int>::max();
-    r.geld = std::numeric_limits<std::int64_t>::max() - 10;
+    r.racesStarted = std::numeric_limits<int>::max();
+    r.money = std::numeric_limits<std::int64_t>::max() - 10;
     enterRace(r);
     finishWith(0);
-    EXPECT_EQ(record().rittenteller, std::numeric_limits<int>::max());
-    EXPECT_EQ(record().geld, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(record().racesStarted, std::numeric_limits<int>::max());
+    EXPECT_EQ(record().money, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(Finish, SecondPlaceInADuelOfArea2) {
     enterRace({}, 2);
     finishWith(1);
     EXPECT_EQ(race().place(), 2);
-    EXPECT_EQ(record().geld, 5050);
-    EXPECT_EQ(record().bingoballen, 1);
+    EXPECT_EQ(record().money, 5050);
+    EXPECT_EQ(record().bingoBalls, 1);
 }
 
 struct UnlockCase {
@@ -123,7 +123,7 @@ TEST_P(Unlocking, AFirstPlaceMarksTheSlotAndOpensByTheTable) {
     enterRace(r, GetParam().levelId);
     finishWith(-5000);  // nobody near
     frames(1);
-    EXPECT_EQ(at1(record().levelsgehaald, GetParam().slot), 1);
+    EXPECT_EQ(at1(record().levelsWon, GetParam().slot), 1);
     EXPECT_EQ(record().levels, GetParam().levelsAfter);
     const auto stored = platform::JsonStore(data.path()).load(quorvane::kSettingsFile);
     EXPECT_EQ(stored.table["levels"], GetParam().levelsAfter);
@@ -284,7 +284,7 @@ TEST_F(Finish, EveryWinAndLoseTextStaysBetweenThePhotoAndTheRewardLine) {
     std::vector<std::string> texts(std::begin(quorvane::kFallSentences), std::end(quorvane::kFallSentences));
     for (int id : quorvane::levelWriteOrder()) {
         texts.push_back(quorvane::levelById(id)->wintext);
-        texts.push_back(quorvane::levelById(id)->verliestext);
+        texts.push_back(quorvane::levelById(id)->loseText);
     }
     for (const std::string& text : texts) {
         quorvane::ResultSheet sheet = quorvane::makeResultSheet(app->runtime(), text, "", {});

@@ -130,7 +130,7 @@ protected:
     void enterWithGhost(const std::string& ghostBytes, bool ghostOn = true) {
         SaveRecord r;
         r.highScore = static_cast<double>(kRecordMs) / 1000;
-        r.tussenTijden = {1, 1.5, 2, 2.5};
+        r.splitTimes = {1, 1.5, 2, 2.5};
         r.ghostOn = ghostOn;
         if (!ghostBytes.empty()) writeGhostFile(data.path(), ghostBytes);
         enterScene(r, "dragrace");

@@ -88,7 +88,7 @@ TEST_P(PauseAnswer, FocusLossHoldsTheRaceUntilThePlayerAnswers) {
     frames(30);
     const double raceTime = race().raceTimeMs();
     const auto clockFrame = app->clock().frame();
-    record().geld = 777;  // in memory only, until the game goes away
+    record().money = 777;  // in memory only, until the game goes away
 
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_TRUE(paused());
@@ -186,7 +186,7 @@ TEST_F(RaceKeys, AKeyLetGoAsTheWindowLostFocusDoesNotResume) {
 TEST_F(RaceKeys, NoPauseCardWhileTheRaceFadesIn) {
     writeSettings({});
     boot(quorvane::defineAllScenes);
-    globals().levelselected = 1;
+    globals().selectedLevel = 1;
     app->scenes().gotoScene("level1", 400);
     frames(3);
     ASSERT_TRUE(app->scenes().inTransition());

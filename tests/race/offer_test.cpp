@@ -47,7 +47,7 @@ protected:
     }
     void enterLevel(int levelId) {
         goTo("levelselect");
-        globals().levelselected = levelId;
+        globals().selectedLevel = levelId;
         goTo("level1");
     }
     void runRace(int levelId, bool lose) {

@@ -22,7 +22,7 @@ protected:
     void enterScene(const quorvane::SaveRecord& record, const std::string& name, int levelId = 0) {
         writeSettings(record);
         boot(quorvane::defineAllScenes);
-        globals().levelselected = levelId;
+        globals().selectedLevel = levelId;
         goTo(name);
     }
     quorvane::RaceScene& race() { return dynamic_cast<quorvane::RaceScene&>(*current()); }
@@ -100,7 +100,7 @@ protected:
 // A record with one slot boost equipped and owned.
 inline quorvane::SaveRecord withSlotBoost(int boost) {
     quorvane::SaveRecord record;
-    quorvane::at1(record.vrij6, boost) = 1;
+    quorvane::at1(record.ownedBoosts, boost) = 1;
     quorvane::at1(record.outfit, 6) = boost;
     return record;
 }

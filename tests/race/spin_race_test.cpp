@@ -71,8 +71,8 @@ TEST_P(SpinWin, CompletesTheCareer) {
     enterSpin(r);
     finishWith(-5000);
     EXPECT_EQ(race().place(), 1);
-    EXPECT_EQ(record().geld, 5000 + GetParam().money);
-    EXPECT_EQ(record().bingoballen, GetParam().balls);
+    EXPECT_EQ(record().money, 5000 + GetParam().money);
+    EXPECT_EQ(record().bingoBalls, GetParam().balls);
     EXPECT_EQ(find<platform::Text>("reward")->text(), "Reward:  +" + std::to_string(GetParam().money));
     EXPECT_EQ(find<platform::Text>("caption")->text(), "1st Place in Drag or Die");
     EXPECT_TRUE(find("wintext")->visible);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Race, SpinWin,
 struct LossCase {
     const char* name;
     int slotBoost;
-    long long geldAfter;
+    long long moneyAfter;
     const char* rewardLine;
 };
 
@@ -102,14 +102,14 @@ TEST_P(SpinLoss, TakesMoneyBelowZeroAndTheReloadKeepsIt) {
     enterSpin(r);
     finishWith(1);
     EXPECT_EQ(race().place(), 2);
-    EXPECT_EQ(record().geld, GetParam().geldAfter);
+    EXPECT_EQ(record().money, GetParam().moneyAfter);
     EXPECT_EQ(find<platform::Text>("reward")->text(), GetParam().rewardLine);
     EXPECT_EQ(find<platform::Text>("caption")->text(), "2nd Place in Drag or Die");
     EXPECT_TRUE(find("losetext")->visible);
     EXPECT_EQ(record().levels, 7);
-    EXPECT_EQ(at1(record().vrij6, 14), 0);
+    EXPECT_EQ(at1(record().ownedBoosts, 14), 0);
     const auto stored = platform::JsonStore(data.path()).load(quorvane::kSettingsFile).table;
-    EXPECT_EQ(quorvane::repairRecord(stored).record.geld, GetParam().geldAfter);
+    EXPECT_EQ(quorvane::repairRecord(stored).record.money, GetParam().moneyAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, SpinLoss,
@@ -142,7 +142,7 @@ SaveRecord strongOutfit() {
     SaveRecord r;
     r.levels = 7;
     const std::array<int, 5> items{19, 12, 15, 13, 13};
-    std::vector<int>* owned[] = {&r.vrij1, &r.vrij2, &r.vrij3, &r.vrij4, &r.vrij5};
+    std::vector<int>* owned[] = {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs};
     for (int k = 1; k <= 5; ++k) {
         at1(r.outfit, k) = items.at(static_cast<std::size_t>(k - 1));
         at1(*owned[k - 1], items.at(static_cast<std::size_t>(k - 1))) = 1;

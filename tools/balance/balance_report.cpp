@@ -41,7 +41,7 @@ int fastest(PartKind kind, int areasOpen, int minGrip = 0) {
     open.levels = areasOpen;
     int best = 1;
     for (int i = 1; i <= selectableRows(open, kind); ++i) {
-        if (outfitdata::stat(kind, Stat::frictie, i) < minGrip) continue;
+        if (outfitdata::stat(kind, Stat::grip, i) < minGrip) continue;
         if (outfitdata::stat(kind, Stat::speed, i) > outfitdata::stat(kind, Stat::speed, best)) best = i;
     }
     return best;
@@ -52,13 +52,13 @@ int fastest(PartKind kind, int areasOpen, int minGrip = 0) {
 SaveRecord bestOutfitWith(int areasOpen, bool icy) {
     SaveRecord r;
     r.levels = areasOpen;
-    r.geld = 10'000'000;
+    r.money = 10'000'000;
     for (PartKind kind : kPartKinds) buyItem(r, kind, fastest(kind, areasOpen));
     if (icy) {
-        const int frontGrip = outfitdata::stat(PartKind::voorwiel, Stat::frictie, at1(r.outfit, 4));
-        buyItem(r, PartKind::velg, fastest(PartKind::velg, areasOpen, 60 - frontGrip));
+        const int frontGrip = outfitdata::stat(PartKind::frontWheel, Stat::grip, at1(r.outfit, 4));
+        buyItem(r, PartKind::rim, fastest(PartKind::rim, areasOpen, 60 - frontGrip));
     }
-    r.geld = SaveRecord{}.geld;
+    r.money = SaveRecord{}.money;
     return r;
 }
 
@@ -212,7 +212,7 @@ void dragSection() {
 void shop(SaveRecord& r, bool icy) {
     constexpr int kIceRimGrip = 52;
     constexpr long long kStep = 50;  // every price is a multiple of 50
-    const long long budget = std::max<long long>(0, r.geld) / kStep;
+    const long long budget = std::max<long long>(0, r.money) / kStep;
     struct Choice {
         int speed = -1;
         long long cost = 0;
@@ -226,10 +226,10 @@ void shop(SaveRecord& r, bool icy) {
         for (std::size_t spent = 0; spent < best.size(); ++spent) {
             if (best[spent].speed < 0) continue;
             for (int i = 1; i <= outfitdata::itemCount(kind); ++i) {
-                if (icy && kind == PartKind::velg && outfitdata::stat(kind, Stat::frictie, i) < kIceRimGrip) continue;
+                if (icy && kind == PartKind::rim && outfitdata::stat(kind, Stat::grip, i) < kIceRimGrip) continue;
                 const bool owned = isOwned(r, kind, i);
                 if (i > selectableRows(r, kind)) break;
-                const auto cost = static_cast<std::size_t>(owned ? 0 : outfitdata::stat(kind, Stat::kosten, i) / kStep);
+                const auto cost = static_cast<std::size_t>(owned ? 0 : outfitdata::stat(kind, Stat::cost, i) / kStep);
                 if (spent + cost >= next.size()) continue;
                 Choice c = best[spent];
                 c.speed += outfitdata::stat(kind, Stat::speed, i);
@@ -257,21 +257,21 @@ void shop(SaveRecord& r, bool icy) {
 
 // On ice: the fastest rim with enough grip, bought if it must be and can be.
 void gripUp(SaveRecord& r) {
-    const int frontGrip = outfitdata::stat(PartKind::voorwiel, Stat::frictie, at1(r.outfit, 4));
-    if (outfitdata::stat(PartKind::velg, Stat::frictie, at1(r.outfit, 1)) + frontGrip >= 60) return;
+    const int frontGrip = outfitdata::stat(PartKind::frontWheel, Stat::grip, at1(r.outfit, 4));
+    if (outfitdata::stat(PartKind::rim, Stat::grip, at1(r.outfit, 1)) + frontGrip >= 60) return;
     int pick = 0;
-    for (int i = 1; i <= outfitdata::itemCount(PartKind::velg); ++i) {
-        if (outfitdata::stat(PartKind::velg, Stat::frictie, i) + frontGrip < 60) continue;
-        if (!isOwned(r, PartKind::velg, i) && !canBuy(r, PartKind::velg, i)) continue;
+    for (int i = 1; i <= outfitdata::itemCount(PartKind::rim); ++i) {
+        if (outfitdata::stat(PartKind::rim, Stat::grip, i) + frontGrip < 60) continue;
+        if (!isOwned(r, PartKind::rim, i) && !canBuy(r, PartKind::rim, i)) continue;
         if (pick == 0 ||
-            outfitdata::stat(PartKind::velg, Stat::speed, i) > outfitdata::stat(PartKind::velg, Stat::speed, pick))
+            outfitdata::stat(PartKind::rim, Stat::speed, i) > outfitdata::stat(PartKind::rim, Stat::speed, pick))
             pick = i;
     }
     if (pick == 0) return;
-    if (isOwned(r, PartKind::velg, pick)) {
+    if (isOwned(r, PartKind::rim, pick)) {
         at1(r.outfit, 1) = pick;
     } else {
-        buyItem(r, PartKind::velg, pick);
+        buyItem(r, PartKind::rim, pick);
     }
 }
 
@@ -280,7 +280,7 @@ int richestWonId(const SaveRecord& r) {
     int best = 1;
     for (int slot = 1; slot <= 21; ++slot) {
         const int id = *idOfSlot(slot);
-        if (at1(r.levelsgehaald, slot) == 1 && levelById(id)->prijzengeld[0] > levelById(best)->prijzengeld[0])
+        if (at1(r.levelsWon, slot) == 1 && levelById(id)->prizeMoney[0] > levelById(best)->prizeMoney[0])
             best = id;
     }
     return best;
@@ -309,13 +309,13 @@ void careerSection() {
             if (wonIt) {
                 std::printf("| %d | %d | %d | %d | %d | %s | %s | %lld |\n", slot, id, speedTotal, tries, replays,
                             seconds(run.raceSeconds).c_str(), opponentTimes(run).c_str(),
-                            static_cast<long long>(record.geld));
+                            static_cast<long long>(record.money));
                 break;
             }
             if (tries + replays >= kMostRaces) {
                 std::printf("| %d | %d | %d | %d | %d | - | %s | %lld |\n\nThe career stops here.\n", slot, id,
                             speedTotal, tries, replays, opponentTimes(run).c_str(),
-                            static_cast<long long>(record.geld));
+                            static_cast<long long>(record.money));
                 return;
             }
             record = runRace({richestWonId(record), record, BotSkill::perfect, ++seed}).recordAfter;
@@ -366,7 +366,7 @@ SaveRecord withSlowestPace(SaveRecord record) {
 // What a career pays a player who wins each of its levels once: the first places' prizes.
 long long careerPrizeMoney() {
     long long sum = 0;
-    for (int slot = 1; slot < kDeathSlot; ++slot) sum += levelById(*idOfSlot(slot))->prijzengeld[0];
+    for (int slot = 1; slot < kDeathSlot; ++slot) sum += levelById(*idOfSlot(slot))->prizeMoney[0];
     return sum;
 }
 
@@ -374,7 +374,7 @@ long long careerPrizeMoney() {
 SaveRecord outfitWithinPrizeMoney(const Stage& stage) {
     SaveRecord r;
     r.levels = stage.areasOpen;
-    r.geld = careerPrizeMoney();
+    r.money = careerPrizeMoney();
     shop(r, isIcySlot(stage.slot));
     return r;
 }
@@ -492,7 +492,7 @@ void humansSection(int seeds, int onlySlot) {
             std::printf(
                 "The career's prize money, every level won once: %lld. The fastest outfit it buys for %s "
                 "costs %lld, speed total %d.\n\n",
-                careerPrizeMoney(), stage.name.c_str(), careerPrizeMoney() - bought.geld,
+                careerPrizeMoney(), stage.name.c_str(), careerPrizeMoney() - bought.money,
                 performanceOf(bought, icy).speedTotal);
         }
         for (const auto& [outfit, record] : outfits) {

@@ -48,7 +48,7 @@ RaceRun runRace(const RaceSetup& setup) {
         app.advanceFrames(1);
         game.myGameSettings = setup.record;
         game.save();
-        game.globals.levelselected = setup.levelId;
+        game.globals.selectedLevel = setup.levelId;
         const bool death = setup.levelId == kSpinRaceId;
         app.scenes().gotoScene(!setup.scene.empty() ? setup.scene : death ? "level1metspin" : "level1");
         RaceBot bot(app, setup.skill, setup.seed, BotHands::touch, setup.lateByMs);

@@ -74,9 +74,9 @@ double residentMb() {
 
 // What may only rise: flags that are set once, the open areas, the best values, the race count.
 std::vector<long long> risingValues(const SaveRecord& r) {
-    std::vector<long long> values{r.levels, r.rittenteller};
-    for (const auto* list : {&r.vrij1, &r.vrij2, &r.vrij3, &r.vrij4, &r.vrij5, &r.vrij6, &r.levelsgehaald, &r.Hspeed,
-                             &r.Hbalans, &r.Hgrip})
+    std::vector<long long> values{r.levels, r.racesStarted};
+    for (const auto* list : {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs, &r.ownedBoosts, &r.levelsWon, &r.bestSpeed,
+                             &r.bestWeight, &r.bestGrip})
         values.insert(values.end(), list->begin(), list->end());
     return values;
 }
@@ -118,10 +118,10 @@ void Soak::startRace(int kind) {
     if (kind == kDragRace) {
         app_.scenes().gotoScene(scene::dragrace);
     } else if (kind == kSpinRace) {
-        game_.globals.levelselected = kSpinRaceId;
+        game_.globals.selectedLevel = kSpinRaceId;
         app_.scenes().gotoScene(scene::level1metspin);
     } else {
-        game_.globals.levelselected = ids[static_cast<std::size_t>(kind)];
+        game_.globals.selectedLevel = ids[static_cast<std::size_t>(kind)];
         app_.scenes().gotoScene(scene::level1);
     }
 }
