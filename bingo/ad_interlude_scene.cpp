@@ -14,14 +14,14 @@ constexpr const char* kAdType = "interstitial";
 
 void advertStep(GameContext& game) {
     Globals& g = game.globals;
-    if (g.interludesWithoutAd >= 1 && g.adLoaded == 1) {
+    if (g.interludesWithoutAd >= 1 && g.adLoaded) {
         game.app.ads().show(kAdType, g.interstitialAppID);
         g.interludesWithoutAd = 0;
-        g.adLoaded = 0;
+        g.adLoaded = false;
         return;
     }
     g.interludesWithoutAd += 1;
-    if (g.adLoaded == 0) game.app.ads().load(kAdType, g.interstitialAppID, false);
+    if (!g.adLoaded) game.app.ads().load(kAdType, g.interstitialAppID, false);
 }
 
 void AdInterludeScene::create(const platform::SceneParams&) {

@@ -37,7 +37,7 @@ std::optional<std::string> keepAside(const platform::JsonStore& store) {
 
 void noteAdEvent(Globals& globals, const platform::AdEvent& event) {
     if (event.isError) return;
-    if (event.phase == "loaded") globals.adLoaded = 1;
+    if (event.phase == "loaded") globals.adLoaded = true;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void StartUp::keepUnreadableRecord() {
 void StartUp::prepareAdvert() {
     auto& g = game_.globals;
     g.interstitialAppID = game_.settings.interstitialAppID;
-    g.adLoaded = 0;
+    g.adLoaded = false;
     g.adProvider = "admob";
     // The listener holds the game's globals, not this start-up, which may be gone before an advert loads.
     game_.app.ads().init(g.adProvider, g.interstitialAppID,

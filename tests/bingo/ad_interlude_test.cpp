@@ -27,7 +27,7 @@ protected:
     void bootWithAdvertLoaded() {
         boot(quorvane::defineAllScenes);
         ms(kLoadMs + 100);
-        ASSERT_EQ(globals().adLoaded, 1);
+        ASSERT_TRUE(globals().adLoaded);
     }
     bool advertOnShow() { return app->systemLayer().findByName("advert") != nullptr; }
     std::string scene() { return app->scenes().currentName(); }
@@ -59,15 +59,15 @@ TEST_P(AdvertTable, AdvertStepFollowsTheTable) {
     const AdvertCase c = GetParam();
     bootWithAdvertLoaded();
     globals().interludesWithoutAd = c.interludesBefore;
-    globals().adLoaded = c.loaded ? 1 : 0;
+    globals().adLoaded = c.loaded;
 
     goTo("ads2");
     ms(quorvane::kAdvertStepMs);
     EXPECT_EQ(advertOnShow(), c.shown);
     EXPECT_EQ(globals().interludesWithoutAd, c.interludesAfter);
-    EXPECT_EQ(globals().adLoaded, c.loaded && !c.shown ? 1 : 0);
+    EXPECT_EQ(globals().adLoaded, c.loaded && !c.shown);
     ms(kLoadMs + 100);
-    EXPECT_EQ(globals().adLoaded, c.loadRequested || (c.loaded && !c.shown) ? 1 : 0);
+    EXPECT_EQ(globals().adLoaded, c.loadRequested || (c.loaded && !c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Interlude, AdvertTable,
@@ -91,7 +91,7 @@ TEST_F(AdInterludeTest, WithoutANetworkNoAdvertShowsAndBingoStillFollows) {
     for (int i = 1; i <= 3; ++i) {
         EXPECT_FALSE(interlude());
         EXPECT_EQ(globals().interludesWithoutAd, i);
-        EXPECT_EQ(globals().adLoaded, 0);
+        EXPECT_FALSE(globals().adLoaded);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(AdInterludeTest, AdvertThatLoadsLateShowsAtTheNextInterlude) {
     boot(quorvane::defineAllScenes);
     globals().interludesWithoutAd = 3;   // three interludes have passed without an advert
     EXPECT_FALSE(interlude());  // its step comes before the start-up's advert has loaded
-    EXPECT_EQ(globals().adLoaded, 1);
+    EXPECT_TRUE(globals().adLoaded);
     EXPECT_TRUE(interlude());
     EXPECT_EQ(globals().interludesWithoutAd, 0);
 }

@@ -159,13 +159,13 @@ TEST_F(StartUpTest, AStoredRecordWithBrokenFieldsIsMendedAndWrittenBack) {
 
 TEST_F(StartUpTest, AdvertListenerMarksALoadedAdvertAndIgnoresErrors) {
     boot(standIns);
-    EXPECT_EQ(globals().adLoaded, 0);
+    EXPECT_FALSE(globals().adLoaded);
     booted->startUp().adListener({true, "loaded"});
-    EXPECT_EQ(globals().adLoaded, 0);
+    EXPECT_FALSE(globals().adLoaded);
     booted->startUp().adListener({false, "shown"});
-    EXPECT_EQ(globals().adLoaded, 0);
+    EXPECT_FALSE(globals().adLoaded);
     ms(1600);  // the local advert service loads after 1.5 s
-    EXPECT_EQ(globals().adLoaded, 1);
+    EXPECT_TRUE(globals().adLoaded);
 }
 
 TEST_F(StartUpTest, GoingToTheBackgroundWritesTheRecord) {
