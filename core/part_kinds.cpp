@@ -53,9 +53,13 @@ int equippedItem(const SaveRecord& record, PartKind kind) {
     return at1(record.outfit, partKind(kind).outfitSlot());
 }
 
+int selectableRows(PartKind kind, int areasOpen) {
+    const int areas = std::clamp(areasOpen, 1, kAreaCount);
+    return partKind(kind).rowsByAreas.at(static_cast<std::size_t>(areas) - 1);
+}
+
 int selectableRows(const SaveRecord& record, PartKind kind) {
-    const int levels = std::clamp(record.levels, 1, kAreaCount);
-    return partKind(kind).rowsByAreas.at(static_cast<std::size_t>(levels) - 1);
+    return selectableRows(kind, record.levels);
 }
 
 bool canBuy(const SaveRecord& record, PartKind kind, int item) {

@@ -34,7 +34,8 @@ const std::vector<int>& ownedFlags(const SaveRecord& record, PartKind kind);
 bool isOwned(const SaveRecord& record, PartKind kind, int item);
 int equippedItem(const SaveRecord& record, PartKind kind);
 
-// The rows from the top that carry a knob with the record's open areas.
+// The rows from the top that carry a knob with `areasOpen` areas, or the record's, open.
+int selectableRows(PartKind kind, int areasOpen);
 int selectableRows(const SaveRecord& record, PartKind kind);
 // A row with a knob whose item is not owned and costs at most `geld`.
 bool canBuy(const SaveRecord& record, PartKind kind, int item);

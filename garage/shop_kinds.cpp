@@ -3,8 +3,6 @@
 #include "core/item_names.h"
 #include "core/level_catalogue.h"
 
-#include <algorithm>
-
 namespace quorvane {
 namespace {
 
@@ -23,7 +21,6 @@ KindRecord recordOf(const PartKindInfo& info, SaveRecord& record) {
     r.info = &info;
     for (int n = 1; n <= info.itemCount(); ++n) r.rowNames.emplace_back(shopListName(info.kind, n));
     r.rowNames.resize(r.rowNames.size() + kEmptyRows);
-    r.owned = &ownedFlags(record, info.kind);
     r.outfit = equippedItem(record, info.kind);
     r.speed = info.stat(Stat::speed, r.outfit);
     r.grip = info.stat(Stat::grip, r.outfit);
@@ -33,10 +30,6 @@ KindRecord recordOf(const PartKindInfo& info, SaveRecord& record) {
     r.grips = column(info, Stat::grip);
     r.weights = column(info, Stat::weight);
     r.costs = column(info, Stat::cost);
-    r.confirmOverlay = info.confirmOverlay;
-    r.outfitSlot = info.outfitSlot();
-    r.itemCount = info.itemCount();
-    r.rowsByAreas = info.rowsByAreas;
     for (const PartKindInfo& other : partKindTable()) {
         if (other.kind == info.kind) continue;
         r.othersSpeed += equippedStat(record, other.kind, Stat::speed);
@@ -48,21 +41,13 @@ KindRecord recordOf(const PartKindInfo& info, SaveRecord& record) {
 
 }  // namespace
 
-bool KindRecord::owns(int item) const {
-    return item >= 1 && static_cast<std::size_t>(item) <= owned->size() && at1(*owned, item) == 1;
-}
-
-int KindRecord::knobRows(int levels) const {
-    return rowsByAreas.at(static_cast<std::size_t>(std::clamp(levels, 1, kAreaCount)) - 1);
-}
-
 bool KindRecord::locked(int row, int levels) const {
-    return row > knobRows(levels) && row <= itemCount;
+    return row > selectableRows(kind(), levels) && row <= info->itemCount();
 }
 
 std::optional<int> KindRecord::areasToChoose(int row) const {
     for (int levels = 1; levels <= kAreaCount; ++levels) {
-        if (knobRows(levels) >= row) return levels;
+        if (selectableRows(kind(), levels) >= row) return levels;
     }
     return std::nullopt;
 }

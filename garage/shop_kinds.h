@@ -13,23 +13,16 @@
 namespace quorvane {
 
 struct KindRecord {
-    const PartKindInfo* info = nullptr;
+    const PartKindInfo* info = nullptr;  // the kind in the part-kind table, which the shop reads, not copies
     std::vector<std::string> rowNames;                  // list row names, then three empty rows
     int speed = 0, grip = 0, weight = 0, cost = 0;  // of the equipped item
-    std::vector<int>* owned = nullptr;                  // the record's own owned flags, not a copy
     int outfit = 1;                                    // the equipped item
     // The kind's catalogue lists, by item number from 1.
     std::vector<int> speeds, grips, weights, costs;
-    std::string confirmOverlay;
-    int outfitSlot = 1;
-    int itemCount = 0;
-    std::array<int, kAreaCount> rowsByAreas{};
     // The equipped items of the other four kinds, summed.
     int othersSpeed = 0, othersGrip = 0, othersWeight = 0;
 
     PartKind kind() const { return info->kind; }
-    bool owns(int item) const;
-    int knobRows(int levels) const;  // rows from the top that can be chosen
     // Whether row `row` names an item that cannot be chosen with `levels` areas open.
     bool locked(int row, int levels) const;
     // The open areas at which row `row` gets its knob; none when no number of areas does.

@@ -201,8 +201,8 @@ void ShopScene::addRow(platform::Group& content, int row) {
         auto padlock = content.add(game_.app.runtime().newImage("slotje.png"));
         padlock->name = "shop.lock" + std::to_string(row);
         padlock->setPosition(12, rowCentre(row));
-    } else if (row <= shown.knobRows(game_.myGameSettings.levels)) {
-        const char* image = shown.owns(row) ? "knop.png" : "knopover.png";
+    } else if (row <= selectableRows(game_.myGameSettings, shown.kind())) {
+        const char* image = isOwned(game_.myGameSettings, shown.kind(), row) ? "knop.png" : "knopover.png";
         auto knob = content.add(
             std::make_shared<platform::ImageButton>(game_.app.runtime(), buttonLooks(image, image, 20, 20)));
         knob->name = "shop.knob" + std::to_string(row);
@@ -248,7 +248,7 @@ void ShopScene::tapKnob(int item) {
     selected_ = item;
     preview_->tryOn(shown.kind(), item);
     const int price = at1(shown.costs, item);
-    if (shown.owns(item)) {
+    if (isOwned(game_.myGameSettings, shown.kind(), item)) {
         equip(item);
     } else {
         const bool affordable = price <= game_.myGameSettings.money;
@@ -261,7 +261,7 @@ void ShopScene::tapKnob(int item) {
 
 void ShopScene::equip(int item) {
     KindRecord& shown = records_.at(indexOf(kind_));
-    at1(game_.myGameSettings.outfit, shown.outfitSlot) = item;
+    at1(game_.myGameSettings.outfit, shown.info->outfitSlot()) = item;
     shown.outfit = item;
     game_.save();
     cart_->alpha = kHalf;
@@ -283,7 +283,7 @@ void ShopScene::tapCart() {
         showKind(kind);
     };
     purchaseOpen_ = true;
-    game_.app.scenes().showOverlay(shown.confirmOverlay, options);
+    game_.app.scenes().showOverlay(std::string(shown.info->confirmOverlay), options);
 }
 
 void ShopScene::showKind(PartKind kind) {
