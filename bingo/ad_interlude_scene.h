@@ -13,7 +13,7 @@ inline constexpr double kAdvertStepMs = 1000;
 inline constexpr double kLeaveMs = 2000;
 
 // Shows the loaded advert unless the last interlude did; otherwise asks for a new one if none
-// is loaded. Counts the interludes without an advert in `gameteller`.
+// is loaded. Counts the interludes without an advert in `interludesWithoutAd`.
 void advertStep(GameContext& game);
 
 class AdInterludeScene : public platform::Scene {

@@ -19,7 +19,7 @@ inline constexpr int kSpinRaceId = 22;
 
 std::span<const int> levelWriteOrder();  // the 21 ids, in the order start-up writes their files
 const LevelRecord* levelById(int id);    // built-in record; nullptr for an id without one
-std::optional<int> slotOfId(int id);     // progress slot, the index in `levelsgehaald`
+std::optional<int> slotOfId(int id);     // progress slot, the index in `levelsWon`
 std::optional<int> idOfSlot(int slot);
 std::optional<int> areaOfSlot(int slot);
 std::vector<int> idsOfArea(int area);  // in slot order; {22} for area 7; empty for area 8

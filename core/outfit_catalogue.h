@@ -7,7 +7,7 @@
 
 namespace quorvane {
 
-// The five part kinds; the value is the kind's slot in `outfit` and its index in the H lists.
+// The five part kinds; the value is the kind's slot in `outfit` and its index in the best-bought lists.
 enum class PartKind { rim = 1, arm, head, frontWheel, chair };
 
 inline constexpr std::array kPartKinds{PartKind::rim, PartKind::arm, PartKind::head, PartKind::frontWheel,
@@ -41,7 +41,7 @@ namespace outfitdata {
 int itemCount(PartKind kind);  // 30 rims, 18 arm outfits, 24 heads, 21 front wheels, 24 chairs
 inline constexpr int kBoostItems = 14;
 
-int stat(PartKind kind, Stat stat, int n);    // points, or geld for Stat::kosten
+int stat(PartKind kind, Stat stat, int n);    // points, or money for Stat::cost
 std::string_view icon(PartKind kind, int n);  // race image; std::invalid_argument for arm
 ArmImages armImages(int n);                   // race images of arm outfit n
 const Boost& boost(int n);                    // boost n, 1..14

@@ -17,11 +17,11 @@ inline constexpr int kAreaCount = 8;  // `levels` runs from 1 to 8
 
 struct PartKindInfo {
     PartKind kind;
-    std::vector<int> SaveRecord::*owned;          // the owned flags, vrij1 to vrij5
+    std::vector<int> SaveRecord::*owned;          // the owned flags, ownedRims to ownedChairs
     std::string_view confirmOverlay;                  // the confirmation overlay
     std::array<int, kAreaCount> rowsByAreas;  // rows that can be chosen, by `levels`
 
-    int outfitSlot() const { return static_cast<int>(kind); }  // the slot in `outfit`, the H index
+    int outfitSlot() const { return static_cast<int>(kind); }  // the slot in `outfit`, the index in the best lists
     int itemCount() const { return outfitdata::itemCount(kind); }
     int stat(Stat which, int item) const { return outfitdata::stat(kind, which, item); }
 };
@@ -37,7 +37,7 @@ int equippedItem(const SaveRecord& record, PartKind kind);
 // The rows from the top that carry a knob with `areasOpen` areas, or the record's, open.
 int selectableRows(PartKind kind, int areasOpen);
 int selectableRows(const SaveRecord& record, PartKind kind);
-// A row with a knob whose item is not owned and costs at most `geld`.
+// A row with a knob whose item is not owned and costs at most `money`.
 bool canBuy(const SaveRecord& record, PartKind kind, int item);
 // Unless canBuy says no (then it changes nothing and returns false): pays, marks owned,
 // equips, and keeps the item's values where they beat the kind's best.

@@ -12,7 +12,7 @@
 
 namespace quorvane {
 
-inline constexpr std::size_t kFlagListLength = 39;  // the vrij lists, levelsgehaald, dummy1
+inline constexpr std::size_t kFlagListLength = 39;  // the owned lists, levelsWon, spareFlags
 
 namespace save_detail {
 // A list of 39 zeros with a 1 at `setPosition` (1-based; 0 sets none).
@@ -56,7 +56,7 @@ struct SaveRecord {
     std::vector<int> bingoMarks2 = {0, 0, 0, 0, 0};
     std::vector<int> bingoMarks3 = {0, 0, 0, 0, 0};
     std::vector<int> bingoCard;            // empty, or the card's 15 numbers, row by row
-    int bingoPosition = 1;                      // position in bingovolgorde of the next ball; 1 = new game
+    int bingoPosition = 1;                      // position in bingoDrawOrder of the next ball; 1 = new game
     std::vector<int> bingoRowsPaid = {0, 0, 0};  // per row: 1 = its prize paid on this card
     int bingoBalls = 0;
     int racesStarted = 0;                        // races started
@@ -108,7 +108,7 @@ struct RepairedRecord {
 
 // The stored record with what would crash or corrupt a screen mended: a missing field, a
 // value of the wrong type, a list of the wrong length, an item number or `levels` or
-// `bingoplaats` out of range take their fresh values. Everything else is kept as stored.
+// `bingoPosition` out of range take their fresh values. Everything else is kept as stored.
 RepairedRecord repairRecord(const nlohmann::json& stored);
 
 // What a repair of the record as written would mend, one line each: empty when every field is

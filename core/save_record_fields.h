@@ -43,7 +43,7 @@ inline WholeRange flagEntry(std::size_t) {
     return kFlag;
 }
 
-// An H list entry lies between 0 (nothing of the kind bought) and the kind's best value.
+// An entry of a best-bought list lies between 0 (nothing of the kind bought) and the kind's best value.
 template <Stat S>
 WholeRange bestBoughtEntry(std::size_t position) {
     const PartKind kind = kPartKinds.at(position - 1);

@@ -24,7 +24,7 @@ constexpr const char* kLabelLine = "Boost Speed:               Boost Time:      
 constexpr const char* kSpeedGapEnd = "Boost Speed:               ";  // the label line up to "Boost Time:"
 constexpr const char* kTimeGapEnd = "Boost Speed:               Boost Time:       ";  // up to "sec."
 
-// Sums of the H lists can pass the range of int in a hand-edited record.
+// Sums of the best-bought lists can pass the range of int in a hand-edited record.
 std::string bestLine(const char* label, const std::vector<int>& best) {
     return label + std::to_string(std::accumulate(best.begin(), best.end(), std::int64_t{0}));
 }

@@ -35,7 +35,7 @@ enum class TileState { notOwned, owned, equipped };
 
 bool owns(const SaveRecord& record, int boost);
 bool isEquipped(const SaveRecord& record, const BoostTile& tile);
-// Equipped wins over owned, whatever `vrij6` says: the race reads what is equipped.
+// Equipped wins over owned, whatever `ownedBoosts` says: the race reads what is equipped.
 TileState tileState(const SaveRecord& record, const BoostTile& tile);
 platform::Color tileTint(TileState state);
 

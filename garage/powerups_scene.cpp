@@ -9,7 +9,7 @@
 namespace quorvane {
 namespace {
 
-constexpr int kDiceBoost = 14;  // its tile is the global `dobbelbutton`
+constexpr int kDiceBoost = 14;  // its tile is the global `diceButton`
 
 constexpr float kTilePitch = 72;
 constexpr float kFirstTileX = platform::App::kContentWidth / 2 - 2 * kTilePitch;  // five tiles, centred

@@ -77,7 +77,7 @@ private:
     int taps_ = 0;
 };
 
-// The script commands "race ID" (sets `levelselected` and switches to the race) and
+// The script commands "race ID" (sets `selectedLevel` and switches to the race) and
 // "bot SKILL [keys]" (keys: the bot presses Space instead of touching).
 void addRaceScriptCommands(GameContext& game);
 

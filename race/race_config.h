@@ -41,7 +41,7 @@ struct Scenery {
 };
 
 struct RaceConfig {
-    int slot = 0;           // progress slot in `levelsgehaald`
+    int slot = 0;           // progress slot in `levelsWon`
     int length = 0;         // the finish line stands at x = -length
     int distanceShown = 0;  // the track length the player is told
     Scenery scenery;

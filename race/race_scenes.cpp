@@ -14,7 +14,7 @@
 namespace quorvane {
 namespace {
 
-// The career level in `levelselected`; a wrong id races level 1 rather than nothing.
+// The career level in `selectedLevel`; a wrong id races level 1 rather than nothing.
 RaceConfig careerRace(GameContext& game) {
     int id = game.globals.selectedLevel;
     std::optional<int> slot = slotOfId(id);
