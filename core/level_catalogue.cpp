@@ -109,7 +109,7 @@ LevelRecord build(const tables::LevelRow& row) {
     r.prizeMoney = row.prizeMoney;
     r.prizeBalls = row.prizeBalls;
     r.balanceDensity = row.balanceDensity;
-    r.startmuziek = row.startmuziek;
+    r.startSound = row.startSound;
     setScenery(r, tables::scenery()[static_cast<std::size_t>(*areaOfSlot(slot)) - 1]);
     placeOpponents(r, slot);
     dressOpponents(r, slot);

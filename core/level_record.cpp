@@ -71,7 +71,7 @@ void forEachField(Record& r, Visit&& visit) {
     visit("verliestext", r.loseText);
     visit("prijzengeld", r.prizeMoney, kPrize);
     visit("prijzenbingo", r.prizeBalls, kBalls);
-    visit("startmuziek", r.startmuziek);
+    visit("startmuziek", r.startSound);
     visit("levelbalans", r.balanceDensity, kDensity);
 }
 

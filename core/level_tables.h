@@ -20,7 +20,7 @@ struct LevelRow {
     std::array<int, 5> prizeMoney;
     std::array<int, 4> prizeBalls;
     double balanceDensity;
-    std::string_view startmuziek;
+    std::string_view startSound;
 };
 
 struct SceneryRow {

@@ -54,7 +54,7 @@ RaceConfig careerConfig(const LevelRecord& level, int slot, platform::Random& ra
     c.prizeBalls = level.prizeBalls;
     c.winText = level.wintext;
     c.loseText = level.loseText;
-    c.startSound = level.startmuziek;
+    c.startSound = level.startSound;
     c.icyTrack = isIcySlot(slot);
     int q = 1;
     for (const OpponentFields& fields : opponentsOf(level)) {

@@ -167,13 +167,13 @@ TEST(LevelCatalogue, PrizesTextsAndSoundsOfTheCareerTable) {
     const LevelRecord& first = *levelById(1);
     EXPECT_EQ(first.introtext, "Sunrise Retirement");
     EXPECT_EQ(first.prizeMoney, (std::array<int, 5>{1000, 500, 250, 50, 750}));
-    EXPECT_EQ(first.startmuziek, "snap.mp3");
+    EXPECT_EQ(first.startSound, "snap.mp3");
     EXPECT_DOUBLE_EQ(first.balanceDensity, 0.25);
     const LevelRecord& last = *levelById(9);
     EXPECT_EQ(last.length, 62500);
     EXPECT_EQ(last.prizeBalls, (std::array<int, 4>{5, 4, 3, 2}));
     EXPECT_DOUBLE_EQ(last.balanceDensity, 0.6);
-    EXPECT_EQ(levelById(14)->startmuziek, "horn.mp3");
+    EXPECT_EQ(levelById(14)->startSound, "horn.mp3");
     EXPECT_EQ(levelById(21)->introtext, "Arctic Drift");
 
     auto lower = [](std::string s) {

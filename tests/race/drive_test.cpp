@@ -84,7 +84,7 @@ TEST_F(RaceTest, StartCardTellsTheStartersSignalAndLeavesTheWheelInSight) {
     for (int id : quorvane::levelWriteOrder()) {
         const quorvane::LevelRecord* level = quorvane::levelById(id);
         EXPECT_EQ(std::string(quorvane::startCardFor(level->startbody)) == "uitlegschot.png",
-                  level->startmuziek == "schot.mp3")
+                  level->startSound == "schot.mp3")
             << id;
     }
     enterRace();
