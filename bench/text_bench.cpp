@@ -47,16 +47,15 @@ void BM_RaceTexts(benchmark::State& state) {
         const platform::FontLibrary fonts(sdl, QUORVANE_ASSET_DIR);
         for (const SampleText& t : kRaceTexts) {
             auto add = [&](float outline) {
-                const auto texture = fonts.render(t.text, t.font, t.size, t.wrapWidth, platform::TextAlign::center,
-                                                  pixelScale, outline);
+                const auto texture =
+                    fonts.render(t.text, t.font, t.size, t.wrapWidth, platform::TextAlign::center, pixelScale, outline);
                 if (texture) pixels += static_cast<std::int64_t>(texture->width) * texture->height;
             };
             add(0);
             if (t.outline > 0) add(t.outline);  // an outlined text is two renders
         }
     }
-    state.counters["pixels"] =
-        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+    state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     TTF_Quit();

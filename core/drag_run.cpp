@@ -168,8 +168,8 @@ std::optional<DragRun> loadRecordRun(const platform::JsonStore& store, long long
         log << "record run: none kept\n";
         return std::nullopt;
     }
-    ParsedRun parsed = stored.status == platform::LoadStatus::ok ? parseRun(stored.table)
-                                                                  : ParsedRun{std::nullopt, "not readable"};
+    ParsedRun parsed =
+        stored.status == platform::LoadStatus::ok ? parseRun(stored.table) : ParsedRun{std::nullopt, "not readable"};
     if (!parsed.run) {
         log << "record run: " << kRunFile << " left unused: " << parsed.problem << "\n";
         return std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
 // What a drag race needs to be run again exactly: the theme and start delay it was built with,
 // the outfit and boosts it was raced in, and for every tap and boost fired the number of frames
-// the race had run before it and whether it came between frames or inside one. The clock moves in whole frames and the physics is
-// stepped once a frame, so the same inputs on the same build give the same time.
+// the race had run before it and whether it came between frames or inside one. The clock moves in whole frames and the
+// physics is stepped once a frame, so the same inputs on the same build give the same time.
 //
 // The record's run is kept beside the save record, and the online leaderboard checks a
 // submitted time by replaying its run.

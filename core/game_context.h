@@ -41,7 +41,7 @@ struct LossStreak {
 
 // Values shared by the screens, set by the start-up and written only by their owners.
 struct Globals {
-    int selectedLevel = 0;  // level chosen in level select; 0 = none yet
+    int selectedLevel = 0;        // level chosen in level select; 0 = none yet
     int interludesWithoutAd = 0;  // advert interludes passed without an advert since the last one shown
     bool adLoaded = false;        // while an interstitial advert is loaded and not yet shown
     LossStreak losses;

@@ -25,14 +25,14 @@ struct OpponentFields {
 OpponentFields opponent(LevelRecord& r, int q) {
     switch (q) {
         case 1:
-            return {r.Q1offset, r.Q1speed, r.Q1rim, r.Q1frontWheel, r.Q1lowerArm, r.Q1upperArm,
-                    r.Q1head,      r.Q1torso, r.Q1chair,  r.Q1as,       r.Q1as2};
+            return {r.Q1offset, r.Q1speed, r.Q1rim,   r.Q1frontWheel, r.Q1lowerArm, r.Q1upperArm,
+                    r.Q1head,   r.Q1torso, r.Q1chair, r.Q1as,         r.Q1as2};
         case 2:
-            return {r.Q2offset, r.Q2speed, r.Q2rim, r.Q2frontWheel, r.Q2lowerArm, r.Q2upperArm,
-                    r.Q2head,      r.Q2torso, r.Q2chair,  r.Q2as,       r.Q2as2};
+            return {r.Q2offset, r.Q2speed, r.Q2rim,   r.Q2frontWheel, r.Q2lowerArm, r.Q2upperArm,
+                    r.Q2head,   r.Q2torso, r.Q2chair, r.Q2as,         r.Q2as2};
         case 3:
-            return {r.Q3offset, r.Q3speed, r.Q3rim, r.Q3frontWheel, r.Q3lowerArm, r.Q3upperArm,
-                    r.Q3head,      r.Q3torso, r.Q3chair,  r.Q3as,       r.Q3as2};
+            return {r.Q3offset, r.Q3speed, r.Q3rim,   r.Q3frontWheel, r.Q3lowerArm, r.Q3upperArm,
+                    r.Q3head,   r.Q3torso, r.Q3chair, r.Q3as,         r.Q3as2};
         default:
             throw std::out_of_range("opponents are numbered 1 to 3");
     }

@@ -35,7 +35,7 @@ struct LevelRecord {
     std::string introtext;
     std::string wintext;
     std::string loseText;
-    std::array<int, 5> prizeMoney{};   // prizes for places 1..4, then the length shown
+    std::array<int, 5> prizeMoney{};  // prizes for places 1..4, then the length shown
     std::array<int, 4> prizeBalls{};  // bingo balls for places 1..4
     std::string startSound;
     double balanceDensity = 0;  // base density of the opponents' balance weights

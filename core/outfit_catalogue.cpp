@@ -29,8 +29,7 @@ constexpr std::array<KindInfo, 5> kKinds{{
 }};
 
 // Rim sizes as runs of (count, value): 1, nineteen 0, nine 10, four 0, eight 10, four 0, eight 3.
-constexpr std::array<std::pair<int, int>, 7> kRimSizeRuns{
-    {{1, 1}, {19, 0}, {9, 10}, {4, 0}, {8, 10}, {4, 0}, {8, 3}}};
+constexpr std::array<std::pair<int, int>, 7> kRimSizeRuns{{{1, 1}, {19, 0}, {9, 10}, {4, 0}, {8, 10}, {4, 0}, {8, 3}}};
 
 std::span<const PartRow> singleImageRows(PartKind kind) {
     switch (kind) {

@@ -18,9 +18,9 @@ enum class Stat { speed, grip, weight, cost };
 
 // The three images an arm outfit is drawn with.
 struct ArmImages {
-    std::string_view upperArm;   // upper arm
-    std::string_view lowerArm;   // lower arm
-    std::string_view torso;  // torso
+    std::string_view upperArm;  // upper arm
+    std::string_view lowerArm;  // lower arm
+    std::string_view torso;     // torso
 };
 
 // One boost of the power-up screen.
@@ -45,7 +45,7 @@ int stat(PartKind kind, Stat stat, int n);    // points, or money for Stat::cost
 std::string_view icon(PartKind kind, int n);  // race image; std::invalid_argument for arm
 ArmImages armImages(int n);                   // race images of arm outfit n
 const Boost& boost(int n);                    // boost n, 1..14
-std::span<const int> rimSizes();           // 53 rim sizes, read by nothing
+std::span<const int> rimSizes();              // 53 rim sizes, read by nothing
 
 // The object written to "outfitdata.json": one array per list, in item order, no names.
 nlohmann::json toJson();

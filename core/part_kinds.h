@@ -17,8 +17,8 @@ inline constexpr int kAreaCount = 8;  // `levels` runs from 1 to 8
 
 struct PartKindInfo {
     PartKind kind;
-    std::vector<int> SaveRecord::*owned;          // the owned flags, ownedRims to ownedChairs
-    std::string_view confirmOverlay;                  // the confirmation overlay
+    std::vector<int> SaveRecord::*owned;      // the owned flags, ownedRims to ownedChairs
+    std::string_view confirmOverlay;          // the confirmation overlay
     std::array<int, kAreaCount> rowsByAreas;  // rows that can be chosen, by `levels`
 
     int outfitSlot() const { return static_cast<int>(kind); }  // the slot in `outfit`, the index in the best lists

@@ -39,28 +39,28 @@ struct SaveRecord {
     std::string playerName = "Grandpa Tolvek";
     std::vector<double> splitTimes = {0, 0, 0, 0};  // split times at 20, 40, 60, 80 %, seconds
     std::vector<int> chairLook = {1, 1, 1, 1, 1, 1};
-    std::vector<int> ownedRims = save_detail::flags(1);  // owned rims, by item number
-    std::vector<int> ownedArms = save_detail::flags(1);  // owned arm outfits
-    std::vector<int> ownedHeads = save_detail::flags(1);  // owned heads
+    std::vector<int> ownedRims = save_detail::flags(1);         // owned rims, by item number
+    std::vector<int> ownedArms = save_detail::flags(1);         // owned arm outfits
+    std::vector<int> ownedHeads = save_detail::flags(1);        // owned heads
     std::vector<int> ownedFrontWheels = save_detail::flags(1);  // owned front wheels
-    std::vector<int> ownedChairs = save_detail::flags(1);  // owned chairs
-    std::vector<int> ownedBoosts = save_detail::flags(9);  // owned boosts; 9 is the walking stick
+    std::vector<int> ownedChairs = save_detail::flags(1);       // owned chairs
+    std::vector<int> ownedBoosts = save_detail::flags(9);       // owned boosts; 9 is the walking stick
     std::vector<int> spareOwned = save_detail::flags(1);
-    int levels = 1;                                          // unlocked areas, 1..8
+    int levels = 1;                                      // unlocked areas, 1..8
     std::vector<int> levelsWon = save_detail::flags(0);  // per progress slot: 1 = won with first place
     int tokens = 1;
-    std::int64_t money = 5000;                         // may be negative
+    std::int64_t money = 5000;                        // may be negative
     std::vector<int> outfit = {1, 1, 1, 1, 1, 9, 1};  // rim, arm, head, front wheel, chair, boost
-    std::vector<int> bingoDrawOrder;                   // empty, or 1..99 in draw order
-    std::vector<int> bingoMarks1 = {0, 0, 0, 0, 0};    // marks of card row 1
+    std::vector<int> bingoDrawOrder;                  // empty, or 1..99 in draw order
+    std::vector<int> bingoMarks1 = {0, 0, 0, 0, 0};   // marks of card row 1
     std::vector<int> bingoMarks2 = {0, 0, 0, 0, 0};
     std::vector<int> bingoMarks3 = {0, 0, 0, 0, 0};
-    std::vector<int> bingoCard;            // empty, or the card's 15 numbers, row by row
-    int bingoPosition = 1;                      // position in bingoDrawOrder of the next ball; 1 = new game
+    std::vector<int> bingoCard;                  // empty, or the card's 15 numbers, row by row
+    int bingoPosition = 1;                       // position in bingoDrawOrder of the next ball; 1 = new game
     std::vector<int> bingoRowsPaid = {0, 0, 0};  // per row: 1 = its prize paid on this card
     int bingoBalls = 0;
-    int racesStarted = 0;                        // races started
-    std::vector<int> boosts = {0, 0, 0, 0};      // glasses, hearing device, dentures, dices
+    int racesStarted = 0;                           // races started
+    std::vector<int> boosts = {0, 0, 0, 0};         // glasses, hearing device, dentures, dices
     std::vector<int> bestSpeed = {0, 0, 0, 0, 0};   // best bought speed per part kind
     std::vector<int> bestWeight = {0, 0, 0, 0, 0};  // best bought weight per part kind
     std::vector<int> bestGrip = {0, 0, 0, 0, 0};    // best bought grip per part kind
@@ -73,7 +73,6 @@ struct SaveRecord {
     bool assistNoFalls = false;
     bool highScoreAssisted = false;  // the drag-race record was set with an assist on
     bool endingSeen = false;         // the ending after the first win against Death has played
-
 
     // Members of a stored record that this build does not know, written back unchanged.
     nlohmann::json unknownFields = nlohmann::json::object();

@@ -32,11 +32,11 @@ int bestOf(PartKind kind, Stat stat) {
 }
 
 void checkLists(const SaveRecord& r) {
-    require(
-        r.splitTimes.size() == 4 && std::ranges::all_of(r.splitTimes, [](double t) { return std::isfinite(t); }),
-        "four finite split times");
+    require(r.splitTimes.size() == 4 && std::ranges::all_of(r.splitTimes, [](double t) { return std::isfinite(t); }),
+            "four finite split times");
     require(std::isfinite(r.highScore), "a finite record time");
-    for (const auto* flags : {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs, &r.ownedBoosts, &r.levelsWon})
+    for (const auto* flags :
+         {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs, &r.ownedBoosts, &r.levelsWon})
         require(flags->size() == kFlagListLength && allIn(*flags, 0, 1), "39 flags of 0 or 1");
     require(r.spareOwned.size() == kFlagListLength && r.spareFlags.size() == kFlagListLength && r.chairLook.size() == 6,
             "the unread lists keep their lengths");

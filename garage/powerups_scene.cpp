@@ -45,7 +45,7 @@ void PowerupsScene::create(const platform::SceneParams&) {
     notice_.emplace(runtime, view(), kNoticeX, kNoticeY, kNoticeWidth);
     tintTiles();
     turnAndMirror(std::vector<std::shared_ptr<platform::DisplayObject>>(tiles_.begin(), tiles_.end()),
-                 game_.app.random());
+                  game_.app.random());
 }
 
 void PowerupsScene::addTiles() {

@@ -13,10 +13,10 @@
 namespace quorvane {
 
 struct KindRecord {
-    const PartKindInfo* info = nullptr;  // the kind in the part-kind table, which the shop reads, not copies
-    std::vector<std::string> rowNames;                  // list row names, then three empty rows
+    const PartKindInfo* info = nullptr;             // the kind in the part-kind table, which the shop reads, not copies
+    std::vector<std::string> rowNames;              // list row names, then three empty rows
     int speed = 0, grip = 0, weight = 0, cost = 0;  // of the equipped item
-    int outfit = 1;                                    // the equipped item
+    int outfit = 1;                                 // the equipped item
     // The kind's catalogue lists, by item number from 1.
     std::vector<int> speeds, grips, weights, costs;
     // The equipped items of the other four kinds, summed.

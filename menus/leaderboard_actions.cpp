@@ -45,8 +45,8 @@ void submitAndView(GameContext& game) {
     board.setNoScoreValue(kNoRecordSeconds * 1000);
     const double milliseconds = game.myGameSettings.highScore * 1000;
     const long long recordMs = recordMsOf(game.myGameSettings.highScore);
-    const auto run = recordMs == recordMsOf(kNoRecordSeconds) ? std::nullopt
-                                                              : loadRecordRun(game.app.store(), recordMs, std::cerr);
+    const auto run =
+        recordMs == recordMsOf(kNoRecordSeconds) ? std::nullopt : loadRecordRun(game.app.store(), recordMs, std::cerr);
     board.submitScore(leaderboardId(game), milliseconds, run ? toJson(*run) : nlohmann::json(),
                       [&board] { board.showLeaderboards(); });
 }

@@ -14,8 +14,8 @@ constexpr std::size_t kMinName = 3, kMaxName = 16;
 constexpr int kColumns = 10;
 constexpr float kKeyWidth = 36, kKeyHeight = 30, kKeyGap = 4, kGridLeft = 42, kGridTop = 150;
 constexpr float kWordKeyWidth = 49;  // Space, Del and OK: the last row fits the width of the others
-const std::vector<std::string> kGrid = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L",     "M",
-                                        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+const std::vector<std::string> kGrid = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K",     "L",   "M",
+                                        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X",     "Y",   "Z",
                                         "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Del", "OK"};
 constexpr const char* kSpace = "Space";
 constexpr const char* kDelete = "Del";
@@ -163,13 +163,26 @@ bool NameScreen::onKey(const platform::KeyEvent& key) {
         send();
     } else {
         switch (screenAction(n)) {
-            case InputAction::focusLeft: moveCursor(-1, 0); break;
-            case InputAction::focusRight: moveCursor(1, 0); break;
-            case InputAction::focusUp: moveCursor(0, -1); break;
-            case InputAction::focusDown: moveCursor(0, 1); break;
-            case InputAction::press: press(kGrid.at(cursor_)); break;
-            case InputAction::back: close(); break;
-            default: break;
+            case InputAction::focusLeft:
+                moveCursor(-1, 0);
+                break;
+            case InputAction::focusRight:
+                moveCursor(1, 0);
+                break;
+            case InputAction::focusUp:
+                moveCursor(0, -1);
+                break;
+            case InputAction::focusDown:
+                moveCursor(0, 1);
+                break;
+            case InputAction::press:
+                press(kGrid.at(cursor_));
+                break;
+            case InputAction::back:
+                close();
+                break;
+            default:
+                break;
         }
     }
     return true;

@@ -71,9 +71,9 @@ void OptionsScene::addPageButtons() {
         float left;
         bool offered;
     };
-    const std::array<Page, 2> pages{{{"Assist", "opties.assist", scene::assist, kLabelLeft, true},
-                                     {"Ending", "opties.ending", scene::ending, kSwitchLeft,
-                                      game_.myGameSettings.endingSeen}}};
+    const std::array<Page, 2> pages{
+        {{"Assist", "opties.assist", scene::assist, kLabelLeft, true},
+         {"Ending", "opties.ending", scene::ending, kSwitchLeft, game_.myGameSettings.endingSeen}}};
     for (const Page& page : pages) {
         platform::LabelButtonDef def;
         def.label = page.label;

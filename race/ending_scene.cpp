@@ -17,8 +17,8 @@ namespace {
 namespace physics = platform::physics;
 
 constexpr float kTrackY = 300;
-constexpr float kRiderScreenX = 150;    // the camera keeps the old man here
-constexpr float kRiderOffset = -300;    // he starts 100 units ahead of Death's front wheel
+constexpr float kRiderScreenX = 150;  // the camera keeps the old man here
+constexpr float kRiderOffset = -300;  // he starts 100 units ahead of Death's front wheel
 constexpr float kSceneryCopyWidth = 1000;
 constexpr int kSceneryCopies = 12;
 constexpr float kCreditLineGap = 24;

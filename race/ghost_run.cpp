@@ -170,8 +170,8 @@ void GhostRider::frame(const Rig& player) {
 }
 
 float GhostRider::rearXAt(std::size_t index) const {
-    constexpr auto kRear = static_cast<std::size_t>(
-        std::find(kDrawnParts.begin(), kDrawnParts.end(), RigPart::rim) - kDrawnParts.begin());
+    constexpr auto kRear =
+        static_cast<std::size_t>(std::find(kDrawnParts.begin(), kDrawnParts.end(), RigPart::rim) - kDrawnParts.begin());
     return shown_->frames[index][kRear].x;
 }
 

@@ -6,7 +6,8 @@ namespace quorvane {
 
 SpeedProfile paced(const SpeedProfile& profile, int percent) {
     SpeedProfile result{};
-    std::transform(profile.begin(), profile.end(), result.begin(), [percent](int speed) { return speed * percent / 100; });
+    std::transform(profile.begin(), profile.end(), result.begin(),
+                   [percent](int speed) { return speed * percent / 100; });
     return result;
 }
 

@@ -157,7 +157,8 @@ private:
     long colourFrame_ = 0;
 
     // The race's callbacks and timers, by the names the game gives them; all end when it hides.
-    platform::Subscription physicsStep_, movecamera_, shadowFrame_, fallCheck_, stand_, raceFrame_, raceClock_, gameplay_;
+    platform::Subscription physicsStep_, movecamera_, shadowFrame_, fallCheck_, stand_, raceFrame_, raceClock_,
+        gameplay_;
     platform::Subscription starttimer_, poweruptimer_, photoTimer_;
     platform::Subscription pulse_;
     platform::Subscription colourCycling_;  // the rear wheel's, while a boost runs

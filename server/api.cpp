@@ -128,7 +128,10 @@ void submitScore(Service& service, const httplib::Request& req, httplib::Respons
     const SubmitOutcome outcome = service.store.submit(id, ms, body["run"].dump());
     const auto entry = service.store.entryOf(id);
     reply(res, 200,
-          {{"accepted", true}, {"ms", ms}, {"best", outcome.bestMs}, {"improved", outcome.improved},
+          {{"accepted", true},
+           {"ms", ms},
+           {"best", outcome.bestMs},
+           {"improved", outcome.improved},
            {"rank", entry ? json(entry->rank) : json(nullptr)}});
 }
 
@@ -176,7 +179,7 @@ void addRoutes(httplib::Server& server, Service& service) {
     // What the routes did not answer: an unknown path, or a body over the limit.
     server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
-        const char* why = res.status == 413 ? "the body is larger than 64 KB"
+        const char* why = res.status == 413   ? "the body is larger than 64 KB"
                           : res.status == 404 ? "no such call"
                                               : "the request was refused";
         res.set_content(json{{"error", why}}.dump(), "application/json");

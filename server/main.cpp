@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
         leaderboard::ReplayChecker replays(options.assets, 64);
         leaderboard::Service service(*store, replays, options.limits);
         httplib::Server server;
-        server.new_task_queue = [&options] { return new httplib::ThreadPool(static_cast<std::size_t>(options.threads)); };
+        server.new_task_queue = [&options] {
+            return new httplib::ThreadPool(static_cast<std::size_t>(options.threads));
+        };
         leaderboard::addRoutes(server, service);
         // The library listens with a backlog of 5: clients that connect together overflow it,
         // wait a second for their retry or lose their first answer. Listening again on the
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
         const int port = options.port == 0 ? server.bind_to_any_port(options.host)
                                            : (server.bind_to_port(options.host, options.port) ? options.port : -1);
         if (port < 0) throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
-        if (listening >= 0 && ::listen(listening, SOMAXCONN) != 0) std::cerr << "quorvane-leaderboard: backlog stays 5\n";
+        if (listening >= 0 && ::listen(listening, SOMAXCONN) != 0)
+            std::cerr << "quorvane-leaderboard: backlog stays 5\n";
         running = &server;
         std::signal(SIGINT, [](int) { running->stop(); });
         std::signal(SIGTERM, [](int) { running->stop(); });

@@ -36,10 +36,10 @@ public:
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) fail("prepare");
         for (std::size_t i = 0; i < values.size(); ++i) {
             const int at = static_cast<int>(i) + 1;
-            const int rc = std::holds_alternative<long long>(values[i])
-                               ? sqlite3_bind_int64(stmt_, at, std::get<long long>(values[i]))
-                               : sqlite3_bind_text(stmt_, at, std::get<std::string>(values[i]).c_str(), -1,
-                                                   SQLITE_TRANSIENT);
+            const int rc =
+                std::holds_alternative<long long>(values[i])
+                    ? sqlite3_bind_int64(stmt_, at, std::get<long long>(values[i]))
+                    : sqlite3_bind_text(stmt_, at, std::get<std::string>(values[i]).c_str(), -1, SQLITE_TRANSIENT);
             if (rc != SQLITE_OK) fail("bind");
         }
     }
@@ -187,8 +187,8 @@ private:
                        {static_cast<long long>(count), offset});
         std::vector<BoardEntry> entries;
         while (rows.step()) {
-            entries.push_back({offset + static_cast<long long>(entries.size()) + 1, rows.integer(0), rows.text(1),
-                               rows.integer(2)});
+            entries.push_back(
+                {offset + static_cast<long long>(entries.size()) + 1, rows.integer(0), rows.text(1), rows.integer(2)});
         }
         return entries;
     }

@@ -232,7 +232,7 @@ physics::Body* Rig::bodyOf(RigPart part) const {
 std::shared_ptr<platform::DisplayObject> partLook(const platform::Runtime& runtime, const RigLook& look, RigPart part) {
     // The picture of each part, in the order of RigPart.
     static constexpr std::array kFiles{&RigLook::rim,  &RigLook::frontWheel, &RigLook::lowerArm, &RigLook::upperArm,
-                                       &RigLook::head, &RigLook::torso,    &RigLook::chair};
+                                       &RigLook::head, &RigLook::torso,      &RigLook::chair};
     auto image = runtime.newImage(look.*kFiles[static_cast<std::size_t>(part)]);
     if (part == RigPart::rim) image->setSize(2 * rig_layout::kRearRadius, 2 * rig_layout::kRearRadius);
     if (part == RigPart::frontWheel) image->setSize(2 * rig_layout::kFrontRadius, 2 * rig_layout::kFrontRadius);

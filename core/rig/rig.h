@@ -24,8 +24,8 @@ struct RigLook {
 enum class RigPart { rim, frontWheel, lowerArm, upperArm, head, torso, chair };
 
 // Those parts in the order the rig draws them, back to front.
-inline constexpr std::array kDrawnParts{RigPart::frontWheel, RigPart::head, RigPart::torso, RigPart::chair,
-                                        RigPart::rim,     RigPart::lowerArm,  RigPart::upperArm};
+inline constexpr std::array kDrawnParts{RigPart::frontWheel, RigPart::head,     RigPart::torso,   RigPart::chair,
+                                        RigPart::rim,        RigPart::lowerArm, RigPart::upperArm};
 
 // A rig on show instead of in a race (the garage's): the rear wheel turns on an axle body welded
 // to the chair, the front wheel on a hub that two distance joints hold at the rear wheel's

@@ -25,7 +25,8 @@ constexpr float kTokensHeight = 26;
 std::string purseAmount(std::int64_t money) {
     if (money > -kShortFrom && money < kShortFrom) return std::to_string(money);
     // In unsigned arithmetic the lowest amount has a magnitude too.
-    const std::uint64_t magnitude = money < 0 ? 0 - static_cast<std::uint64_t>(money) : static_cast<std::uint64_t>(money);
+    const std::uint64_t magnitude =
+        money < 0 ? 0 - static_cast<std::uint64_t>(money) : static_cast<std::uint64_t>(money);
     std::uint64_t unit = 1000;
     std::size_t step = 0;
     while (magnitude / unit >= 1000 && step + 1 < kThousands.size()) {
@@ -37,7 +38,8 @@ std::string purseAmount(std::int64_t money) {
     std::string figures = std::to_string(hundredths / 100);
     const int decimals = hundredths >= 10000 ? 0 : hundredths >= 1000 ? 1 : 2;
     if (decimals > 0) {
-        const std::string fraction = std::to_string(100 + hundredths % 100).substr(1, static_cast<std::size_t>(decimals));
+        const std::string fraction =
+            std::to_string(100 + hundredths % 100).substr(1, static_cast<std::size_t>(decimals));
         if (fraction.find_first_not_of('0') != std::string::npos) {
             figures += "." + fraction.substr(0, fraction.find_last_not_of('0') + 1);
         }

@@ -95,7 +95,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
     focus_ = std::make_unique<FocusNavigator>(*stage_, *systemLayer_, touches_);
     // Headless, most pictures are never drawn: only screenshots and captures draw.
     textures_ = std::make_unique<TextureLibrary>(
-        renderer_, config_.assetDir, config_.decoding.value_or(config_.headless ? Decoding::whenDrawn : Decoding::ahead));
+        renderer_, config_.assetDir,
+        config_.decoding.value_or(config_.headless ? Decoding::whenDrawn : Decoding::ahead));
     fonts_ = std::make_unique<FontLibrary>(renderer_, config_.assetDir);
     runtime_ = std::make_unique<Runtime>(Runtime{clock_, scheduler_, tweens_, touches_, *textures_, *fonts_});
     scenes_ = std::make_unique<SceneManager>(*runtime_, *sceneLayer_, *overlayLayer_, *coverLayer_);

@@ -240,7 +240,8 @@ void App::reportFrameTimes() {
               << " ms, median " << at(0.5) << " ms, 95th " << at(0.95) << " ms, 99th " << at(0.99) << " ms, max "
               << times.back() << " ms, "
               << std::count_if(times.begin(), times.end(), [](double t) { return t > kStallMs; }) << " over "
-              << kStallMs << " ms" << stalls() << "; " << framesDrawn_ << " of " << loopFrames_ << " frames drawn" << std::endl;
+              << kStallMs << " ms" << stalls() << "; " << framesDrawn_ << " of " << loopFrames_ << " frames drawn"
+              << std::endl;
 }
 
 // Which frames (counted from 1) took longer than a stall, and how long: where to look.

@@ -12,7 +12,7 @@
 namespace platform {
 
 struct HttpAnswer {
-    int status = 0;  // 0: no answer at all
+    int status = 0;       // 0: no answer at all
     nlohmann::json body;  // discarded when the body is not JSON
 };
 

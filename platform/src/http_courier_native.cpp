@@ -52,8 +52,8 @@ private:
         std::function<void(const HttpAnswer&)> then;
     };
     HttpAnswer call(httplib::Client& client, const Call& c) {
-        const auto result = c.body.is_null() ? client.Get(c.path)
-                                             : client.Post(c.path, c.body.dump(), "application/json");
+        const auto result =
+            c.body.is_null() ? client.Get(c.path) : client.Post(c.path, c.body.dump(), "application/json");
         if (!result) {
             std::cerr << "leaderboard: " << url_ << c.path << ": no answer (" << httplib::to_string(result.error())
                       << ")\n";
@@ -89,6 +89,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HttpCourier> makeHttpCourier(std::string url) { return std::make_unique<ThreadCourier>(std::move(url)); }
+std::unique_ptr<HttpCourier> makeHttpCourier(std::string url) {
+    return std::make_unique<ThreadCourier>(std::move(url));
+}
 
 }  // namespace platform

@@ -21,8 +21,8 @@ public:
     explicit FetchCourier(std::string url) : url_(std::move(url)), state_(std::make_shared<State>()) {}
 
     void send(std::string path, json body, std::function<void(const HttpAnswer&)> then) override {
-        state_->outgoing.push_back({url_ + path, body.is_null() ? std::string() : body.dump(), !body.is_null(),
-                                    std::move(then)});
+        state_->outgoing.push_back(
+            {url_ + path, body.is_null() ? std::string() : body.dump(), !body.is_null(), std::move(then)});
         if (!state_->inFlight) start(state_);
     }
     void deliver() override {
@@ -93,6 +93,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HttpCourier> makeHttpCourier(std::string url) { return std::make_unique<FetchCourier>(std::move(url)); }
+std::unique_ptr<HttpCourier> makeHttpCourier(std::string url) {
+    return std::make_unique<FetchCourier>(std::move(url));
+}
 
 }  // namespace platform

@@ -31,7 +31,10 @@ class OnlineLeaderboard : public LeaderboardService {
 public:
     OnlineLeaderboard(const Runtime& runtime, Group& layer, JsonStore& store, KeyListenerSource listenKeys,
                       OnlineLeaderboardDef def)
-        : runtime_(runtime), store_(store), panel_(layer, std::move(listenKeys)), def_(std::move(def)),
+        : runtime_(runtime),
+          store_(store),
+          panel_(layer, std::move(listenKeys)),
+          def_(std::move(def)),
           courier_(makeHttpCourier(def_.url)) {
         delivery_ = runtime_.scheduler.onFrame([this] { courier_->deliver(); });
     }
@@ -54,7 +57,8 @@ public:
         if (!id_) return answerLater(std::move(done));
         courier_->send(playerPath("/rank"), nullptr, [this, done](const HttpAnswer& a) {
             connected_ = a.status == 200;
-            if (a.status != 200) std::cerr << "leaderboard: player " << *id_ << " not signed in: " << errorOf(a) << "\n";
+            if (a.status != 200)
+                std::cerr << "leaderboard: player " << *id_ << " not signed in: " << errorOf(a) << "\n";
             if (done) done();
         });
     }
@@ -67,7 +71,8 @@ public:
         courier_->send("/api/v1/players", json{{"name", name}}, [this, done](const HttpAnswer& a) {
             registering_ = false;
             std::string problem;
-            if (a.status == 201 && a.body.is_object() && a.body["id"].is_number_integer() && a.body["token"].is_string()) {
+            if (a.status == 201 && a.body.is_object() && a.body["id"].is_number_integer() &&
+                a.body["token"].is_string()) {
                 id_ = a.body["id"].get<long long>();
                 token_ = a.body["token"].get<std::string>();
                 store_.save(kPlayerFile, json{{"server", def_.url}, {"id", *id_}, {"token", token_}});
@@ -99,7 +104,7 @@ public:
         courier_->send("/api/v1/top?n=" + std::to_string(kTopShown), nullptr, [this](const HttpAnswer& top) {
             if (!id_ || top.status != 200) return fillPanel(top, {});
             courier_->send(playerPath("/around?n=" + std::to_string(kNeighbours)), nullptr,
-                          [this, top](const HttpAnswer& around) { fillPanel(top, around); });
+                           [this, top](const HttpAnswer& around) { fillPanel(top, around); });
         });
     }
 
@@ -155,7 +160,8 @@ private:
     void addColumn(const json& entries, float x, Color colour, float top = 62) {
         float y = top;
         for (const json& e : entries) {
-            if (!e.is_object() || !e["rank"].is_number_integer() || !e["ms"].is_number_integer() || !e["name"].is_string())
+            if (!e.is_object() || !e["rank"].is_number_integer() || !e["ms"].is_number_integer() ||
+                !e["name"].is_string())
                 continue;
             const std::string line = std::to_string(e["rank"].get<long long>()) + ".  " + e["name"].get<std::string>() +
                                      "  " + timeText(e["ms"].get<long long>());

@@ -139,9 +139,8 @@ void phase(const char* name, const Options& o, int count, Request request) {
     }
     for (auto& t : threads) t.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::cout << name << ": " << count << " requests in " << seconds << " s, " << count / seconds
-              << " a second, p50 " << percentile(latencies, 0.5) << " ms, p99 " << percentile(latencies, 0.99)
-              << " ms";
+    std::cout << name << ": " << count << " requests in " << seconds << " s, " << count / seconds << " a second, p50 "
+              << percentile(latencies, 0.5) << " ms, p99 " << percentile(latencies, 0.99) << " ms";
     for (const auto& [status, n] : unexpected) std::cout << ", " << n << " unexpected " << status;
     std::cout << std::endl;
 }
@@ -151,12 +150,18 @@ bool parse(int argc, char** argv, Options& o) {
         const std::string arg = argv[i], value = argv[i + 1];
         int n = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), n).ec != std::errc() || n < 1) return false;
-        if (arg == "--port") o.port = n;
-        else if (arg == "--clients") o.clients = n;
-        else if (arg == "--submissions") o.submissions = n;
-        else if (arg == "--reads") o.reads = n;
-        else if (arg == "--runs") o.runs = n;
-        else return false;
+        if (arg == "--port")
+            o.port = n;
+        else if (arg == "--clients")
+            o.clients = n;
+        else if (arg == "--submissions")
+            o.submissions = n;
+        else if (arg == "--reads")
+            o.reads = n;
+        else if (arg == "--runs")
+            o.runs = n;
+        else
+            return false;
     }
     return o.port > 0 && argc % 2 == 1;
 }

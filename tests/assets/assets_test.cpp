@@ -153,7 +153,8 @@ TEST(AssetFolder, SoundsAreMp3Streams) {
         EXPECT_TRUE(id3 || frame_sync) << name;
     }
     constexpr unsigned kBitsPerSecond = 80000;  // the generator's constant bit rate
-    EXPECT_GT(fs::file_size(kAssets / "Hyperfun.mp3"), 30u * kBitsPerSecond / 8u * 9u / 10u) << "tune shorter than 30 s";
+    EXPECT_GT(fs::file_size(kAssets / "Hyperfun.mp3"), 30u * kBitsPerSecond / 8u * 9u / 10u)
+        << "tune shorter than 30 s";
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ TEST_F(AdInterludeTest, WithoutANetworkNoAdvertShowsAndBingoStillFollows) {
 
 TEST_F(AdInterludeTest, AdvertThatLoadsLateShowsAtTheNextInterlude) {
     boot(quorvane::defineAllScenes);
-    globals().interludesWithoutAd = 3;   // three interludes have passed without an advert
-    EXPECT_FALSE(interlude());  // its step comes before the start-up's advert has loaded
+    globals().interludesWithoutAd = 3;  // three interludes have passed without an advert
+    EXPECT_FALSE(interlude());          // its step comes before the start-up's advert has loaded
     EXPECT_TRUE(globals().adLoaded);
     EXPECT_TRUE(interlude());
     EXPECT_EQ(globals().interludesWithoutAd, 0);

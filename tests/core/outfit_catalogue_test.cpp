@@ -18,7 +18,7 @@ struct KindCase {
 };
 
 constexpr KindCase kKindCases[] = {
-    {PartKind::rim, 30, false},     {PartKind::arm, 18, true}, {PartKind::head, 24, true},
+    {PartKind::rim, 30, false},        {PartKind::arm, 18, true},   {PartKind::head, 24, true},
     {PartKind::frontWheel, 21, false}, {PartKind::chair, 24, true},
 };
 
@@ -49,14 +49,14 @@ struct StatCase {
 };
 
 constexpr StatCase kStatCases[] = {
-    {PartKind::rim, Stat::speed, 1, 15},       {PartKind::rim, Stat::grip, 21, 68},
-    {PartKind::rim, Stat::weight, 12, 9},     {PartKind::rim, Stat::cost, 30, 200000},
+    {PartKind::rim, Stat::speed, 1, 15},        {PartKind::rim, Stat::grip, 21, 68},
+    {PartKind::rim, Stat::weight, 12, 9},       {PartKind::rim, Stat::cost, 30, 200000},
     {PartKind::arm, Stat::speed, 18, 30},       {PartKind::arm, Stat::weight, 16, 10},
-    {PartKind::arm, Stat::cost, 11, 29000},   {PartKind::head, Stat::speed, 23, 14},
-    {PartKind::head, Stat::weight, 16, 18},   {PartKind::head, Stat::cost, 19, 23500},
-    {PartKind::frontWheel, Stat::grip, 1, 11}, {PartKind::frontWheel, Stat::grip, 16, 33},
+    {PartKind::arm, Stat::cost, 11, 29000},     {PartKind::head, Stat::speed, 23, 14},
+    {PartKind::head, Stat::weight, 16, 18},     {PartKind::head, Stat::cost, 19, 23500},
+    {PartKind::frontWheel, Stat::grip, 1, 11},  {PartKind::frontWheel, Stat::grip, 16, 33},
     {PartKind::frontWheel, Stat::cost, 7, 900}, {PartKind::chair, Stat::speed, 24, 45},
-    {PartKind::chair, Stat::weight, 14, 19},     {PartKind::chair, Stat::cost, 24, 500000},
+    {PartKind::chair, Stat::weight, 14, 19},    {PartKind::chair, Stat::cost, 24, 500000},
 };
 
 TEST(OutfitCatalogue, ValuesMatchTheShopTables) {

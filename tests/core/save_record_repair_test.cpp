@@ -69,7 +69,8 @@ const RepairCase kRepairCases[] = {
     {"rim number beyond the rims", [](auto& j) { j["outfit"][0] = 31; }, [](auto& r) { r.outfit[0] = 1; }, 1},
     {"head number zero", [](auto& j) { j["outfit"][2] = 0; }, [](auto& r) { r.outfit[2] = 1; }, 1},
     {"boost number beyond the boosts", [](auto& j) { j["outfit"][5] = 15; }, [](auto& r) { r.outfit[5] = 9; }, 1},
-    {"owned flags one short", [](auto& j) { j["vrij1"].erase(38); }, [](auto& r) { r.ownedRims = freshRecord().ownedRims; }, 1},
+    {"owned flags one short", [](auto& j) { j["vrij1"].erase(38); },
+     [](auto& r) { r.ownedRims = freshRecord().ownedRims; }, 1},
     {"text where a number belongs", [](auto& j) { j["tokens"] = "7"; }, [](auto& r) { r.tokens = 1; }, 1},
     {"fractional whole number", [](auto& j) { j["rittenteller"] = 2.5; }, [](auto& r) { r.racesStarted = 0; }, 1},
     {"levels beyond 8 keeps the areas open", [](auto& j) { j["levels"] = 9; }, [](auto& r) { r.levels = 8; }, 1},
@@ -87,8 +88,7 @@ const RepairCase kRepairCases[] = {
     {"a pace between the offered ones", [](auto& j) { j["assistPace"] = 85; }, [](auto&) {}, 1},
     {"a pace written as text", [](auto& j) { j["assistPace"] = "90"; }, [](auto&) {}, 1},
     {"number where the no-falls switch belongs", [](auto& j) { j["assistNoFalls"] = 1; }, [](auto&) {}, 1},
-    {"text where the assisted-record mark belongs", [](auto& j) { j["highScoreAssisted"] = "yes"; }, [](auto&) {},
-     1},
+    {"text where the assisted-record mark belongs", [](auto& j) { j["highScoreAssisted"] = "yes"; }, [](auto&) {}, 1},
     {"number where the ending's mark belongs", [](auto& j) { j["endingSeen"] = 0; }, [](auto&) {}, 1},
     {"number where the name belongs", [](auto& j) { j["playerName"] = 42; },
      [](auto& r) { r.playerName = freshRecord().playerName; }, 1},
@@ -190,8 +190,13 @@ const KeptCase kKeptCases[] = {
          r.endingSeen = true;
      }},
     {"the middle pace", [](auto& j) { j["assistPace"] = 90; }, [](auto& r) { r.assistPace = 90; }},
-    {"no record yet, and its splits", [](auto& j) { j["highScore"] = 10000, j["tussenTijden"] = {0, 0, 0, 0}; },
-     [](auto& r) { r.highScore = 10000, r.splitTimes = {0, 0, 0, 0}; }},
+    {"no record yet, and its splits",
+     [](auto& j) {
+         j["highScore"] = 10000, j["tussenTijden"] = {0, 0, 0, 0};
+     },
+     [](auto& r) {
+         r.highScore = 10000, r.splitTimes = {0, 0, 0, 0};
+     }},
 };
 
 TEST(SaveRecordRepair, LegalValuesAreKeptAsStored) {

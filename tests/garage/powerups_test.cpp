@@ -191,8 +191,9 @@ TEST_P(Purchase, NeedsTokensAtLeastThePrice) {
     EXPECT_EQ(shown("paper.png"), !c.affordable) << "a half-strength buy leaves the panel open";
     EXPECT_EQ(shown("notice"), c.affordable) << "a purchase, and only a purchase, is confirmed";
     if (c.affordable) {
-        EXPECT_EQ(find<platform::Text>("notice.words")->text(),
-                  "Bought: " + std::string(quorvane::outfitdata::boost(c.boost).title) + ". It is on for your next race.");
+        EXPECT_EQ(
+            find<platform::Text>("notice.words")->text(),
+            "Bought: " + std::string(quorvane::outfitdata::boost(c.boost).title) + ". It is on for your next race.");
         tapTile(c.boost);
         EXPECT_FALSE(shown("notice")) << "an opened panel is not covered by it";
     }

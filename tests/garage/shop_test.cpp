@@ -29,8 +29,8 @@ TEST_F(ShopTest, RowsCarryKnobsAsTheAreasOpen) {
         PartKind kind;
         int knobs;
     };
-    const Case cases[] = {{1, PartKind::rim, 1},     {3, PartKind::rim, 12},     {6, PartKind::rim, 30},
-                          {8, PartKind::rim, 30},    {5, PartKind::frontWheel, 16}, {6, PartKind::chair, 24},
+    const Case cases[] = {{1, PartKind::rim, 1},        {3, PartKind::rim, 12},        {6, PartKind::rim, 30},
+                          {8, PartKind::rim, 30},       {5, PartKind::frontWheel, 16}, {6, PartKind::chair, 24},
                           {1, PartKind::frontWheel, 5}, {1, PartKind::chair, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);

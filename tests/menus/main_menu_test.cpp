@@ -71,23 +71,23 @@ TEST_P(MainMenuTexts, ShowTheRecordMoneyAndTokensOfTheSaveRecordInsideTheirPictu
 
 INSTANTIATE_TEST_SUITE_P(
     Records, MainMenuTexts,
-    ::testing::Values(PurseCase{"Fresh", 10000, 1, 5000, "5000", "Vozezoda Record: ---", "cookie1.png"},
-                      PurseCase{"HalfSecond", 12.5, 2, 5000, "5000", "Vozezoda Record:  12.5 sec.", "cookie2.png"},
-                      PurseCase{"ThreeDecimalsAndDebt", 9.125, 7, -250, "-250", "Vozezoda Record:  9.125 sec.", "cookie3.png"},
-                      PurseCase{"WholeSecondsNoTokens", 20, 0, 0, "0", "Vozezoda Record:  20 sec.", "cookie0.png"},
-                      PurseCase{"NegativeTokens", 15.5, -3, 100, "100", "Vozezoda Record:  15.5 sec.", "cookie0.png"},
-                      PurseCase{"LongestValues", -1.7976931348623157e308, std::numeric_limits<int>::min(),
-                                std::numeric_limits<std::int64_t>::min(), "-9.22Qi", "", "cookie0.png"},
-                      PurseCase{"LargestValues", 9999.999, std::numeric_limits<int>::max(),
-                                std::numeric_limits<std::int64_t>::max(), "9.22Qi", "Vozezoda Record:  9999.999 sec.",
-                                "cookie3.png"}),
+    ::testing::Values(
+        PurseCase{"Fresh", 10000, 1, 5000, "5000", "Vozezoda Record: ---", "cookie1.png"},
+        PurseCase{"HalfSecond", 12.5, 2, 5000, "5000", "Vozezoda Record:  12.5 sec.", "cookie2.png"},
+        PurseCase{"ThreeDecimalsAndDebt", 9.125, 7, -250, "-250", "Vozezoda Record:  9.125 sec.", "cookie3.png"},
+        PurseCase{"WholeSecondsNoTokens", 20, 0, 0, "0", "Vozezoda Record:  20 sec.", "cookie0.png"},
+        PurseCase{"NegativeTokens", 15.5, -3, 100, "100", "Vozezoda Record:  15.5 sec.", "cookie0.png"},
+        PurseCase{"LongestValues", -1.7976931348623157e308, std::numeric_limits<int>::min(),
+                  std::numeric_limits<std::int64_t>::min(), "-9.22Qi", "", "cookie0.png"},
+        PurseCase{"LargestValues", 9999.999, std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max(),
+                  "9.22Qi", "Vozezoda Record:  9999.999 sec.", "cookie3.png"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PurseAmount, IsWholeBelowAHundredThousandThenThreeFiguresCutNotRounded) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {99999, "99999"},      {-99999, "-99999"},  {100000, "100K"},         {123456, "123K"},
-        {999999, "999K"},      {1000000, "1M"},     {1050000, "1.05M"},       {1234567, "1.23M"},
-        {-1234567, "-1.23M"},  {12345678, "12.3M"}, {30000000000, "30B"},     {999999999999999, "999T"},
+        {99999, "99999"},          {-99999, "-99999"},  {100000, "100K"},     {123456, "123K"},
+        {999999, "999K"},          {1000000, "1M"},     {1050000, "1.05M"},   {1234567, "1.23M"},
+        {-1234567, "-1.23M"},      {12345678, "12.3M"}, {30000000000, "30B"}, {999999999999999, "999T"},
         {1000000000000000, "1Qa"},
     };
     for (const auto& [money, shown] : cases) EXPECT_EQ(quorvane::purseAmount(money), shown) << money;

@@ -294,8 +294,7 @@ TEST_F(JsonStoreTest, AFileBeyondItsLargestSizeIsRefusedUnread) {
     fs::resize_file(dataDir() / kRecord, std::uintmax_t{1} << 30);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(store_.load(kRecord).status, LoadStatus::undecodable);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("1073741824 bytes, beyond the 1048576"),
-              std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("1073741824 bytes, beyond the 1048576"), std::string::npos);
 }
 
 }  // namespace

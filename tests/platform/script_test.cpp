@@ -54,10 +54,18 @@ TEST(Script, KeysGoByTheirNamesAsTheyArriveAndOthersAreNotUnderstood) {
         const char* delivered;  // nothing: not understood
     };
     const Case cases[] = {
-        {"key Space", "Space"},           {"key pad south", "pad south"}, {"key Left Shift", "Left Shift"},
-        {"key  Left   Shift ", "Left Shift"}, {"key Escape", "back"},     {"key back", "back"},
-        {"key menu", "menu"},             {"key space", nullptr},         {"key pad southwest", nullptr},
-        {"key Left", "Left"},             {"key Left Shiftt", nullptr},   {"key", nullptr},
+        {"key Space", "Space"},
+        {"key pad south", "pad south"},
+        {"key Left Shift", "Left Shift"},
+        {"key  Left   Shift ", "Left Shift"},
+        {"key Escape", "back"},
+        {"key back", "back"},
+        {"key menu", "menu"},
+        {"key space", nullptr},
+        {"key pad southwest", nullptr},
+        {"key Left", "Left"},
+        {"key Left Shiftt", nullptr},
+        {"key", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -129,10 +129,11 @@ TEST_P(WideWindowRace, RatesTheTapOfTheRealRace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Race, WideWindowRace,
-    ::testing::Values(RaceTapCase{"SlowestStepTenShortIsPerfectWhenWide", AssistTiming::wide, 0, 350, TapRating::perfect},
-                      RaceTapCase{"SlowestStepTenShortIsGoodByTheRules", AssistTiming::standard, 0, 350, TapRating::good},
-                      RaceTapCase{"FastestStep36ShortIsGoodWhenWide", AssistTiming::wide, 8, 324, TapRating::good},
-                      RaceTapCase{"FastestStep36ShortMissesByTheRules", AssistTiming::standard, 8, 324, TapRating::miss}),
+    ::testing::Values(
+        RaceTapCase{"SlowestStepTenShortIsPerfectWhenWide", AssistTiming::wide, 0, 350, TapRating::perfect},
+        RaceTapCase{"SlowestStepTenShortIsGoodByTheRules", AssistTiming::standard, 0, 350, TapRating::good},
+        RaceTapCase{"FastestStep36ShortIsGoodWhenWide", AssistTiming::wide, 8, 324, TapRating::good},
+        RaceTapCase{"FastestStep36ShortMissesByTheRules", AssistTiming::standard, 8, 324, TapRating::miss}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct PaceCase {
@@ -159,7 +160,8 @@ TEST_P(OpponentsPace, ScalesEveryProfileDeathsToo) {
     }
     for (std::size_t q = 0; q < racers.size(); ++q) {
         for (std::size_t i = 0; i < 9; ++i) {
-            EXPECT_EQ(racers[q].profile[i], rules.at(q)[i] * c.pace / 100) << "opponent " << q + 1 << " entry " << i + 1;
+            EXPECT_EQ(racers[q].profile[i], rules.at(q)[i] * c.pace / 100)
+                << "opponent " << q + 1 << " entry " << i + 1;
         }
     }
     EXPECT_EQ(race().config().assisted, c.pace != 100);

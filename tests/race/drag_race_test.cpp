@@ -101,7 +101,9 @@ TEST_P(AssistedRecord, IsMarkedWhenAnAssistChangedTheRun) {
 INSTANTIATE_TEST_SUITE_P(
     Race, AssistedRecord,
     ::testing::Values(AssistedCase{"NoAssist", assisting([](SaveRecord&) {}), false},
-                      AssistedCase{"WideWindow", assisting([](SaveRecord& r) { r.assistTiming = quorvane::AssistTiming::wide; }), true},
+                      AssistedCase{"WideWindow",
+                                   assisting([](SaveRecord& r) { r.assistTiming = quorvane::AssistTiming::wide; }),
+                                   true},
                       AssistedCase{"NoFalls", assisting([](SaveRecord& r) { r.assistNoFalls = true; }), true},
                       AssistedCase{"SlowerOpponentsOnly", assisting([](SaveRecord& r) { r.assistPace = 80; }), false}),
     [](const auto& test) { return std::string(test.param.name); });

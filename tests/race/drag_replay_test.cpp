@@ -48,7 +48,9 @@ protected:
 TEST_F(DragReplay, TheKeptRunReplaysToItsTimeWithTheInputsTheRaceTook) {
     EXPECT_EQ(kept.inputs, race().run().inputs);
     EXPECT_EQ(kept.rider.outfit, record().outfit);
-    EXPECT_EQ(std::count_if(kept.inputs.begin(), kept.inputs.end(), [](auto& i) { return i.kind == RunInputKind::boost; }), 1);
+    EXPECT_EQ(
+        std::count_if(kept.inputs.begin(), kept.inputs.end(), [](auto& i) { return i.kind == RunInputKind::boost; }),
+        1);
     const auto verdict = replay(kept);
     EXPECT_EQ(verdict.timeMs, kept.timeMs) << verdict.problem;
     EXPECT_EQ(quorvane::replayRefusal(verdict, kept.timeMs), "");
@@ -61,7 +63,8 @@ TEST_F(DragReplay, ARunChangedOnTheWayDoesNotReplayToTheClaimedTime) {
         std::function<void(DragRun&)> change;
     };
     const std::vector<Case> cases = {
-        {"a tap left out", [](DragRun& r) { r.inputs.erase(r.inputs.begin() + static_cast<long>(r.inputs.size() / 2)); }},
+        {"a tap left out",
+         [](DragRun& r) { r.inputs.erase(r.inputs.begin() + static_cast<long>(r.inputs.size() / 2)); }},
         {"the boost left out",
          [](DragRun& r) { std::erase_if(r.inputs, [](auto& i) { return i.kind == RunInputKind::boost; }); }},
         {"a later start", [](DragRun& r) { r.startDelayMs += 100; }},
@@ -70,8 +73,14 @@ TEST_F(DragReplay, ARunChangedOnTheWayDoesNotReplayToTheClaimedTime) {
              r.rider.boosts.at(0) = 1;  // Glasses: the best speeds ever bought
              r.rider.bestSpeed = {20, 20, 20, 20, 20};
          }},
-        {"a tap before the start", [](DragRun& r) { r.inputs.insert(r.inputs.begin(), {1, RunInputKind::tap}); }},
-        {"a tap after the finish", [](DragRun& r) { r.inputs.push_back({r.inputs.back().frame + 300, RunInputKind::tap}); }},
+        {"a tap before the start",
+         [](DragRun& r) {
+             r.inputs.insert(r.inputs.begin(), {1, RunInputKind::tap});
+         }},
+        {"a tap after the finish",
+         [](DragRun& r) {
+             r.inputs.push_back({r.inputs.back().frame + 300, RunInputKind::tap});
+         }},
     };
     for (const Case& c : cases) {
         DragRun changed = kept;

@@ -27,7 +27,8 @@ SaveRecord dressed(std::array<int, 5> items) {
         const int item = items.at(static_cast<std::size_t>(k - 1));
         at1(r.outfit, k) = item;
     }
-    for (auto* owned : {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs}) std::fill(owned->begin(), owned->end(), 1);
+    for (auto* owned : {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs})
+        std::fill(owned->begin(), owned->end(), 1);
     return r;
 }
 

@@ -96,9 +96,9 @@ TEST(GhostFile, AKillAtAnyMomentOfANewRecordLeavesTheStoredRecordsGhost) {
     const GhostRun oldRun = sampleRun(kRecordMs), newRun = sampleRun(2000, 5);
     struct Moment {
         const char* what;
-        bool staged;         // the new ghost written beside the old one
-        bool recordSaved;    // the new record written
-        bool settled;        // the new ghost put in place
+        bool staged;       // the new ghost written beside the old one
+        bool recordSaved;  // the new record written
+        bool settled;      // the new ghost put in place
     };
     const Moment moments[] = {
         {"before anything", false, false, false},

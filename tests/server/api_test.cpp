@@ -65,7 +65,7 @@ TEST_P(LeaderboardApi, AReplayedRunGoesOnTheBoardAndATamperedOneChangesNothing) 
     EXPECT_EQ(accepted.body["rank"], 1);
     EXPECT_EQ(accepted.body["improved"], true);
     EXPECT_EQ(get("/api/v1/top?n=10").body, json::parse(R"([{"rank":1,"id":)" + std::to_string(grandpa.id) +
-                                                         R"(,"name":"Grandpa","ms":)" + std::to_string(ms) + "}]"));
+                                                        R"(,"name":"Grandpa","ms":)" + std::to_string(ms) + "}]"));
     EXPECT_EQ(get("/api/v1/players/" + std::to_string(grandpa.id) + "/rank").body["rank"], 1);
 
     const Reply again = post("/api/v1/scores", submission(grandpa, botRun()));
@@ -89,9 +89,14 @@ TEST_P(LeaderboardApi, RefusesSubmissionsThatAreMalformedAbsurdOrNotThePlayers) 
         {"unknown member", [](json& s) { s["cheat"] = true; }, 400, "unknown member cheat"},
         {"unknown run member", [](json& s) { s["run"]["gravity"] = 0; }, 400, "run: unknown member gravity"},
         {"theme out of range", [](json& s) { s["run"]["theme"] = 99; }, 400, "run.theme: not a theme from 1 to 7"},
-        {"start too soon", [](json& s) { s["run"]["startDelayMs"] = 0; }, 400, "run.startDelayMs: not from 5000 to 8000"},
+        {"start too soon", [](json& s) { s["run"]["startDelayMs"] = 0; }, 400,
+         "run.startDelayMs: not from 5000 to 8000"},
         {"outfit no item", [](json& s) { s["run"]["rider"]["outfit"][0] = 500; }, 400, ""},
-        {"frames backwards", [](json& s) { s["run"]["inputs"].push_back({1, "tap", 0}); }, 400, "inputs: out of order"},
+        {"frames backwards",
+         [](json& s) {
+             s["run"]["inputs"].push_back({1, "tap", 0});
+         },
+         400, "inputs: out of order"},
         {"input of no kind", [](json& s) { s["run"]["inputs"][0][1] = "jump"; }, 400, "inputs: unknown kind jump"},
         {"truncated run",
          [](json& s) {

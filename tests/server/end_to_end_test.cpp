@@ -88,8 +88,8 @@ TEST_P(EndToEnd, ARecordSetInTheGameReachesTheBoardAndATamperedCopyDoesNot) {
     json run = stored(quorvane::kRunFile);
     run["timeMs"] = recordMs - 1;
     const json player = stored("leaderboardplayer.json");
-    const Reply tampered =
-        post("/api/v1/scores", json{{"id", player["id"]}, {"token", player["token"]}, {"ms", recordMs - 1}, {"run", run}});
+    const Reply tampered = post(
+        "/api/v1/scores", json{{"id", player["id"]}, {"token", player["token"]}, {"ms", recordMs - 1}, {"run", run}});
     EXPECT_EQ(tampered.status, 422) << tampered.body;
     EXPECT_EQ(get("/api/v1/top").body[0]["ms"], recordMs);
 }

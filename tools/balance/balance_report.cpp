@@ -5,8 +5,8 @@
 // the timing calibration gives back to a player whose taps land late.
 //
 //   build-<you>/tools/balance/race_balance [rig|spider|levels [SLOT]|drag|career]   (no argument: these five)
-//   build-<you>/tools/balance/race_balance humans [SEEDS [SLOT]] | calibration [SEEDS]   (QUORVANE_JOBS processes, default
-//   4)
+//   build-<you>/tools/balance/race_balance humans [SEEDS [SLOT]] | calibration [SEEDS]   (QUORVANE_JOBS processes,
+//   default 4)
 //
 // Markdown on standard output. It takes a few minutes: every race runs in the real scene.
 
@@ -280,8 +280,7 @@ int richestWonId(const SaveRecord& r) {
     int best = 1;
     for (int slot = 1; slot <= 21; ++slot) {
         const int id = *idOfSlot(slot);
-        if (at1(r.levelsWon, slot) == 1 && levelById(id)->prizeMoney[0] > levelById(best)->prizeMoney[0])
-            best = id;
+        if (at1(r.levelsWon, slot) == 1 && levelById(id)->prizeMoney[0] > levelById(best)->prizeMoney[0]) best = id;
     }
     return best;
 }

@@ -75,8 +75,8 @@ double residentMb() {
 // What may only rise: flags that are set once, the open areas, the best values, the race count.
 std::vector<long long> risingValues(const SaveRecord& r) {
     std::vector<long long> values{r.levels, r.racesStarted};
-    for (const auto* list : {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs, &r.ownedBoosts, &r.levelsWon, &r.bestSpeed,
-                             &r.bestWeight, &r.bestGrip})
+    for (const auto* list : {&r.ownedRims, &r.ownedArms, &r.ownedHeads, &r.ownedFrontWheels, &r.ownedChairs,
+                             &r.ownedBoosts, &r.levelsWon, &r.bestSpeed, &r.bestWeight, &r.bestGrip})
         values.insert(values.end(), list->begin(), list->end());
     return values;
 }

@@ -122,7 +122,9 @@ public:
     // Key listeners are asked newest first; one that returns true handles the key. Pad buttons
     // arrive as keys too, named "pad south", "pad east", "pad up", "pad back" and so on.
     Subscription addKeyListener(std::function<bool(const KeyEvent&)> listener);
-    FocusNavigator& focus() { return *focus_; }
+    FocusNavigator& focus() {
+        return *focus_;
+    }
 
     // Told true when the app goes to the background (window minimised or hidden, unfocused where
     // that counts, or the phone app leaving the foreground) and false when it comes back.
@@ -161,14 +163,20 @@ public:
     // page taller than wide, covered by a card that asks to turn the phone.
     enum class Away : unsigned { background = 1, minimised = 2, unfocused = 4, hidden = 8, upright = 16 };
     void setAway(Away reason, bool away);
-    void setInBackground(bool background) { setAway(Away::background, background); }
+    void setInBackground(bool background) {
+        setAway(Away::background, background);
+    }
     bool inBackground() const;
     // One SDL event, as the window's loop hands it on (tests feed events through it too).
     void handleEvent(const SDL_Event& event);
     // Frames the loop has run, the clock's or not: what a script waits by.
-    std::int64_t loopFrames() const { return loopFrames_; }
+    std::int64_t loopFrames() const {
+        return loopFrames_;
+    }
     // Frames drawn to the screen: a frame that would show what the last one showed is not drawn.
-    std::int64_t framesDrawn() const { return framesDrawn_; }
+    std::int64_t framesDrawn() const {
+        return framesDrawn_;
+    }
     // Nothing moves, runs by the frame or changes by the clock: until an event or the next timer
     // every frame would be the same.
     bool standsStill() const;

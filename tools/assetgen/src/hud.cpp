@@ -110,7 +110,9 @@ void draw_fired_pistol(cairo_t* cr, Pt grip) {
     fill_ink(cr, rgb(0x616161), 2);
     rounded_rect(cr, grip.x - 8, grip.y - 12, 26, 12, 3);
     fill_ink(cr, rgb(0x757575), 2);
-    polygon(cr, {{grip.x + 6, grip.y - 6}, {grip.x + 22, grip.y - 4}, {grip.x + 26, grip.y + 24}, {grip.x + 12, grip.y + 26}});
+    polygon(
+        cr,
+        {{grip.x + 6, grip.y - 6}, {grip.x + 22, grip.y - 4}, {grip.x + 26, grip.y + 24}, {grip.x + 12, grip.y + 26}});
     fill_ink(cr, rgb(0x5d4037), 2);
     const Pt muzzle{grip.x, grip.y - 52};
     cairo_new_path(cr);
