@@ -7,6 +7,7 @@
 #include <platform/random.h>
 #include <platform/renderer.h>
 #include <platform/services.h>
+#include <platform/software_turn.h>
 #include <platform/sound.h>
 
 #include <SDL.h>
@@ -147,6 +148,7 @@ App::~App() {
     stage_->clear();
     fonts_.reset();
     textures_.reset();
+    turn_.reset();
     if (sound_) sound_->close();
     sound_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -185,6 +187,7 @@ void App::openVideo() {
         std::exit(1);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    turn_ = std::make_unique<SoftwareTurn>(renderer_);
 }
 
 int App::outputWidth() const {
@@ -458,6 +461,7 @@ void App::render() {
     SDL_SetRenderTarget(renderer_, nullptr);
     Renderer r(renderer_, clock_);
     r.setRoot(letterbox());
+    r.turnWith(turn_.get());
     // The background is opaque: where no bars show, clearing to it is the whole fill.
     const Vec2 corner = r.root().apply({0, 0});
     const bool bars = corner.x >= 0.5f || corner.y >= 0.5f;
@@ -468,6 +472,7 @@ void App::render() {
     if (bars) r.fillQuad(Affine{}, kContentWidth, kContentHeight, {background_.r, background_.g, background_.b, 1});
     stage_->draw(r, Affine{}, 1);
     r.popClip();
+    if (turn_) turn_->releaseUnused();
     if (!config_.headless) SDL_RenderPresent(renderer_);
 }
 

@@ -1,5 +1,7 @@
 #include <platform/renderer.h>
 
+#include <platform/software_turn.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -176,6 +178,11 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (angle != 0) {
         setBlending(texture, false);
+        if (!mirrored && turn_) {
+            const bool turned = turn_->copy(texture, src, dst, angle);
+            applyClip();  // the turn may have read a picture back through a target of its own
+            if (turned) return true;
+        }
         SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr, flip);
         return true;
     }

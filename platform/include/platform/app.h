@@ -32,6 +32,7 @@ namespace platform {
 class JsonStore;
 class Sound;
 class Random;
+class SoftwareTurn;
 class AdService;
 class LeaderboardService;
 
@@ -230,6 +231,7 @@ private:
     std::shared_ptr<Group> sceneLayer_, overlayLayer_, coverLayer_, systemLayer_;
     TouchRouter touches_{*stage_};
     std::unique_ptr<TextureLibrary> textures_;
+    std::unique_ptr<SoftwareTurn> turn_;  // turned pictures on the software renderer
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<SceneManager> scenes_;

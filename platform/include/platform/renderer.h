@@ -17,6 +17,7 @@ struct SDL_Color;
 namespace platform {
 
 class Clock;
+class SoftwareTurn;
 
 // Draws in content units through a root transform (the letterbox, or a capture's scale).
 class Renderer {
@@ -28,6 +29,8 @@ public:
     const Affine& root() const { return root_; }
     void setRoot(const Affine& root) { root_ = root; }
     float pixelScale() const;  // device pixels per content unit
+    // Turns pictures through `turn` on the software renderer instead of SDL's own three passes.
+    void turnWith(SoftwareTurn* turn) { turn_ = software_ ? turn : nullptr; }
 
     void fillQuad(const Affine& t, float w, float h, Color color);
     void strokeQuad(const Affine& t, float w, float h, float lineWidth, Color color);
@@ -54,6 +57,7 @@ private:
     void applyClip();
     SDL_Renderer* sdl_;
     bool software_ = false;
+    SoftwareTurn* turn_ = nullptr;
     const Clock& clock_;
     Affine root_;
     std::vector<std::array<int, 4>> clips_;

@@ -27,7 +27,7 @@ struct DecodedPixels {
 // A picture in video memory, with the surface it was made from kept where a later save needs it.
 // A picture from a file may still be decoding on another thread: its size is known at once, and
 // it becomes a texture, on the thread that draws, the first time it is drawn.
-struct Texture {
+struct Texture : std::enable_shared_from_this<Texture> {
     mutable SDL_Texture* texture = nullptr;  // null until ready() has made it from decoded pixels
     SDL_Surface* surface = nullptr;          // kept for captures, so they can be saved as PNG later
     int width = 0;

@@ -1,0 +1,112 @@
+// A turned copy on the software renderer comes out as SDL's own turn draws it, pixel for pixel.
+#include <platform/software_turn.h>
+#include <platform/texture.h>
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TurnCase {
+    std::string name;
+    SDL_Rect src;
+    SDL_FRect dst;
+    double angle;
+    Uint8 alpha = 255;
+};
+
+std::ostream& operator<<(std::ostream& out, const TurnCase& c) {
+    return out << c.name;
+}
+
+// A software renderer on a surface with a backdrop that every blend shows, and a 24 x 16 picture
+// in the decoded pictures' format whose every pixel differs, with clear, half-clear and opaque parts.
+class SoftwareTurnTest : public ::testing::TestWithParam<TurnCase> {
+protected:
+    void SetUp() override {
+        target = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr);
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_NE(pixels, nullptr);
+        for (int y = 0; y < pixels->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+            for (int x = 0; x < pixels->w; ++x) {
+                const Uint8 alpha = x < 3 ? 0 : y < 5 ? 100 + x : 255;
+                row[x] = SDL_MapRGBA(pixels->format, static_cast<Uint8>(x * 10), static_cast<Uint8>(y * 15),
+                                     static_cast<Uint8>(200 - x * y), alpha);
+            }
+        }
+        picture = std::make_shared<platform::Texture>();
+        picture->texture = SDL_CreateTextureFromSurface(renderer, pixels);
+        SDL_FreeSurface(pixels);
+        ASSERT_NE(picture->texture, nullptr);
+        picture->width = 24;
+        picture->height = 16;
+        SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+    }
+    void TearDown() override {
+        picture.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+    }
+
+    // The target's pixels after drawing the copy over the backdrop, one way or the other.
+    std::vector<Uint32> drawn(const TurnCase& c, bool ours, bool* turned = nullptr) {
+        SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureAlphaMod(picture->texture, c.alpha);
+        SDL_SetTextureColorMod(picture->texture, 255, 220, 180);
+        platform::SoftwareTurn turn(renderer);
+        const bool done = ours && turn.copy(*picture, c.src, c.dst, c.angle);
+        if (turned) *turned = done;
+        if (!done) SDL_RenderCopyExF(renderer, picture->texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderFlush(renderer);
+        const auto* pixels = static_cast<const Uint32*>(target->pixels);
+        return {pixels, pixels + target->pitch / 4 * target->h};
+    }
+
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::shared_ptr<platform::Texture> picture;
+};
+
+TEST_P(SoftwareTurnTest, DrawsWhatSdlsOwnTurnDraws) {
+    const TurnCase& c = GetParam();
+    bool turned = false;
+    const std::vector<Uint32> ours = drawn(c, true, &turned);
+    EXPECT_TRUE(turned);
+    const std::vector<Uint32> sdls = drawn(c, false);
+    int differing = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != sdls[i];
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, SoftwareTurnTest,
+    ::testing::Values(TurnCase{"TwiceTheSizeALittleTurned", {0, 0, 24, 16}, {30.5f, 20.25f, 48, 32}, -22.0},
+                      TurnCase{"TwiceTheSizeAlmostUpsideDown", {0, 0, 24, 16}, {20.7f, 10.3f, 48, 32}, -170.0},
+                      TurnCase{"PartOfThePictureAtItsOwnSize", {4, 2, 15, 11}, {50, 40, 15, 11}, 37.5},
+                      TurnCase{"UnevenScalePartlyOffTheTarget", {0, 0, 24, 16}, {-20.6f, 70.4f, 37, 23}, 123.4},
+                      TurnCase{"HalfTheSizeHalfClear", {0, 0, 24, 16}, {90.2f, 5.9f, 12, 8}, 301.0, 102},
+                      TurnCase{"FarPastAWholeTurn", {2, 0, 20, 16}, {40, 30, 60, 48}, -725.5, 200}),
+    [](const auto& info) { return info.param.name; });
+
+// What SDL draws from the picture's own pixels, or turns a quarter at a time, is left to SDL.
+TEST_F(SoftwareTurnTest, LeavesToSdlWhatItTurnsWithoutScalingFirst) {
+    platform::SoftwareTurn turn(renderer);
+    const SDL_Rect whole{0, 0, 24, 16};
+    EXPECT_FALSE(turn.copy(*picture, whole, {10, 10, 24, 16}, 30.0));
+    EXPECT_FALSE(turn.copy(*picture, whole, {10, 10, 48, 32}, 90.0));
+    EXPECT_FALSE(turn.copy(*picture, whole, {10, 10, 48, 32}, -180.0));
+    EXPECT_TRUE(turn.copy(*picture, whole, {10, 10, 48, 32}, 30.0));
+}
+
+}  // namespace
