@@ -119,23 +119,27 @@ bool SoftwareTurn::copy(const Texture& picture, const SDL_Rect& src, const SDL_F
     if (!onto || SDL_LockTexture(onto, &area, &out, &pitch) != 0) return false;
     scaledIndices(part->x, part->w, w, columns_);
     scaledIndices(part->y, part->h, h, rows_);
-    turn(*pixels, box, centre, angle, static_cast<Uint8*>(out), pitch);
+    const SDL_Rect shown = turn(*pixels, box, centre, angle, static_cast<Uint8*>(out), pitch);
     SDL_UnlockTexture(onto);
+    if (shown.w <= 0) return true;  // every pixel clear: nothing to blend
 
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(picture.texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(picture.texture, &a);
     SDL_SetTextureColorMod(onto, r, g, b);
     SDL_SetTextureAlphaMod(onto, a);
-    const SDL_Rect at{static_cast<int>(dst.x) + box.x, static_cast<int>(dst.y) + box.y, box.w, box.h};
-    SDL_RenderCopy(renderer_, onto, &area, &at);
+    // Blending a clear pixel leaves the target as it was: only the part with something in it goes.
+    const SDL_Rect at{static_cast<int>(dst.x) + box.x + shown.x, static_cast<int>(dst.y) + box.y + shown.y, shown.w,
+                      shown.h};
+    SDL_RenderCopy(renderer_, onto, &shown, &at);
     return true;
 }
 
 // Each pixel of the box from the source pixel SDL's turn reads in the scaled picture: clockwise,
-// from the centres of the box's pixels, in 16.16 fixed point; clear where none.
-void SoftwareTurn::turn(const SDL_Surface& pixels, const SDL_Rect& box, SDL_FPoint centre, double angle, Uint8* out,
-                        int pitch) {
+// from the centres of the box's pixels, in 16.16 fixed point; clear where none. Gives the part of
+// the box outside which every pixel is clear.
+SDL_Rect SoftwareTurn::turn(const SDL_Surface& pixels, const SDL_Rect& box, SDL_FPoint centre, double angle, Uint8* out,
+                            int pitch) {
     const double radians = angle * (std::numbers::pi / 180.0);
     const int stepSin = static_cast<int>(-std::sin(radians) * 65536.0);
     const int stepCos = static_cast<int>(std::cos(radians) * 65536.0);
@@ -147,6 +151,7 @@ void SoftwareTurn::turn(const SDL_Surface& pixels, const SDL_Rect& box, SDL_FPoi
         rowStarts_[i] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
                                                         static_cast<std::ptrdiff_t>(rows_[i]) * pixels.pitch);
     }
+    SDL_Point shownFrom{box.w, 0}, shownTo{0, 0};
     for (int y = 0; y < box.h; ++y) {
         const double fromX = box.x + 0 + 0.5 - centre.x, fromY = box.y + y + 0.5 - centre.y;
         const int sx = static_cast<int>((stepCos * fromX - stepSin * fromY) + centreX - kHalf);
@@ -159,7 +164,15 @@ void SoftwareTurn::turn(const SDL_Surface& pixels, const SDL_Rect& box, SDL_FPoi
                                [columns_[static_cast<std::size_t>((sx + x * stepCos) >> 16)]];
         }
         std::fill(row + inside.to, row + box.w, 0u);
+        int first = inside.from, last = inside.to - 1;
+        while (first <= last && (row[first] >> 24) == 0) ++first;
+        while (last >= first && (row[last] >> 24) == 0) --last;
+        if (first > last) continue;
+        if (shownTo.y == 0) shownFrom.y = y;
+        shownFrom.x = std::min(shownFrom.x, first);
+        shownTo = {std::max(shownTo.x, last + 1), y + 1};
     }
+    return {shownFrom.x, shownFrom.y, shownTo.x - shownFrom.x, shownTo.y - shownFrom.y};
 }
 
 void SoftwareTurn::releaseUnused() {
