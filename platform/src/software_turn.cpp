@@ -113,50 +113,54 @@ bool SoftwareTurn::copy(const Texture& picture, const SDL_Rect& src, const SDL_F
     const SDL_FPoint centre{dst.w / 2.0f, dst.h / 2.0f};
     const SDL_Rect box = turnedBox(w, h, angle, centre);
     SDL_Texture* const onto = scratch(box.w, box.h);
-    void* out = nullptr;
-    int pitch = 0;
-    const SDL_Rect area{0, 0, box.w, box.h};
-    if (!onto || SDL_LockTexture(onto, &area, &out, &pitch) != 0) return false;
+    if (!onto) return false;
     scaledIndices(part->x, part->w, w, columns_);
     scaledIndices(part->y, part->h, h, rows_);
-    const SDL_Rect shown = turn(*pixels, box, centre, angle, static_cast<Uint8*>(out), pitch);
-    SDL_UnlockTexture(onto);
-    if (shown.w <= 0) return true;  // every pixel clear: nothing to blend
-
+    rowStarts_.resize(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rowStarts_[i] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                        static_cast<std::ptrdiff_t>(rows_[i]) * pixels->pitch);
+    }
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(picture.texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(picture.texture, &a);
     SDL_SetTextureColorMod(onto, r, g, b);
     SDL_SetTextureAlphaMod(onto, a);
-    // Blending a clear pixel leaves the target as it was: only the part with something in it goes.
-    const SDL_Rect at{static_cast<int>(dst.x) + box.x + shown.x, static_cast<int>(dst.y) + box.y + shown.y, shown.w,
-                      shown.h};
-    SDL_RenderCopy(renderer_, onto, &shown, &at);
+    // A strip at a time, blended while its pixels are fresh, and only the part of it with something
+    // in it: blending a clear pixel leaves the target as it was.
+    constexpr int kStripRows = 32;
+    for (int top = 0; top < box.h; top += kStripRows) {
+        const SDL_Rect strip{0, top, box.w, std::min(kStripRows, box.h - top)};
+        void* out = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(onto, &strip, &out, &pitch) != 0) return top > 0;
+        const SDL_Rect shown = turn(strip, box, centre, angle, static_cast<Uint8*>(out), pitch);
+        SDL_UnlockTexture(onto);
+        if (shown.w <= 0) continue;
+        const SDL_Rect at{static_cast<int>(dst.x) + box.x + shown.x, static_cast<int>(dst.y) + box.y + shown.y, shown.w,
+                          shown.h};
+        SDL_RenderCopy(renderer_, onto, &shown, &at);
+    }
     return true;
 }
 
-// Each pixel of the box from the source pixel SDL's turn reads in the scaled picture: clockwise,
-// from the centres of the box's pixels, in 16.16 fixed point; clear where none. Gives the part of
-// the box outside which every pixel is clear.
-SDL_Rect SoftwareTurn::turn(const SDL_Surface& pixels, const SDL_Rect& box, SDL_FPoint centre, double angle, Uint8* out,
-                            int pitch) {
+// The rows of `strip`, each pixel from the source pixel SDL's turn reads in the scaled picture:
+// clockwise, from the centres of the box's pixels, in 16.16 fixed point; clear where none. Gives
+// the part of the strip outside which every pixel is clear.
+SDL_Rect SoftwareTurn::turn(const SDL_Rect& strip, const SDL_Rect& box, SDL_FPoint centre, double angle, Uint8* out,
+                            int pitch) const {
     const double radians = angle * (std::numbers::pi / 180.0);
     const int stepSin = static_cast<int>(-std::sin(radians) * 65536.0);
     const int stepCos = static_cast<int>(std::cos(radians) * 65536.0);
     const int centreX = static_cast<int>(centre.x * 65536.0), centreY = static_cast<int>(centre.y * 65536.0);
     constexpr int kHalf = 1 << 15;
     const int w = static_cast<int>(columns_.size()), h = static_cast<int>(rows_.size());
-    rowStarts_.resize(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rowStarts_[i] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
-                                                        static_cast<std::ptrdiff_t>(rows_[i]) * pixels.pitch);
-    }
     SDL_Point shownFrom{box.w, 0}, shownTo{0, 0};
-    for (int y = 0; y < box.h; ++y) {
+    for (int y = strip.y; y < strip.y + strip.h; ++y) {
         const double fromX = box.x + 0 + 0.5 - centre.x, fromY = box.y + y + 0.5 - centre.y;
         const int sx = static_cast<int>((stepCos * fromX - stepSin * fromY) + centreX - kHalf);
         const int sy = static_cast<int>((stepSin * fromX + stepCos * fromY) + centreY - kHalf);
-        auto* row = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(y) * pitch);
+        auto* row = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(y - strip.y) * pitch);
         const Span inside = within(within({0, box.w}, sx, stepCos, w), sy, stepSin, h);
         std::fill(row, row + inside.from, 0u);
         for (int x = inside.from; x < inside.to; ++x) {  // SDL adds the steps up from the row's start

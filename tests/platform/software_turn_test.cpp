@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"UnevenScalePartlyOffTheTarget", {0, 0, 24, 16}, {-20.6f, 70.4f, 37, 23}, 123.4},
                       TurnCase{"HalfTheSizeHalfClear", {0, 0, 24, 16}, {90.2f, 5.9f, 12, 8}, 301.0, 102},
                       TurnCase{"FarPastAWholeTurn", {2, 0, 20, 16}, {40, 30, 60, 48}, -725.5, 200},
+                      TurnCase{"FourTimesTheSizeInStrips", {0, 0, 24, 16}, {5.5f, -10.2f, 96, 64}, 61.0, 230},
                       TurnCase{"OnlyClearPixels", {0, 0, 3, 16}, {40, 30, 6, 32}, 15.0}),
     [](const auto& info) { return info.param.name; });
 
