@@ -169,6 +169,12 @@ void App::openVideo() {
         // In a browser too: the canvas then has the device's pixels, the window the page's.
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // A software renderer's frame goes to an X server as it is, not through OpenGL first
+        // (Mesa's llvmpipe without a graphics card, which costs more than the drawing). Other
+        // video drivers have no such path, and the environment's own setting comes first.
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && SDL_strcmp(driver, "x11") == 0) {
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        }
         window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config_.windowWidth, config_.windowHeight, flags);
         if (!window_) std::cerr << "app: no window: " << SDL_GetError() << "\n";
