@@ -39,7 +39,7 @@ protected:
         for (int y = 0; y < pixels->h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
             for (int x = 0; x < pixels->w; ++x) {
-                const Uint8 alpha = x < 3 ? 0 : y < 5 ? 100 + x : 255;
+                const auto alpha = static_cast<Uint8>(x < 3 ? 0 : y < 5 ? 100 + x : 255);
                 row[x] = SDL_MapRGBA(pixels->format, static_cast<Uint8>(x * 10), static_cast<Uint8>(y * 15),
                                      static_cast<Uint8>(200 - x * y), alpha);
             }
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"FarPastAWholeTurn", {2, 0, 20, 16}, {40, 30, 60, 48}, -725.5, 200},
                       TurnCase{"FourTimesTheSizeInStrips", {0, 0, 24, 16}, {5.5f, -10.2f, 96, 64}, 61.0, 230},
                       TurnCase{"OnlyClearPixels", {0, 0, 3, 16}, {40, 30, 6, 32}, 15.0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // What SDL draws from the picture's own pixels, or turns a quarter at a time, is left to SDL.
 TEST_F(SoftwareTurnTest, LeavesToSdlWhatItTurnsWithoutScalingFirst) {
