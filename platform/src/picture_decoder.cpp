@@ -25,12 +25,14 @@ std::shared_ptr<SDL_Surface> owned(SDL_Surface* surface) {
 DecodedPixels mirrored(const DecodedPixels& picture) {
     if (!picture.surface) return picture;
     auto copy = owned(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!copy) return {nullptr, SDL_GetError(), {}};
+    if (!copy) return {nullptr, SDL_GetError(), {}, {}};
     for (int y = 0; y < copy->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
         std::reverse(row, row + copy->w);
     }
-    return {copy, "", picture.rows};  // the rows stay as they were
+    ClearWindow window = picture.window;
+    if (!window.empty()) window.x = copy->w - window.x - window.w;
+    return {copy, "", picture.rows, window};  // the rows stay as they were
 }
 
 bool rowIs(const SDL_Surface& surface, int y, bool (*test)(Uint8 alpha)) {
@@ -60,6 +62,39 @@ RowBands rowBands(const SDL_Surface& surface) {
         --bands.opaqueFrom;
     }
     return bands;
+}
+
+Uint8 alphaAt(const SDL_Surface& surface, int x, int y) {
+    const SDL_PixelFormat& f = *surface.format;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4, 4);
+    return static_cast<Uint8>((pixel & f.Amask) >> f.Ashift);
+}
+
+bool clearSpan(const SDL_Surface& surface, int y, int from, int to) {
+    for (int x = from; x < to; ++x) {
+        if (alphaAt(surface, x, y) != 0) return false;
+    }
+    return true;
+}
+
+// The clear run through the middle pixel's row, grown up and down while the rows stay clear
+// across it: a frame's window, which a copy need not blend. Not the largest clear box, but it
+// costs a few rows' reading.
+ClearWindow clearWindow(const SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    if (f.palette || f.BytesPerPixel != 4 || !SDL_ISPIXELFORMAT_ALPHA(f.format)) return {};
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) return {};
+    const int midX = surface.w / 2, midY = surface.h / 2;
+    if (surface.w == 0 || surface.h == 0 || alphaAt(surface, midX, midY) != 0) return {};
+    int left = midX, right = midX + 1, top = midY, bottom = midY + 1;
+    while (left > 0 && alphaAt(surface, left - 1, midY) == 0) --left;
+    while (right < surface.w && alphaAt(surface, right, midY) == 0) ++right;
+    while (top > 0 && clearSpan(surface, top - 1, left, right)) --top;
+    while (bottom < surface.h && clearSpan(surface, bottom, left, right)) ++bottom;
+    const ClearWindow window{left, top, right - left, bottom - top};
+    // A small one saves less than the copies it splits into cost.
+    return window.w * window.h * 4 >= surface.w * surface.h ? window : ClearWindow{};
 }
 
 }  // namespace
@@ -100,7 +135,8 @@ std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file, long 
     return queue(
         [file = std::move(file)] {
             auto surface = owned(IMG_Load(file.c_str()));
-            return DecodedPixels{surface, surface ? "" : IMG_GetError(), surface ? rowBands(*surface) : RowBands{}};
+            if (!surface) return DecodedPixels{nullptr, IMG_GetError(), {}, {}};
+            return DecodedPixels{surface, "", rowBands(*surface), clearWindow(*surface)};
         },
         pixels);
 }

@@ -201,18 +201,45 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const int end = src.y + src.h;
     const int shown = std::clamp(texture.rows.shownFrom, src.y, end);
     const int opaque = c.a == 255 ? std::clamp(texture.rows.opaqueFrom, shown, end) : end;
-    auto copyRows = [&](int from, int to, bool overwrite) {
-        if (to <= from) return;
-        SDL_Rect part{src.x, from, src.w, to - from};
-        SDL_FRect onto{dst.x, dst.y + static_cast<float>(from - src.y) * rowHeight, dst.w,
-                       static_cast<float>(to - from) * rowHeight};
+    const float columnWidth = dst.w / static_cast<float>(src.w);
+    auto copyPart = [&](SDL_Rect part, bool overwrite) {
+        if (part.w <= 0 || part.h <= 0) return;
+        const bool wholeWidth = part.w == src.w;
+        SDL_FRect onto{wholeWidth ? dst.x : dst.x + static_cast<float>(part.x - src.x) * columnWidth,
+                       dst.y + static_cast<float>(part.y - src.y) * rowHeight,
+                       wholeWidth ? dst.w : static_cast<float>(part.w) * columnWidth,
+                       static_cast<float>(part.h) * rowHeight};
         if (flip == SDL_FLIP_NONE) trimOverhang(part, onto);
         setBlending(texture, overwrite);
         SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
     };
-    copyRows(shown, opaque, false);
+    auto copyRows = [&](int from, int to, bool overwrite) { copyPart({src.x, from, src.w, to - from}, overwrite); };
+    // A frame's clear window is left out: the rows through it are copied as their two sides.
+    const ClearWindow& hole = texture.window;
+    const int left = std::max(hole.x, src.x), right = std::min(hole.x + hole.w, src.x + src.w);
+    const int top = std::max(hole.y, shown), bottom = std::min(hole.y + hole.h, opaque);
+    const bool wholeColumns = columnWidth == std::floor(columnWidth) && dst.x == std::floor(dst.x);
+    if (left < right && top < bottom && wholeColumns && flip == SDL_FLIP_NONE && samePath(dst)) {
+        copyRows(shown, top, false);
+        copyPart({src.x, top, left - src.x, bottom - top}, false);
+        copyPart({right, top, src.x + src.w - right, bottom - top}, false);
+        copyRows(bottom, opaque, false);
+    } else {
+        copyRows(shown, opaque, false);
+    }
     copyRows(opaque, end, true);
     return true;
+}
+
+// Whether the parts of a copy into dst take the renderer's path that the whole copy takes. The
+// software renderer blends a copy that lies on the target with other arithmetic than one that
+// reaches past it, which it scales onto a picture of its own first.
+bool Renderer::samePath(const SDL_FRect& dst) const {
+    if (!software_) return true;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdl_, &viewport);
+    return dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= static_cast<float>(viewport.w) &&
+           dst.y + dst.h <= static_cast<float>(viewport.h);
 }
 
 namespace {

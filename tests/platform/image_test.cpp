@@ -30,6 +30,38 @@ void writeLopsidedPicture(const std::filesystem::path& file) {
     SDL_FreeSurface(picture);
 }
 
+// A 60 x 40 frame, half-clear, each pixel its own colour, around a clear window; with `pin`, the
+// window's middle pixel is opaque, so that the window is not one.
+void writeFramePicture(const std::filesystem::path& file, bool pin) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    for (int y = 0; y < picture->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            const bool window = x >= 10 && x < 50 && y >= 8 && y < 32;
+            const Uint8 alpha = window ? 0 : static_cast<Uint8>(90 + x + y);
+            row[x] = SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 6), 200, alpha);
+        }
+    }
+    if (pin) static_cast<Uint32*>(picture->pixels)[20 * picture->pitch / 4 + 30] = 0xFFFF0000;
+    ASSERT_EQ(IMG_SavePNG(picture, file.string().c_str()), 0);
+    SDL_FreeSurface(picture);
+}
+
+// Whether two pictures are the same pixel for pixel outside the box [x0, x1) x [y0, y1).
+bool sameOutside(const SDL_Surface& a, const SDL_Surface& b, int x0, int y0, int x1, int y1) {
+    if (a.w != b.w || a.h != b.h) return false;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + y * a.pitch);
+        const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + y * b.pitch);
+        for (int x = 0; x < a.w; ++x) {
+            const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+            if (!inside && rowA[x] != rowB[x]) return false;
+        }
+    }
+    return true;
+}
+
 // The colours only: over an opaque backdrop the alpha the renderer leaves is never seen (and its
 // mirroring path rounds it a little differently).
 bool sameColours(const platform::Texture& a, const platform::Texture& b) {
@@ -196,6 +228,42 @@ TEST_F(Pictures, TurnedPictureOverAnEdgeStillShowsItsCorner) {
         image->rotation = 30;
         EXPECT_FALSE(sameColours(*pictureOf(*image), *backdrop)) << c.name;
         image->removeSelf();
+    }
+}
+
+struct FrameCase {
+    int windowWidth, windowHeight;
+    float x, y;  // the frame's centre, in content units
+};
+
+// A frame's clear window is left out of its copies; what the frame shows comes out the same as
+// from a frame without one, at every scale and position, on the target or over its edge.
+TEST_F(Pictures, FrameDrawnAroundItsClearWindowLooksAsDrawnWhole) {
+    writeFramePicture(dir.path() / "frame.png", false);
+    writeFramePicture(dir.path() / "pinned.png", true);
+    for (const FrameCase& c : {FrameCase{960, 640, 100, 60}, FrameCase{960, 640, 100.5f, 60.25f},
+                               FrameCase{960, 640, 10, 300}, FrameCase{480, 320, 100, 60},
+                               FrameCase{720, 480, 100, 60}}) {
+        config.windowWidth = c.windowWidth;
+        config.windowHeight = c.windowHeight;
+        app = std::make_unique<platform::App>(config);
+        auto backdrop = place(app->runtime().newImage("lopsided.png"));
+        backdrop->setPosition(c.x - 10, c.y);
+        backdrop->setScale(2);
+        backdrop->visible = true;
+        auto frame = place(app->runtime().newImage("frame.png"));
+        auto pinned = place(app->runtime().newImage("pinned.png"));
+        frame->setPosition(c.x, c.y);
+        pinned->setPosition(c.x, c.y);
+        const auto framed = pictureOf(*frame), whole = pictureOf(*pinned), bare = pictureOf(*backdrop);
+        ASSERT_TRUE(framed && framed->surface && whole && whole->surface && bare && bare->surface);
+        EXPECT_FALSE(frame->texture()->window.empty());
+        EXPECT_TRUE(pinned->texture()->window.empty());
+        const float scale = framed->pixelScale;
+        const int pinX = static_cast<int>(c.x * scale), pinY = static_cast<int>(c.y * scale);
+        EXPECT_TRUE(sameOutside(*framed->surface, *whole->surface, pinX - 3, pinY - 3, pinX + 4, pinY + 4))
+            << c.windowWidth << " at " << c.x << ", " << c.y;
+        EXPECT_FALSE(sameOutside(*framed->surface, *bare->surface, 0, 0, 0, 0)) << "no frame drawn";
     }
 }
 

@@ -54,6 +54,7 @@ private:
     static void setModulation(SDL_Texture* texture, SDL_Color color);
     static void setBlending(const Texture& texture, bool overwrite);
     void trimOverhang(SDL_Rect& src, SDL_FRect& dst) const;
+    bool samePath(const SDL_FRect& dst) const;
     void applyClip();
     SDL_Renderer* sdl_;
     bool software_ = false;

@@ -18,10 +18,17 @@ struct RowBands {
     int opaqueFrom = 1 << 30;
 };
 
+// A box of clear pixels about a picture's middle, as in a frame: a copy leaves it out. Empty if none.
+struct ClearWindow {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
 struct DecodedPixels {
     std::shared_ptr<SDL_Surface> surface;
     std::string error;
     RowBands rows;
+    ClearWindow window;
 };
 
 // A picture in video memory, with the surface it was made from kept where a later save needs it.
@@ -36,6 +43,7 @@ struct Texture : std::enable_shared_from_this<Texture> {
     // A copy at full opacity overwrites what is behind its opaque rows, without blending, and
     // leaves out its clear rows. Unknown (every row blended) until the pixels are in.
     mutable RowBands rows;
+    mutable ClearWindow window;
     bool opaque() const { return rows.opaqueFrom <= 0; }
 
     Texture() = default;
