@@ -218,7 +218,7 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const ClearWindow& hole = texture.window;
     const int left = std::max(hole.x, src.x), right = std::min(hole.x + hole.w, src.x + src.w);
     const int top = std::max(hole.y, shown), bottom = std::min(hole.y + hole.h, opaque);
-    const bool wholeColumns = columnWidth == std::floor(columnWidth) && dst.x == std::floor(dst.x);
+    const bool wholeColumns = columnWidth == std::floor(columnWidth);  // each source column whole target ones
     if (left < right && top < bottom && wholeColumns && flip == SDL_FLIP_NONE && samePath(dst)) {
         copyRows(shown, top, false);
         copyPart({src.x, top, left - src.x, bottom - top}, false);
