@@ -1,5 +1,7 @@
 #include "picture_decoder.h"
 
+#include <platform/picture_file.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -130,11 +132,11 @@ PictureDecoder::~PictureDecoder() {
     if (thread_) SDL_WaitThread(thread_, nullptr);
 }
 
-// IMG_Load keeps no state between calls, and SDL keeps its error message per thread.
+// Pictures keep no state between calls, and SDL keeps its error message per thread.
 std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file, long pixels) {
     return queue(
         [file = std::move(file)] {
-            auto surface = owned(IMG_Load(file.c_str()));
+            auto surface = owned(loadPicture(file));
             if (!surface) return DecodedPixels{nullptr, IMG_GetError(), {}, {}};
             return DecodedPixels{surface, "", rowBands(*surface), clearWindow(*surface)};
         },
