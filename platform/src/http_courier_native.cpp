@@ -89,8 +89,15 @@ private:
 
 }  // namespace
 
+#ifdef QUORVANE_HTTP_MODULE
+// The module's one entry, which http_courier_loader.cpp looks up; the caller owns the courier.
+extern "C" __attribute__((visibility("default"))) HttpCourier* quorvane_http_courier(const char* url) {
+    return new ThreadCourier(url);
+}
+#else
 std::unique_ptr<HttpCourier> makeHttpCourier(std::string url) {
     return std::make_unique<ThreadCourier>(std::move(url));
 }
+#endif
 
 }  // namespace platform
