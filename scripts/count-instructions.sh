@@ -3,7 +3,9 @@
 # no hardware counters, and the counts come out the same run after run, whatever else the
 # machine is doing. For each build given, in turn: a headless race of level 1 from launch past
 # the finish (race/scripts/level1-timed.script), with the share of its frames' work that is Box2D's
-# step and the share that is the finish photo; and a launch that runs one frame.
+# step and the share that is the finish photo (and of that, the pictures it is the first to draw,
+# decoded and made textures), and the dynamic loader's work at launch; and a launch that runs one
+# frame.
 #
 #   scripts/count-instructions.sh [BUILD_DIR ...]      (default: build-release)
 #   QUORVANE_PROFILES=DIR scripts/count-instructions.sh ...   (keeps each callgrind.out in DIR,
@@ -38,13 +40,15 @@ inclusive() {
 
 # The frames' work against Box2D's step, and the photo, from the race's profile.
 shares() {
-  local profile="$profiles/callgrind.out.$(basename "$1")-race" frames physics photo
+  local profile="$profiles/callgrind.out.$(basename "$1")-race" frames physics photo pictures loader
   frames=$(inclusive "$profile" "platform::App::frame()")
   physics=$(inclusive "$profile" "b2World::Step(")
   photo=$(inclusive "$profile" "platform::App::capture(")
-  awk -v f="$frames" -v p="$physics" -v c="$photo" -v b="$1" 'BEGIN {
-    printf "         frames %d M: Box2D step %d M, finish photo %d M, the rest %d M; update / physics %.2f   %s\n",
-      f / 1e6, p / 1e6, c / 1e6, (f - p - c) / 1e6, (f - c) / p, b }'
+  pictures=$(inclusive "$profile" "platform::Texture::ready() const")
+  loader=$(inclusive "$profile" "rtld.c:_dl_start ")
+  awk -v f="$frames" -v p="$physics" -v c="$photo" -v d="${pictures:-0}" -v l="${loader:-0}" -v b="$1" 'BEGIN {
+    printf "         frames %d M: Box2D step %d M, finish photo %d M (its pictures decoded %d M), the rest %d M; loader %d M; update / physics %.2f   %s\n",
+      f / 1e6, p / 1e6, c / 1e6, d / 1e6, (f - p - c) / 1e6, l / 1e6, (f - c) / p, b }'
 }
 
 for build in "${builds[@]}"; do
