@@ -51,8 +51,7 @@ std::unique_ptr<HttpCourier> makeHttpCourier(std::string url) {
     void* module = SDL_LoadObject(path.c_str());
     auto make = module ? reinterpret_cast<MakeCourier>(SDL_LoadFunction(module, "quorvane_http_courier")) : nullptr;
     if (make) return std::unique_ptr<HttpCourier>(make(url.c_str()));
-    std::cerr << "leaderboard: cannot load the HTTP client " << path << ", playing offline: " << SDL_GetError()
-              << "\n";
+    std::cerr << "leaderboard: cannot load the HTTP client " << path << ", playing offline: " << SDL_GetError() << "\n";
     return std::make_unique<SilentCourier>();
 }
 

@@ -64,7 +64,8 @@ SDL_Surface* readPng(std::FILE* file) {
     }
     if (surface) {
         std::vector<png_bytep> rows(h.height);
-        for (png_uint_32 y = 0; y < h.height; ++y) rows[y] = static_cast<png_bytep>(surface->pixels) + y * surface->pitch;
+        for (png_uint_32 y = 0; y < h.height; ++y)
+            rows[y] = static_cast<png_bytep>(surface->pixels) + y * surface->pitch;
         if (!readRows(png, rows.data())) {
             SDL_FreeSurface(surface);
             surface = nullptr;

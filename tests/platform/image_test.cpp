@@ -241,9 +241,9 @@ struct FrameCase {
 TEST_F(Pictures, FrameDrawnAroundItsClearWindowLooksAsDrawnWhole) {
     writeFramePicture(dir.path() / "frame.png", false);
     writeFramePicture(dir.path() / "pinned.png", true);
-    for (const FrameCase& c : {FrameCase{960, 640, 100, 60}, FrameCase{960, 640, 100.3f, 60},
-                               FrameCase{960, 640, 10, 300}, FrameCase{480, 320, 100, 60},
-                               FrameCase{720, 480, 100, 60}}) {
+    for (const FrameCase& c :
+         {FrameCase{960, 640, 100, 60}, FrameCase{960, 640, 100.3f, 60}, FrameCase{960, 640, 10, 300},
+          FrameCase{480, 320, 100, 60}, FrameCase{720, 480, 100, 60}}) {
         config.windowWidth = c.windowWidth;
         config.windowHeight = c.windowHeight;
         app = std::make_unique<platform::App>(config);

@@ -27,7 +27,8 @@ SurfacePtr pattern(Uint32 format) {
     if (!s) return s;
     if (s->format->palette) {
         SDL_Color colours[16];
-        for (int i = 0; i < 16; ++i) colours[i] = {static_cast<Uint8>(i * 16), 80, static_cast<Uint8>(255 - i * 8), 255};
+        for (int i = 0; i < 16; ++i)
+            colours[i] = {static_cast<Uint8>(i * 16), 80, static_cast<Uint8>(255 - i * 8), 255};
         SDL_SetPaletteColors(s->format->palette, colours, 0, 16);
     }
     for (int y = 0; y < s->h; ++y) {
@@ -76,10 +77,10 @@ struct PictureCase {
 TEST(PictureFile, ReadsEveryKindOfFileAsSdlImageDoesAndRefusesADamagedOne) {
     quorvane_test::TempDir dir;
     ASSERT_EQ(SDL_Init(0), 0);
-    for (const PictureCase& c : {PictureCase{"rgba", SDL_PIXELFORMAT_ARGB8888, false},
-                                 PictureCase{"rgb", SDL_PIXELFORMAT_RGB24, false},
-                                 PictureCase{"palette", SDL_PIXELFORMAT_INDEX8, false},
-                                 PictureCase{"damaged rgba", SDL_PIXELFORMAT_ARGB8888, true}}) {
+    for (const PictureCase& c :
+         {PictureCase{"rgba", SDL_PIXELFORMAT_ARGB8888, false}, PictureCase{"rgb", SDL_PIXELFORMAT_RGB24, false},
+          PictureCase{"palette", SDL_PIXELFORMAT_INDEX8, false},
+          PictureCase{"damaged rgba", SDL_PIXELFORMAT_ARGB8888, true}}) {
         const auto file = (dir.path() / (std::string(c.name) + ".png")).string();
         const auto source = pattern(c.format);
         ASSERT_TRUE(source) << c.name;
