@@ -32,9 +32,14 @@ DecodedPixels mirrored(const DecodedPixels& picture) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
         std::reverse(row, row + copy->w);
     }
-    ClearWindow window = picture.window;
-    if (!window.empty()) window.x = copy->w - window.x - window.w;
-    return {copy, "", picture.rows, window};  // the rows stay as they were
+    auto flipped = [w = copy->w](PixelBox box) {
+        if (!box.empty()) box.x = w - box.x - box.w;
+        return box;
+    };
+    const auto& [window, sides] = picture.frame;
+    const FrameBoxes frame{flipped(window),
+                           {flipped(sides[0]), flipped(sides[2]), flipped(sides[1]), flipped(sides[3])}};
+    return {copy, "", picture.rows, frame};  // the rows stay as they were
 }
 
 bool rowIs(const SDL_Surface& surface, int y, bool (*test)(Uint8 alpha)) {
@@ -83,10 +88,7 @@ bool clearSpan(const SDL_Surface& surface, int y, int from, int to) {
 // The clear run through the middle pixel's row, grown up and down while the rows stay clear
 // across it: a frame's window, which a copy need not blend. Not the largest clear box, but it
 // costs a few rows' reading.
-ClearWindow clearWindow(const SDL_Surface& surface) {
-    const SDL_PixelFormat& f = *surface.format;
-    if (f.palette || f.BytesPerPixel != 4 || !SDL_ISPIXELFORMAT_ALPHA(f.format)) return {};
-    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) return {};
+PixelBox clearWindow(const SDL_Surface& surface) {
     const int midX = surface.w / 2, midY = surface.h / 2;
     if (surface.w == 0 || surface.h == 0 || alphaAt(surface, midX, midY) != 0) return {};
     int left = midX, right = midX + 1, top = midY, bottom = midY + 1;
@@ -94,9 +96,44 @@ ClearWindow clearWindow(const SDL_Surface& surface) {
     while (right < surface.w && alphaAt(surface, right, midY) == 0) ++right;
     while (top > 0 && clearSpan(surface, top - 1, left, right)) --top;
     while (bottom < surface.h && clearSpan(surface, bottom, left, right)) ++bottom;
-    const ClearWindow window{left, top, right - left, bottom - top};
+    const PixelBox window{left, top, right - left, bottom - top};
     // A small one saves less than the copies it splits into cost.
-    return window.w * window.h * 4 >= surface.w * surface.h ? window : ClearWindow{};
+    return window.w * window.h * 4 >= surface.w * surface.h ? window : PixelBox{};
+}
+
+bool opaqueColumn(const SDL_Surface& surface, int x, int from, int to) {
+    for (int y = from; y < to; ++y) {
+        if (alphaAt(surface, x, y) != SDL_ALPHA_OPAQUE) return false;
+    }
+    return true;
+}
+
+// The opaque run through the middle of `area`'s middle column, grown left and right while the
+// columns stay opaque along it: the solid part of a frame's side.
+PixelBox opaqueBox(const SDL_Surface& surface, const PixelBox& area) {
+    if (area.empty()) return {};
+    const int midX = area.x + area.w / 2, midY = area.y + area.h / 2;
+    if (alphaAt(surface, midX, midY) != SDL_ALPHA_OPAQUE) return {};
+    int top = midY, bottom = midY + 1, left = midX, right = midX + 1;
+    while (top > area.y && alphaAt(surface, midX, top - 1) == SDL_ALPHA_OPAQUE) --top;
+    while (bottom < area.y + area.h && alphaAt(surface, midX, bottom) == SDL_ALPHA_OPAQUE) ++bottom;
+    while (left > area.x && opaqueColumn(surface, left - 1, top, bottom)) --left;
+    while (right < area.x + area.w && opaqueColumn(surface, right, top, bottom)) ++right;
+    const PixelBox box{left, top, right - left, bottom - top};
+    return box.w * box.h * 4 >= area.w * area.h ? box : PixelBox{};
+}
+
+FrameBoxes frameBoxes(const SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    if (f.palette || f.BytesPerPixel != 4 || !SDL_ISPIXELFORMAT_ALPHA(f.format)) return {};
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) return {};
+    const PixelBox w = clearWindow(surface);
+    if (w.empty()) return {};
+    const int right = w.x + w.w, below = w.y + w.h;
+    return {w,
+            {opaqueBox(surface, {0, 0, surface.w, w.y}), opaqueBox(surface, {0, w.y, w.x, w.h}),
+             opaqueBox(surface, {right, w.y, surface.w - right, w.h}),
+             opaqueBox(surface, {0, below, surface.w, surface.h - below})}};
 }
 
 }  // namespace
@@ -138,7 +175,7 @@ std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file, long 
         [file = std::move(file)] {
             auto surface = owned(loadPicture(file));
             if (!surface) return DecodedPixels{nullptr, IMG_GetError(), {}, {}};
-            return DecodedPixels{surface, "", rowBands(*surface), clearWindow(*surface)};
+            return DecodedPixels{surface, "", rowBands(*surface), frameBoxes(*surface)};
         },
         pixels);
 }

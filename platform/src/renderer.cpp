@@ -214,16 +214,28 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
         SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
     };
     auto copyRows = [&](int from, int to, bool overwrite) { copyPart({src.x, from, src.w, to - from}, overwrite); };
-    // A frame's clear window is left out: the rows through it are copied as their two sides.
-    const ClearWindow& hole = texture.window;
+    // A part blended but for the opaque box in it, which overwrites.
+    auto copyAround = [&](SDL_Rect part, const PixelBox& solid) {
+        const int x0 = std::max(solid.x, part.x), x1 = std::min(solid.x + solid.w, part.x + part.w);
+        const int y0 = std::max(solid.y, part.y), y1 = std::min(solid.y + solid.h, part.y + part.h);
+        if (x0 >= x1 || y0 >= y1 || c.a != 255) return copyPart(part, false);
+        copyPart({part.x, part.y, part.w, y0 - part.y}, false);
+        copyPart({part.x, y0, x0 - part.x, y1 - y0}, false);
+        copyPart({x0, y0, x1 - x0, y1 - y0}, true);
+        copyPart({x1, y0, part.x + part.w - x1, y1 - y0}, false);
+        copyPart({part.x, y1, part.w, part.y + part.h - y1}, false);
+    };
+    // A frame's clear window is left out, and its sides' solid parts overwrite.
+    const PixelBox& hole = texture.frame.window;
+    const auto& sides = texture.frame.sides;
     const int left = std::max(hole.x, src.x), right = std::min(hole.x + hole.w, src.x + src.w);
     const int top = std::max(hole.y, shown), bottom = std::min(hole.y + hole.h, opaque);
     const bool wholeColumns = columnWidth == std::floor(columnWidth);  // each source column whole target ones
     if (left < right && top < bottom && wholeColumns && flip == SDL_FLIP_NONE && samePath(dst)) {
-        copyRows(shown, top, false);
-        copyPart({src.x, top, left - src.x, bottom - top}, false);
-        copyPart({right, top, src.x + src.w - right, bottom - top}, false);
-        copyRows(bottom, opaque, false);
+        copyAround({src.x, shown, src.w, top - shown}, sides[0]);
+        copyAround({src.x, top, left - src.x, bottom - top}, sides[1]);
+        copyAround({right, top, src.x + src.w - right, bottom - top}, sides[2]);
+        copyAround({src.x, bottom, src.w, opaque - bottom}, sides[3]);
     } else {
         copyRows(shown, opaque, false);
     }

@@ -24,7 +24,7 @@ SDL_Texture* Texture::ready() const {
         texture = SDL_CreateTextureFromSurface(pending_->renderer, pixels.surface.get());
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         rows = pixels.rows;
-        window = pixels.window;
+        frame = pixels.frame;
     } else {
         std::cerr << "image: cannot load " << pending_->file << ": " << pixels.error << "\n";
     }

@@ -30,8 +30,9 @@ void writeLopsidedPicture(const std::filesystem::path& file) {
     SDL_FreeSurface(picture);
 }
 
-// A 60 x 40 frame, half-clear, each pixel its own colour, around a clear window; with `pin`, the
-// window's middle pixel is opaque, so that the window is not one.
+// A 60 x 40 frame, each pixel its own colour, around a clear window: opaque within a half-clear
+// rim, with a half-clear patch in a corner. With `pin`, the window's middle pixel is opaque, so
+// that the window is not one.
 void writeFramePicture(const std::filesystem::path& file, bool pin) {
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(picture, nullptr);
@@ -39,7 +40,8 @@ void writeFramePicture(const std::filesystem::path& file, bool pin) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
         for (int x = 0; x < picture->w; ++x) {
             const bool window = x >= 10 && x < 50 && y >= 8 && y < 32;
-            const Uint8 alpha = window ? 0 : static_cast<Uint8>(90 + x + y);
+            const bool rim = x < 2 || y < 2 || x >= 58 || y >= 38 || (x < 16 && y < 6);
+            const Uint8 alpha = window ? 0 : rim ? static_cast<Uint8>(90 + x + y) : 255;
             row[x] = SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 6), 200, alpha);
         }
     }
@@ -236,8 +238,9 @@ struct FrameCase {
     float x, y;  // the frame's centre, in content units
 };
 
-// A frame's clear window is left out of its copies; what the frame shows comes out the same as
-// from a frame without one, at every scale and position, on the target or over its edge.
+// A frame's clear window is left out of its copies and its solid sides overwrite; what the frame
+// shows comes out the same as from a frame without a window, blended whole, at every scale and
+// position, on the target or over its edge.
 TEST_F(Pictures, FrameDrawnAroundItsClearWindowLooksAsDrawnWhole) {
     writeFramePicture(dir.path() / "frame.png", false);
     writeFramePicture(dir.path() / "pinned.png", true);
@@ -257,8 +260,9 @@ TEST_F(Pictures, FrameDrawnAroundItsClearWindowLooksAsDrawnWhole) {
         pinned->setPosition(c.x, c.y);
         const auto framed = pictureOf(*frame), whole = pictureOf(*pinned), bare = pictureOf(*backdrop);
         ASSERT_TRUE(framed && framed->surface && whole && whole->surface && bare && bare->surface);
-        EXPECT_FALSE(frame->texture()->window.empty());
-        EXPECT_TRUE(pinned->texture()->window.empty());
+        for (const platform::PixelBox& side : frame->texture()->frame.sides) EXPECT_FALSE(side.empty());
+        EXPECT_FALSE(frame->texture()->frame.window.empty());
+        EXPECT_TRUE(pinned->texture()->frame.window.empty());
         const float scale = framed->pixelScale;
         const int pinX = static_cast<int>(c.x * scale), pinY = static_cast<int>(c.y * scale);
         EXPECT_TRUE(sameOutside(*framed->surface, *whole->surface, pinX - 3, pinY - 3, pinX + 4, pinY + 4))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <future>
 #include <memory>
 #include <string>
@@ -18,17 +19,24 @@ struct RowBands {
     int opaqueFrom = 1 << 30;
 };
 
-// A box of clear pixels about a picture's middle, as in a frame: a copy leaves it out. Empty if none.
-struct ClearWindow {
+// A box of a picture's pixels; empty if it holds none.
+struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
+};
+
+// A frame's clear window about a picture's middle, which a copy leaves out, and on each side of
+// it a box of opaque pixels, which a copy at full opacity overwrites. All empty if none.
+struct FrameBoxes {
+    PixelBox window;
+    std::array<PixelBox, 4> sides;  // above, left of, right of and below the window
 };
 
 struct DecodedPixels {
     std::shared_ptr<SDL_Surface> surface;
     std::string error;
     RowBands rows;
-    ClearWindow window;
+    FrameBoxes frame;
 };
 
 // A picture in video memory, with the surface it was made from kept where a later save needs it.
@@ -43,7 +51,7 @@ struct Texture : std::enable_shared_from_this<Texture> {
     // A copy at full opacity overwrites what is behind its opaque rows, without blending, and
     // leaves out its clear rows. Unknown (every row blended) until the pixels are in.
     mutable RowBands rows;
-    mutable ClearWindow window;
+    mutable FrameBoxes frame;
     bool opaque() const { return rows.opaqueFrom <= 0; }
 
     Texture() = default;
