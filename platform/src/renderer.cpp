@@ -159,6 +159,16 @@ bool Renderer::onTarget(const SDL_FRect& box, float angleDegrees) const {
            cy - halfH < static_cast<float>(viewport.h);
 }
 
+// An upright copy whose source rows each cover whole target rows, copied in parts.
+struct Renderer::Upright {
+    const Texture& texture;
+    SDL_Rect src;
+    SDL_FRect dst;
+    bool mirrored;
+    float rowHeight;
+    bool fullOpacity;
+};
+
 bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w,
                            float h, Color tint) {
     // A rotation with scale (and perhaps a mirror) is what the renderer copies fastest; only a
@@ -201,46 +211,61 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const int end = src.y + src.h;
     const int shown = std::clamp(texture.rows.shownFrom, src.y, end);
     const int opaque = c.a == 255 ? std::clamp(texture.rows.opaqueFrom, shown, end) : end;
-    const float columnWidth = dst.w / static_cast<float>(src.w);
-    auto copyPart = [&](SDL_Rect part, bool overwrite) {
-        if (part.w <= 0 || part.h <= 0) return;
-        const bool wholeWidth = part.w == src.w;
-        SDL_FRect onto{wholeWidth ? dst.x : dst.x + static_cast<float>(part.x - src.x) * columnWidth,
-                       dst.y + static_cast<float>(part.y - src.y) * rowHeight,
-                       wholeWidth ? dst.w : static_cast<float>(part.w) * columnWidth,
-                       static_cast<float>(part.h) * rowHeight};
-        if (flip == SDL_FLIP_NONE) trimOverhang(part, onto);
-        setBlending(texture, overwrite);
-        SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
-    };
-    auto copyRows = [&](int from, int to, bool overwrite) { copyPart({src.x, from, src.w, to - from}, overwrite); };
-    // A part blended but for the opaque box in it, which overwrites.
-    auto copyAround = [&](SDL_Rect part, const PixelBox& solid) {
-        const int x0 = std::max(solid.x, part.x), x1 = std::min(solid.x + solid.w, part.x + part.w);
-        const int y0 = std::max(solid.y, part.y), y1 = std::min(solid.y + solid.h, part.y + part.h);
-        if (x0 >= x1 || y0 >= y1 || c.a != 255) return copyPart(part, false);
-        copyPart({part.x, part.y, part.w, y0 - part.y}, false);
-        copyPart({part.x, y0, x0 - part.x, y1 - y0}, false);
-        copyPart({x0, y0, x1 - x0, y1 - y0}, true);
-        copyPart({x1, y0, part.x + part.w - x1, y1 - y0}, false);
-        copyPart({part.x, y1, part.w, part.y + part.h - y1}, false);
-    };
-    // A frame's clear window is left out, and its sides' solid parts overwrite.
-    const PixelBox& hole = texture.frame.window;
-    const auto& sides = texture.frame.sides;
-    const int left = std::max(hole.x, src.x), right = std::min(hole.x + hole.w, src.x + src.w);
-    const int top = std::max(hole.y, shown), bottom = std::min(hole.y + hole.h, opaque);
-    const bool wholeColumns = columnWidth == std::floor(columnWidth);  // each source column whole target ones
-    if (left < right && top < bottom && wholeColumns && flip == SDL_FLIP_NONE && samePath(dst)) {
-        copyAround({src.x, shown, src.w, top - shown}, sides[0]);
-        copyAround({src.x, top, left - src.x, bottom - top}, sides[1]);
-        copyAround({right, top, src.x + src.w - right, bottom - top}, sides[2]);
-        copyAround({src.x, bottom, src.w, opaque - bottom}, sides[3]);
-    } else {
-        copyRows(shown, opaque, false);
-    }
-    copyRows(opaque, end, true);
+    const Upright copy{texture, src, dst, flip == SDL_FLIP_HORIZONTAL, rowHeight, c.a == 255};
+    copyBlended(copy, shown, opaque);
+    copyPart(copy, {src.x, opaque, src.w, end - opaque}, true);
     return true;
+}
+
+void Renderer::copyPart(const Upright& copy, SDL_Rect part, bool overwrite) {
+    if (part.w <= 0 || part.h <= 0) return;
+    const SDL_Rect& src = copy.src;
+    const SDL_FRect& dst = copy.dst;
+    const bool wholeWidth = part.w == src.w;
+    const float columnWidth = dst.w / static_cast<float>(src.w);
+    SDL_FRect onto{wholeWidth ? dst.x : dst.x + static_cast<float>(part.x - src.x) * columnWidth,
+                   dst.y + static_cast<float>(part.y - src.y) * copy.rowHeight,
+                   wholeWidth ? dst.w : static_cast<float>(part.w) * columnWidth,
+                   static_cast<float>(part.h) * copy.rowHeight};
+    if (!copy.mirrored) trimOverhang(part, onto);
+    setBlending(copy.texture, overwrite);
+    SDL_RenderCopyExF(sdl_, copy.texture.texture, &part, &onto, 0, nullptr,
+                      copy.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// Rows [from, to), blended. A frame's clear window is left out and its sides' solid parts
+// overwrite, where each source column covers whole target columns.
+void Renderer::copyBlended(const Upright& copy, int from, int to) {
+    const SDL_Rect& src = copy.src;
+    const PixelBox& hole = copy.texture.frame.window;
+    const auto& sides = copy.texture.frame.sides;
+    const int left = std::max(hole.x, src.x), right = std::min(hole.x + hole.w, src.x + src.w);
+    const int top = std::max(hole.y, from), bottom = std::min(hole.y + hole.h, to);
+    const float columnWidth = copy.dst.w / static_cast<float>(src.w);
+    if (left >= right || top >= bottom || columnWidth != std::floor(columnWidth) || copy.mirrored ||
+        !samePath(copy.dst)) {
+        copyPart(copy, {src.x, from, src.w, to - from}, false);
+        return;
+    }
+    copyAround(copy, {src.x, from, src.w, top - from}, sides[0]);
+    copyAround(copy, {src.x, top, left - src.x, bottom - top}, sides[1]);
+    copyAround(copy, {right, top, src.x + src.w - right, bottom - top}, sides[2]);
+    copyAround(copy, {src.x, bottom, src.w, to - bottom}, sides[3]);
+}
+
+// A part blended but for the opaque box in it, which overwrites at full opacity.
+void Renderer::copyAround(const Upright& copy, SDL_Rect part, const PixelBox& solid) {
+    const int x0 = std::max(solid.x, part.x), x1 = std::min(solid.x + solid.w, part.x + part.w);
+    const int y0 = std::max(solid.y, part.y), y1 = std::min(solid.y + solid.h, part.y + part.h);
+    if (x0 >= x1 || y0 >= y1 || !copy.fullOpacity) {
+        copyPart(copy, part, false);
+        return;
+    }
+    copyPart(copy, {part.x, part.y, part.w, y0 - part.y}, false);
+    copyPart(copy, {part.x, y0, x0 - part.x, y1 - y0}, false);
+    copyPart(copy, {x0, y0, x1 - x0, y1 - y0}, true);
+    copyPart(copy, {x1, y0, part.x + part.w - x1, y1 - y0}, false);
+    copyPart(copy, {part.x, y1, part.w, part.y + part.h - y1}, false);
 }
 
 // Whether the parts of a copy into dst take the renderer's path that the whole copy takes. The

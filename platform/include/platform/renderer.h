@@ -49,6 +49,10 @@ private:
                 const std::vector<Vec2>& uv);
     bool copyRotated(const Affine& t, const Texture& texture, float sx, float sy, float sw, float sh, float w, float h,
                      Color tint);
+    struct Upright;
+    void copyPart(const Upright& copy, SDL_Rect part, bool overwrite);
+    void copyBlended(const Upright& copy, int from, int to);
+    void copyAround(const Upright& copy, SDL_Rect part, const PixelBox& solid);
     bool onTarget(const SDL_FRect& box, float angleDegrees) const;
     bool onTarget(const Affine& t, float w, float h) const;
     static void setModulation(SDL_Texture* texture, SDL_Color color);
