@@ -173,7 +173,7 @@ PictureDecoder::~PictureDecoder() {
 std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file, long pixels) {
     return queue(
         [file = std::move(file)] {
-            auto surface = owned(loadPicture(file));
+            auto surface = loadPicture(file);
             if (!surface) return DecodedPixels{nullptr, IMG_GetError(), {}, {}};
             return DecodedPixels{surface, "", rowBands(*surface), frameBoxes(*surface)};
         },

@@ -2,16 +2,27 @@
 
 #include <SDL_image.h>
 
+#include <memory>
+
 #ifdef QUORVANE_PNG_DIRECT
 #include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
-#include <memory>
+#include <new>
 #include <vector>
 #endif
 
 namespace platform {
+namespace {
+
+std::shared_ptr<SDL_Surface> sdlImage(const std::string& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) return nullptr;
+    return {surface, SDL_FreeSurface};
+}
+
+}  // namespace
 
 #ifdef QUORVANE_PNG_DIRECT
 namespace {
@@ -46,30 +57,37 @@ Uint32 surfaceFormat(const Header& h) {
     return SDL_PIXELFORMAT_UNKNOWN;
 }
 
-SDL_Surface* readPng(std::FILE* file) {
+// A surface over pixels of its own that nothing fills first: libpng writes every row (SDL zeroes
+// a new surface's pixels, a tenth of decoding one).
+std::shared_ptr<SDL_Surface> unfilledSurface(png_uint_32 width, png_uint_32 height, Uint32 format) {
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    const int pitch = (w * SDL_BYTESPERPIXEL(format) + 3) / 4 * 4;
+    std::shared_ptr<Uint8[]> pixels(new (std::nothrow) Uint8[static_cast<std::size_t>(pitch) * height]);
+    SDL_Surface* surface =
+        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), w, h, SDL_BITSPERPIXEL(format), pitch, format)
+               : nullptr;
+    if (!surface) return nullptr;
+    return {surface, [pixels](SDL_Surface* s) { SDL_FreeSurface(s); }};
+}
+
+std::shared_ptr<SDL_Surface> readPng(std::FILE* file) {
     png_structp png = png_create_read_struct(
         PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
         [](png_structp, png_const_charp) {});
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    SDL_Surface* surface = nullptr;
+    std::shared_ptr<SDL_Surface> surface;
     Header h;
     if (info) {
         png_init_io(png, file);
         png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         const Uint32 format = readHeader(png, info, h) ? surfaceFormat(h) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-        if (format != SDL_PIXELFORMAT_UNKNOWN) {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height),
-                                                     SDL_BITSPERPIXEL(format), format);
-        }
+        if (format != SDL_PIXELFORMAT_UNKNOWN) surface = unfilledSurface(h.width, h.height, format);
     }
     if (surface) {
         std::vector<png_bytep> rows(h.height);
         for (png_uint_32 y = 0; y < h.height; ++y)
             rows[y] = static_cast<png_bytep>(surface->pixels) + y * surface->pitch;
-        if (!readRows(png, rows.data())) {
-            SDL_FreeSurface(surface);
-            surface = nullptr;
-        }
+        if (!readRows(png, rows.data())) surface.reset();
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return surface;
@@ -77,16 +95,16 @@ SDL_Surface* readPng(std::FILE* file) {
 
 }  // namespace
 
-SDL_Surface* loadPicture(const std::string& file) {
+std::shared_ptr<SDL_Surface> loadPicture(const std::string& file) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     if (in) {
-        if (SDL_Surface* surface = readPng(in.get())) return surface;
+        if (auto surface = readPng(in.get())) return surface;
     }
-    return IMG_Load(file.c_str());
+    return sdlImage(file);
 }
 #else
-SDL_Surface* loadPicture(const std::string& file) {
-    return IMG_Load(file.c_str());
+std::shared_ptr<SDL_Surface> loadPicture(const std::string& file) {
+    return sdlImage(file);
 }
 #endif
 

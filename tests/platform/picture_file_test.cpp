@@ -87,7 +87,7 @@ TEST(PictureFile, ReadsEveryKindOfFileAsSdlImageDoesAndRefusesADamagedOne) {
         ASSERT_EQ(IMG_SavePNG(source.get(), file.c_str()), 0) << c.name;
         if (c.damaged) damage(file);
         const auto expected = surfaceOf(IMG_Load(file.c_str()));
-        const auto read = surfaceOf(platform::loadPicture(file));
+        const auto read = platform::loadPicture(file);
         if (c.damaged) {
             EXPECT_FALSE(expected) << "SDL_image takes it, so the test shows nothing";
             EXPECT_FALSE(read) << c.name;

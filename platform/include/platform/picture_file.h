@@ -7,11 +7,12 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 namespace platform {
 
 // Null, with SDL's error set, if the file cannot be read as a picture.
-SDL_Surface* loadPicture(const std::string& file);
+std::shared_ptr<SDL_Surface> loadPicture(const std::string& file);
 
 }  // namespace platform
