@@ -30,17 +30,16 @@ private:
     std::deque<std::function<void(const HttpAnswer&)>> unanswered_;
 };
 
-// Where an install puts the module, from the executable's folder; else where the build made it.
+// A program run from the build tree takes the module the build made; any other, the one installed
+// beside it. An installed game never looks into a build folder that someone else may write.
 std::string modulePath() {
-    std::string installed = QUORVANE_HTTP_MODULE_FROM_BIN;
-    if (char* base = SDL_GetBasePath()) {
-        installed = base + installed;
-        SDL_free(base);
+    std::string base;
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
     }
-    SDL_RWops* probe = SDL_RWFromFile(installed.c_str(), "rb");
-    if (!probe) return QUORVANE_HTTP_MODULE_BUILT;
-    SDL_RWclose(probe);
-    return installed;
+    if (base.starts_with(QUORVANE_BUILD_TREE)) return QUORVANE_HTTP_MODULE_BUILT;
+    return base + QUORVANE_HTTP_MODULE_FROM_BIN;
 }
 
 }  // namespace
