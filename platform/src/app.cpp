@@ -498,6 +498,7 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdro
     SDL_RenderClear(renderer_);
     Renderer r(renderer_, clock_);
     r.setRoot(Affine::scale(scale, scale));
+    r.turnWith(turn_.get());
     r.fillQuad(Affine{}, kContentWidth, kContentHeight, backdrop);
     const Group* parent = object.parent();
     object.draw(r, parent ? parent->contentTransform() : Affine{}, 1);
