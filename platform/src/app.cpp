@@ -94,10 +94,13 @@ App::App(AppConfig config) : config_(std::move(config)) {
     coverLayer_ = layer(*stage_, "cover");
     systemLayer_ = layer(*stage_, "system");
     focus_ = std::make_unique<FocusNavigator>(*stage_, *systemLayer_, touches_);
-    // Headless, most pictures are never drawn: only screenshots and captures draw.
+    // Headless, most pictures are never drawn: only screenshots and captures draw. The software
+    // renderer copies every picture whole.
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     textures_ = std::make_unique<TextureLibrary>(
         renderer_, config_.assetDir,
-        config_.decoding.value_or(config_.headless ? Decoding::whenDrawn : Decoding::ahead));
+        config_.decoding.value_or(config_.headless ? Decoding::whenDrawn : Decoding::ahead), !software);
     fonts_ = std::make_unique<FontLibrary>(renderer_, config_.assetDir);
     runtime_ = std::make_unique<Runtime>(Runtime{clock_, scheduler_, tweens_, touches_, *textures_, *fonts_});
     scenes_ = std::make_unique<SceneManager>(*runtime_, *sceneLayer_, *overlayLayer_, *coverLayer_);

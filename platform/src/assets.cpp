@@ -14,10 +14,11 @@
 
 namespace platform {
 
-TextureLibrary::TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir, Decoding decoding)
+TextureLibrary::TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir, Decoding decoding,
+                               bool readShown)
     : renderer_(renderer),
       assetDir_(std::move(assetDir)),
-      decoder_(std::make_unique<PictureDecoder>(decoding == Decoding::ahead)) {}
+      decoder_(std::make_unique<PictureDecoder>(decoding == Decoding::ahead, readShown)) {}
 
 TextureLibrary::~TextureLibrary() = default;
 
@@ -77,6 +78,7 @@ std::shared_ptr<Texture> TextureLibrary::mirror(const Texture& picture) {
     result->width = picture.width;
     result->height = picture.height;
     result->rows = picture.rows;
+    result->shown = picture.shown.mirrored(picture.width);
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, result->texture);
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);  // copy alpha as it is

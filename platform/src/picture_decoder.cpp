@@ -23,25 +23,6 @@ std::shared_ptr<SDL_Surface> owned(SDL_Surface* surface) {
     return {surface, [](SDL_Surface* s) { SDL_FreeSurface(s); }};
 }
 
-// A copy in the renderer's 32-bit pixels with every row reversed.
-DecodedPixels mirrored(const DecodedPixels& picture) {
-    if (!picture.surface) return picture;
-    auto copy = owned(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!copy) return {nullptr, SDL_GetError(), {}, {}};
-    for (int y = 0; y < copy->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
-        std::reverse(row, row + copy->w);
-    }
-    auto flipped = [w = copy->w](PixelBox box) {
-        if (!box.empty()) box.x = w - box.x - box.w;
-        return box;
-    };
-    const auto& [window, sides] = picture.frame;
-    const FrameBoxes frame{flipped(window),
-                           {flipped(sides[0]), flipped(sides[2]), flipped(sides[1]), flipped(sides[3])}};
-    return {copy, "", picture.rows, frame};  // the rows stay as they were
-}
-
 bool rowIs(const SDL_Surface& surface, int y, bool (*test)(Uint8 alpha)) {
     const SDL_PixelFormat& f = *surface.format;
     const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
@@ -136,9 +117,72 @@ FrameBoxes frameBoxes(const SDL_Surface& surface) {
              opaqueBox(surface, {0, below, surface.w, surface.h - below})}};
 }
 
+// Where a picture with alpha shows anything, as a box and as cells; nothing known without alpha.
+void readShownParts(const SDL_Surface& surface, ShownBox& box, CellMap& cells) {
+    const SDL_PixelFormat& f = *surface.format;
+    if (f.palette || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) || !SDL_ISPIXELFORMAT_ALPHA(f.format) ||
+        f.BytesPerPixel != 4) {
+        return;
+    }
+    constexpr int size = CellMap::kSize;
+    cells.columns = (surface.w + size - 1) / size;
+    const int rows = (surface.h + size - 1) / size;
+    std::vector<bool> anyShown(static_cast<std::size_t>(cells.columns * rows)), allOpaque(anyShown.size(), true);
+    int left = surface.w, right = 0, top = surface.h, bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * 4, 4);
+            const Uint32 alpha = (pixel & f.Amask) >> f.Ashift;
+            const auto cell = static_cast<std::size_t>((y / size) * cells.columns + x / size);
+            if (alpha != SDL_ALPHA_OPAQUE) allOpaque[cell] = false;
+            if (alpha == 0) continue;
+            anyShown[cell] = true;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    box = right <= left ? ShownBox{0, 0, 0, 0} : ShownBox{left, top, right - left, bottom - top};
+    cells.kinds.resize(anyShown.size());
+    for (std::size_t i = 0; i < anyShown.size(); ++i) {
+        cells.kinds[i] = !anyShown[i] ? CellMap::clear : allOpaque[i] ? CellMap::opaque : CellMap::partial;
+    }
+}
+
+// A copy in the renderer's 32-bit pixels with every row reversed.
+DecodedPixels mirrored(const DecodedPixels& picture, bool readShown) {
+    if (!picture.surface) return picture;
+    auto copy = owned(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!copy) return {nullptr, SDL_GetError(), {}, {}, {}, {}};
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        std::reverse(row, row + copy->w);
+    }
+    auto flipped = [w = copy->w](PixelBox box) {
+        if (!box.empty()) box.x = w - box.x - box.w;
+        return box;
+    };
+    const auto& [window, sides] = picture.frame;
+    const FrameBoxes frame{flipped(window),
+                           {flipped(sides[0]), flipped(sides[2]), flipped(sides[1]), flipped(sides[3])}};
+    DecodedPixels result{copy, "", picture.rows, frame, {}, {}};  // the rows stay as they were
+    if (readShown) readShownParts(*copy, result.shown, result.cells);
+    return result;
+}
+
+DecodedPixels decoded(std::shared_ptr<SDL_Surface> surface, bool readShown) {
+    if (!surface) return {nullptr, IMG_GetError(), {}, {}, {}, {}};
+    DecodedPixels picture{surface, "", rowBands(*surface), frameBoxes(*surface), {}, {}};
+    if (readShown) readShownParts(*surface, picture.shown, picture.cells);
+    return picture;
+}
+
 }  // namespace
 
-PictureDecoder::PictureDecoder(bool ahead) : ahead_(ahead) {
+PictureDecoder::PictureDecoder(bool ahead, bool readShown) : ahead_(ahead), readShown_(readShown) {
     if (!ahead) return;
 #ifdef __GLIBC__
     // glibc gives a new thread an allocator arena of its own. Pixels decoded into the decoder's
@@ -171,18 +215,12 @@ PictureDecoder::~PictureDecoder() {
 
 // Pictures keep no state between calls, and SDL keeps its error message per thread.
 std::shared_future<DecodedPixels> PictureDecoder::decode(std::string file, long pixels) {
-    return queue(
-        [file = std::move(file)] {
-            auto surface = loadPicture(file);
-            if (!surface) return DecodedPixels{nullptr, IMG_GetError(), {}, {}};
-            return DecodedPixels{surface, "", rowBands(*surface), frameBoxes(*surface)};
-        },
-        pixels);
+    return queue([file = std::move(file), shown = readShown_] { return decoded(loadPicture(file), shown); }, pixels);
 }
 
 // The source was queued first, and one thread takes the pictures in turn: it is decoded by now.
 std::shared_future<DecodedPixels> PictureDecoder::mirror(std::shared_future<DecodedPixels> source, long pixels) {
-    return queue([source = std::move(source)] { return mirrored(source.get()); }, pixels);
+    return queue([source = std::move(source), shown = readShown_] { return mirrored(source.get(), shown); }, pixels);
 }
 
 std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPixels()> job, long pixels) {

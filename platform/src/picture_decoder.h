@@ -20,7 +20,8 @@ namespace platform {
 class PictureDecoder {
 public:
     // Ahead: on the decoder's thread as soon as asked for; else when the pixels are first asked for.
-    explicit PictureDecoder(bool ahead = true);
+    // `readShown`: each picture's shown box and cells are found too.
+    explicit PictureDecoder(bool ahead = true, bool readShown = false);
     ~PictureDecoder();  // drops the pictures not begun and waits for the one in hand
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -52,6 +53,7 @@ private:
     double spreadPixels_ = 0;
     bool closing_ = false;
     bool ahead_;  // decode as soon as asked, on this thread if there is no other
+    bool readShown_;
     SDL_Thread* thread_ = nullptr;
 };
 

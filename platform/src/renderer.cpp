@@ -184,29 +184,43 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw), static_cast<int>(sh)};
     const SDL_Color c = toSdl(tint);
     if (c.a == 0 || !onTarget(dst, angle)) return true;
+    copyTurned(texture, src, dst, angle, mirrored, c);
+    return true;
+}
+
+void Renderer::copyTurned(const Texture& texture, SDL_Rect src, SDL_FRect dst, float angle, bool mirrored,
+                          SDL_Color c) {
     setModulation(texture.texture, c);
     const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (angle != 0) {
+        SDL_FPoint centre{dst.w / 2, dst.h / 2};
+        if (!cutToShown(texture, src, dst, centre, mirrored)) return;
         setBlending(texture, false);
         if (!mirrored && turn_) {
             const bool turned = turn_->copy(texture, src, dst, angle);
             applyClip();  // the turn may have read a picture back through a target of its own
-            if (turned) return true;
+            if (turned) return;
         }
-        SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, nullptr, flip);
-        return true;
+        SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, angle, &centre, flip);
+        return;
     }
+    SDL_FPoint centre{};
+    if (!texture.opaque() && !cutToShown(texture, src, dst, centre, mirrored)) return;
     // Upright: the clear rows are left out, the opaque ones overwrite, the rest blend; split in
     // parts only where each source row covers whole target rows, or the parts would round apart.
     const float rowHeight = dst.h / static_cast<float>(src.h);
     const bool wholeRows = rowHeight == std::floor(rowHeight) && dst.y == std::floor(dst.y);
+    if (wholeRows && !texture.opaque() && texture.cells.known() && !software_) {
+        copyCells(texture, src, dst, mirrored, c.a == 255);
+        return;
+    }
     if (!wholeRows || texture.opaque()) {
         SDL_Rect part = src;
         SDL_FRect onto = dst;
         if (flip == SDL_FLIP_NONE) trimOverhang(part, onto);
         setBlending(texture, texture.opaque() && c.a == 255);
         SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
-        return true;
+        return;
     }
     const int end = src.y + src.h;
     const int shown = std::clamp(texture.rows.shownFrom, src.y, end);
@@ -214,6 +228,61 @@ bool Renderer::copyRotated(const Affine& t, const Texture& texture, float sx, fl
     const Upright copy{texture, src, dst, flip == SDL_FLIP_HORIZONTAL, rowHeight, c.a == 255};
     copyBlended(copy, shown, opaque);
     copyPart(copy, {src.x, opaque, src.w, end - opaque}, true);
+}
+
+// Cell row by cell row, runs of cells alike: the clear ones are left out, the opaque ones overwrite
+// (at full opacity), the rest blend. Each cell row covers whole target rows.
+void Renderer::copyCells(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
+                         bool fullOpacity) {
+    const CellMap& cells = texture.cells;
+    constexpr int size = CellMap::kSize;
+    const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+    const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    auto kindAt = [&](int x, int row) {
+        const CellMap::Kind kind = cells.at(x / size, row);
+        return kind == CellMap::opaque && !fullOpacity ? CellMap::partial : kind;
+    };
+    const int right = src.x + src.w, bottom = src.y + src.h;
+    for (int row = src.y / size; row * size < bottom; ++row) {
+        const int y0 = std::max(src.y, row * size), y1 = std::min(bottom, (row + 1) * size);
+        for (int x0 = src.x; x0 < right;) {
+            const CellMap::Kind kind = kindAt(x0, row);
+            int x1 = std::min(right, (x0 / size + 1) * size);
+            while (x1 < right && kindAt(x1, row) == kind) x1 = std::min(right, x1 + size);
+            if (kind != CellMap::clear) {
+                // Mirrored, the picture's left edge lands on the copy's right.
+                const int skipX = mirrored ? right - x1 : x0 - src.x;
+                const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+                const SDL_FRect onto{dst.x + static_cast<float>(skipX) * kx,
+                                     dst.y + static_cast<float>(y0 - src.y) * ky, static_cast<float>(x1 - x0) * kx,
+                                     static_cast<float>(y1 - y0) * ky};
+                setBlending(texture, kind == CellMap::opaque);
+                SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
+            }
+            x0 = x1;
+        }
+    }
+}
+
+// Outside its shown box a picture is clear, and a clear pixel blended leaves the target as it was:
+// only the box (and one clear pixel round it, so that no edge rounds onto a shown one) is copied,
+// turned about the same point. False if nothing of it shows. Not on the software renderer, which
+// turns a copy's own pixels before it places them: there a cut copy would turn about a new grid.
+bool Renderer::cutToShown(const Texture& texture, SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& centre,
+                          bool mirrored) const {
+    if (software_) return true;
+    const ShownBox& box = texture.shown;
+    const int x0 = std::max(src.x, box.x - 1), x1 = std::min(src.x + src.w, box.x + box.w + 1);
+    const int y0 = std::max(src.y, box.y - 1), y1 = std::min(src.y + src.h, box.y + box.h + 1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+    // Mirrored, the picture's left edge lands on the copy's right.
+    const int skipX = mirrored ? src.x + src.w - x1 : x0 - src.x;
+    const SDL_FRect cut{dst.x + static_cast<float>(skipX) * kx, dst.y + static_cast<float>(y0 - src.y) * ky,
+                        static_cast<float>(x1 - x0) * kx, static_cast<float>(y1 - y0) * ky};
+    centre = {centre.x + dst.x - cut.x, centre.y + dst.y - cut.y};
+    src = {x0, y0, x1 - x0, y1 - y0};
+    dst = cut;
     return true;
 }
 

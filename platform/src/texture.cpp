@@ -12,6 +12,11 @@ Texture::Texture(SDL_Renderer* renderer, std::string file, int pixelsWide, int p
       height(pixelsHigh),
       pending_(std::make_unique<Pending>(Pending{renderer, std::move(file), std::move(pixels)})) {}
 
+ShownBox ShownBox::mirrored(int pictureWidth) const {
+    if (w >= pictureWidth) return *this;  // as wide as the picture, unknown among them
+    return {pictureWidth - x - w, y, w, h};
+}
+
 Texture::~Texture() {
     if (texture) SDL_DestroyTexture(texture);
     if (surface) SDL_FreeSurface(surface);
@@ -25,6 +30,8 @@ SDL_Texture* Texture::ready() const {
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         rows = pixels.rows;
         frame = pixels.frame;
+        shown = pixels.shown;
+        cells = pixels.cells;
     } else {
         std::cerr << "image: cannot load " << pending_->file << ": " << pixels.error << "\n";
     }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -64,6 +65,23 @@ bool sameOutside(const SDL_Surface& a, const SDL_Surface& b, int x0, int y0, int
     return true;
 }
 
+// A 40 x 20 picture clear but for what lies in the box x 5..29, y 3..16: a barely visible pixel
+// at its top left, an opaque one at its bottom right, a stroke between them.
+void writeBoxedPicture(const std::filesystem::path& file) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 200, 100, 50, 0));
+    auto set = [&](int x, int y, Uint8 alpha) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        row[x] = SDL_MapRGBA(picture->format, 10, 20, 30, alpha);
+    };
+    set(5, 3, 1);
+    set(29, 16, 255);
+    for (int x = 10; x < 20; ++x) set(x, 9, 128);
+    ASSERT_EQ(IMG_SavePNG(picture, file.string().c_str()), 0);
+    SDL_FreeSurface(picture);
+}
+
 // The colours only: over an opaque backdrop the alpha the renderer leaves is never seen (and its
 // mirroring path rounds it a little differently).
 bool sameColours(const platform::Texture& a, const platform::Texture& b) {
@@ -84,6 +102,7 @@ class Pictures : public ::testing::Test {
 protected:
     Pictures() {
         writeLopsidedPicture(dir.path() / "lopsided.png");
+        writeBoxedPicture(dir.path() / "boxed.png");
         config.assetDir = dir.path();
     }
     std::shared_ptr<platform::Image> place(std::shared_ptr<platform::Image> image) {
@@ -156,6 +175,53 @@ TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {
         EXPECT_TRUE(sameColours(*pictureOf(*mirrored), *expected)) << c.name;
         EXPECT_FALSE(sameColours(*pictureOf(*plain), *expected)) << c.name << ": not lopsided, the test shows nothing";
     }
+}
+
+struct ShownBoxCase {
+    const char* name;
+    const char* file;
+    bool mirrored;
+    bool plainDrawnFirst;
+    platform::ShownBox expected;
+    std::string cells;  // row by row: clear, partial, opaque; none where unknown
+};
+
+std::string cellsOf(const platform::CellMap& cells) {
+    std::string out;
+    for (std::size_t i = 0; i < cells.kinds.size(); ++i) {
+        if (i > 0 && i % static_cast<std::size_t>(cells.columns) == 0) out += '/';
+        out += "cpo"[cells.kinds[i]];
+    }
+    return out;
+}
+
+// What lies outside the box, and the clear cells, a copy may leave out, so they must hold every
+// pixel that is not quite clear, mirrored on the side it is drawn on, by either way of mirroring
+// (a texture flipped by the renderer has no pixels to read its cells from).
+TEST_F(Pictures, ShownBoxHoldsEveryPixelThatIsNotClear) {
+    app = std::make_unique<platform::App>(config);  // SDL started
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    for (const ShownBoxCase& c : {
+             ShownBoxCase{"boxed", "boxed.png", false, false, {5, 3, 25, 14}, "ppc/cpc"},
+             ShownBoxCase{"boxed, mirrored from its pixels", "boxed.png", true, false, {10, 3, 25, 14}, "cpp/pcc"},
+             ShownBoxCase{"boxed, mirrored from its texture", "boxed.png", true, true, {10, 3, 25, 14}, ""},
+             ShownBoxCase{"no clear pixel", "lopsided.png", false, false, {0, 0, 40, 20}, "ppp/ooo"},
+             ShownBoxCase{"no clear pixel, mirrored", "lopsided.png", true, true, {0, 0, 40, 20}, ""},
+         }) {
+        platform::TextureLibrary textures(renderer, dir.path(), platform::Decoding::ahead, true);  // nothing cached
+        if (c.plainDrawnFirst) ASSERT_TRUE(textures.get(c.file)->ready()) << c.name;
+        const auto picture = c.mirrored ? textures.getMirrored(c.file) : textures.get(c.file);
+        ASSERT_TRUE(picture && picture->ready()) << c.name;
+        const platform::ShownBox& box = picture->shown;
+        EXPECT_EQ((std::array{box.x, box.y, box.w, box.h}),
+                  (std::array{c.expected.x, c.expected.y, c.expected.w, c.expected.h}))
+            << c.name;
+        EXPECT_EQ(cellsOf(picture->cells), c.cells) << c.name;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 struct DecodingCase {

@@ -65,7 +65,9 @@ enum class Decoding {
 // Images of the asset folder, each loaded once.
 class TextureLibrary {
 public:
-    TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir, Decoding decoding = Decoding::ahead);
+    // `readShown`: find where each picture shows anything, for a renderer that leaves the rest out.
+    TextureLibrary(SDL_Renderer* renderer, std::filesystem::path assetDir, Decoding decoding = Decoding::ahead,
+                   bool readShown = false);
     ~TextureLibrary();
     TextureLibrary(const TextureLibrary&) = delete;
     TextureLibrary& operator=(const TextureLibrary&) = delete;

@@ -11,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_FPoint;
 struct SDL_Texture;
 struct SDL_Color;
 
@@ -53,6 +54,9 @@ private:
     void copyPart(const Upright& copy, SDL_Rect part, bool overwrite);
     void copyBlended(const Upright& copy, int from, int to);
     void copyAround(const Upright& copy, SDL_Rect part, const PixelBox& solid);
+    void copyTurned(const Texture& texture, SDL_Rect src, SDL_FRect dst, float angle, bool mirrored, SDL_Color c);
+    void copyCells(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored, bool fullOpacity);
+    bool cutToShown(const Texture& texture, SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& centre, bool mirrored) const;
     bool onTarget(const SDL_FRect& box, float angleDegrees) const;
     bool onTarget(const Affine& t, float w, float h) const;
     static void setModulation(SDL_Texture* texture, SDL_Color color);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 struct SDL_Surface;
@@ -32,11 +34,32 @@ struct FrameBoxes {
     std::array<PixelBox, 4> sides;  // above, left of, right of and below the window
 };
 
+// The smallest box holding every pixel of a picture that is not clear; the whole picture while
+// unknown.
+struct ShownBox {
+    int x = 0, y = 0;
+    int w = 1 << 30, h = 1 << 30;
+    // The same box in the picture mirrored left to right.
+    ShownBox mirrored(int pictureWidth) const;
+};
+
+// A picture in square cells, each clear, opaque or in between; no cells while unknown.
+struct CellMap {
+    enum Kind : std::uint8_t { clear, partial, opaque };
+    static constexpr int kSize = 16;  // pixels a side; the last column and row may be narrower
+    int columns = 0;
+    std::vector<Kind> kinds;
+    bool known() const { return !kinds.empty(); }
+    Kind at(int column, int row) const { return kinds[static_cast<std::size_t>(row * columns + column)]; }
+};
+
 struct DecodedPixels {
     std::shared_ptr<SDL_Surface> surface;
     std::string error;
     RowBands rows;
     FrameBoxes frame;
+    ShownBox shown;
+    CellMap cells;
 };
 
 // A picture in video memory, with the surface it was made from kept where a later save needs it.
@@ -52,6 +75,10 @@ struct Texture : std::enable_shared_from_this<Texture> {
     // leaves out its clear rows. Unknown (every row blended) until the pixels are in.
     mutable RowBands rows;
     mutable FrameBoxes frame;
+    // Outside it a copy leaves every pixel as it was, and the renderer may leave it out.
+    mutable ShownBox shown;
+    // Copied upright, its clear cells may be left out, its opaque ones overwrite.
+    mutable CellMap cells;
     bool opaque() const { return rows.opaqueFrom <= 0; }
 
     Texture() = default;
