@@ -230,21 +230,29 @@ void Renderer::copyTurned(const Texture& texture, SDL_Rect src, SDL_FRect dst, f
     copyPart(copy, {src.x, opaque, src.w, end - opaque}, true);
 }
 
-// Cell row by cell row, runs of cells alike: the clear ones are left out, the opaque ones overwrite
-// (at full opacity), the rest blend. Each cell row covers whole target rows.
+// Band by band of cell rows alike, runs of cells alike: the clear ones are left out, the opaque
+// ones overwrite (at full opacity), the rest blend. Each band covers whole target rows.
 void Renderer::copyCells(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
                          bool fullOpacity) {
     const CellMap& cells = texture.cells;
     constexpr int size = CellMap::kSize;
     const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
     const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    const int right = src.x + src.w, bottom = src.y + src.h;
     auto kindAt = [&](int x, int row) {
         const CellMap::Kind kind = cells.at(x / size, row);
         return kind == CellMap::opaque && !fullOpacity ? CellMap::partial : kind;
     };
-    const int right = src.x + src.w, bottom = src.y + src.h;
-    for (int row = src.y / size; row * size < bottom; ++row) {
-        const int y0 = std::max(src.y, row * size), y1 = std::min(bottom, (row + 1) * size);
+    auto sameRows = [&](int a, int b) {
+        for (int x = src.x; x < right; x = (x / size + 1) * size) {
+            if (kindAt(x, a) != kindAt(x, b)) return false;
+        }
+        return true;
+    };
+    for (int row = src.y / size; row * size < bottom;) {
+        int last = row;
+        while ((last + 1) * size < bottom && sameRows(row, last + 1)) ++last;
+        const int y0 = std::max(src.y, row * size), y1 = std::min(bottom, (last + 1) * size);
         for (int x0 = src.x; x0 < right;) {
             const CellMap::Kind kind = kindAt(x0, row);
             int x1 = std::min(right, (x0 / size + 1) * size);
@@ -261,6 +269,7 @@ void Renderer::copyCells(const Texture& texture, const SDL_Rect& src, const SDL_
             }
             x0 = x1;
         }
+        row = last + 1;
     }
 }
 
