@@ -230,6 +230,46 @@ void Renderer::copyTurned(const Texture& texture, SDL_Rect src, SDL_FRect dst, f
     copyPart(copy, {src.x, opaque, src.w, end - opaque}, true);
 }
 
+namespace {
+
+struct CellRun {
+    int from, to;
+    CellMap::Kind kind;
+};
+
+// Columns [from, to) in runs of cells alike. A copy costs a draw call, and more when it changes
+// the blending: a short opaque run, or a short clear one between others, blends with its
+// neighbours (blended, a clear pixel leaves the target as it was, an opaque one overwrites it).
+template <typename KindAt>
+std::vector<CellRun> cellRuns(int from, int to, KindAt kindAt) {
+    constexpr int size = CellMap::kSize, shortest = 4 * size;
+    std::vector<CellRun> runs;
+    for (int x = from; x < to; x = std::min(to, (x / size + 1) * size)) {
+        const CellMap::Kind kind = kindAt(x);
+        const int end = std::min(to, (x / size + 1) * size);
+        if (!runs.empty() && runs.back().kind == kind) {
+            runs.back().to = end;
+        } else {
+            runs.push_back({x, end, kind});
+        }
+    }
+    if (runs.size() < 2) return runs;
+    std::vector<CellRun> merged;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        CellRun run = runs[i];
+        const bool inside = i > 0 && i + 1 < runs.size();
+        if (run.to - run.from < shortest && (run.kind == CellMap::opaque || inside)) run.kind = CellMap::partial;
+        if (!merged.empty() && merged.back().kind == run.kind) {
+            merged.back().to = run.to;
+        } else {
+            merged.push_back(run);
+        }
+    }
+    return merged;
+}
+
+}  // namespace
+
 // Band by band of cell rows alike, runs of cells alike: the clear ones are left out, the opaque
 // ones overwrite (at full opacity), the rest blend. Each band covers whole target rows.
 void Renderer::copyCells(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored,
@@ -253,21 +293,15 @@ void Renderer::copyCells(const Texture& texture, const SDL_Rect& src, const SDL_
         int last = row;
         while ((last + 1) * size < bottom && sameRows(row, last + 1)) ++last;
         const int y0 = std::max(src.y, row * size), y1 = std::min(bottom, (last + 1) * size);
-        for (int x0 = src.x; x0 < right;) {
-            const CellMap::Kind kind = kindAt(x0, row);
-            int x1 = std::min(right, (x0 / size + 1) * size);
-            while (x1 < right && kindAt(x1, row) == kind) x1 = std::min(right, x1 + size);
-            if (kind != CellMap::clear) {
-                // Mirrored, the picture's left edge lands on the copy's right.
-                const int skipX = mirrored ? right - x1 : x0 - src.x;
-                const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
-                const SDL_FRect onto{dst.x + static_cast<float>(skipX) * kx,
-                                     dst.y + static_cast<float>(y0 - src.y) * ky, static_cast<float>(x1 - x0) * kx,
-                                     static_cast<float>(y1 - y0) * ky};
-                setBlending(texture, kind == CellMap::opaque);
-                SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
-            }
-            x0 = x1;
+        for (const CellRun& run : cellRuns(src.x, right, [&](int x) { return kindAt(x, row); })) {
+            if (run.kind == CellMap::clear) continue;
+            // Mirrored, the picture's left edge lands on the copy's right.
+            const int skipX = mirrored ? right - run.to : run.from - src.x;
+            const SDL_Rect part{run.from, y0, run.to - run.from, y1 - y0};
+            const SDL_FRect onto{dst.x + static_cast<float>(skipX) * kx, dst.y + static_cast<float>(y0 - src.y) * ky,
+                                 static_cast<float>(run.to - run.from) * kx, static_cast<float>(y1 - y0) * ky};
+            setBlending(texture, run.kind == CellMap::opaque);
+            SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
         }
         row = last + 1;
     }
