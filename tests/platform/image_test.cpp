@@ -211,7 +211,9 @@ TEST_F(Pictures, ShownBoxHoldsEveryPixelThatIsNotClear) {
              ShownBoxCase{"no clear pixel, mirrored", "lopsided.png", true, true, {0, 0, 40, 20}, ""},
          }) {
         platform::TextureLibrary textures(renderer, dir.path(), platform::Decoding::ahead, true);  // nothing cached
-        if (c.plainDrawnFirst) ASSERT_TRUE(textures.get(c.file)->ready()) << c.name;
+        if (c.plainDrawnFirst) {
+            ASSERT_TRUE(textures.get(c.file)->ready()) << c.name;
+        }
         const auto picture = c.mirrored ? textures.getMirrored(c.file) : textures.get(c.file);
         ASSERT_TRUE(picture && picture->ready()) << c.name;
         const platform::ShownBox& box = picture->shown;
