@@ -153,9 +153,10 @@ case "${1:-}" in
     exec node "$root/web/serve.mjs" "$web/site" 8018 "${2:-}"
     ;;
   --test)
-    step "the leaderboard service (native)"
-    cmake --build "$native" -j"$jobs" --target quorvane-leaderboard
+    step "the leaderboard service and the game (native)"
+    cmake --build "$native" -j"$jobs" --target quorvane-leaderboard quorvane
     step "playing in headless chromium"
-    node "$root/web/test/run.mjs" "$web/site" "$web/test-out" "$native/server/quorvane-leaderboard"
+    node "$root/web/test/run.mjs" "$web/site" "$web/test-out" "$native/server/quorvane-leaderboard" \
+      "$native/app/quorvane"
     ;;
 esac

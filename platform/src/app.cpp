@@ -104,7 +104,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
     fonts_ = std::make_unique<FontLibrary>(renderer_, config_.assetDir);
     runtime_ = std::make_unique<Runtime>(Runtime{clock_, scheduler_, tweens_, touches_, *textures_, *fonts_});
     scenes_ = std::make_unique<SceneManager>(*runtime_, *sceneLayer_, *overlayLayer_, *coverLayer_);
-    scenes_->onSwitch = [](const std::string& name) { std::cout << "scene: " << name << std::endl; };
+    scenes_->onSwitch = [this](const std::string& name) {
+        std::cout << "scene: " << name << std::endl;
+        if (config_.reportFrameTimes) sceneVisits_.push_back({name, frameTimesMs_.size()});
+    };
     sound_ = std::make_unique<Sound>();
     if (config_.audio) sound_->open();  // initialises SDL's audio itself
     store_ = std::make_unique<JsonStore>(config_.dataDir);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
@@ -242,6 +243,7 @@ void App::reportFrameTimes() {
               << std::count_if(times.begin(), times.end(), [](double t) { return t > kStallMs; }) << " over "
               << kStallMs << " ms" << stalls() << "; " << framesDrawn_ << " of " << loopFrames_ << " frames drawn"
               << std::endl;
+    if (!sceneVisits_.empty()) std::cout << "frame times by scene: " << framesByScene() << std::endl;
 }
 
 // Which frames (counted from 1) took longer than a stall, and how long: where to look.
@@ -254,6 +256,28 @@ std::string App::stalls() const {
         separator = ", ";
     }
     if (separator[0] == ',') out << ")";
+    return out.str();
+}
+
+// Each visit's frames, from the one that switched to the scene to the last before the next switch,
+// so that a race's frames are seen apart from the menus'.
+std::string App::framesByScene() const {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1);
+    const char* separator = "";
+    for (std::size_t v = 0; v < sceneVisits_.size(); ++v) {
+        const std::size_t first = sceneVisits_[v].firstFrame;
+        const std::size_t end = v + 1 < sceneVisits_.size() ? sceneVisits_[v + 1].firstFrame : frameTimesMs_.size();
+        if (first >= end) continue;
+        const auto from = frameTimesMs_.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto to = frameTimesMs_.begin() + static_cast<std::ptrdiff_t>(end);
+        const auto longest = std::max_element(from, to);
+        out << separator << sceneVisits_[v].scene << " " << first + 1 << "-" << end << " longest " << *longest
+            << " ms (frame " << longest - frameTimesMs_.begin() + 1 << "), "
+            << std::count_if(from, to, [](double t) { return t > kStallMs; }) << " over " << static_cast<int>(kStallMs)
+            << " ms";
+        separator = "; ";
+    }
     return out.str();
 }
 

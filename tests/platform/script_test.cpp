@@ -1,6 +1,7 @@
 #include "headless_app.h"
 
 #include <SDL.h>
+#include <platform/scene.h>
 #include <platform/sound.h>
 
 #include <fstream>
@@ -159,6 +160,30 @@ TEST(CommandLine, FrameTimesReportEveryFrameOfTheRun) {
     EXPECT_EQ(app.run(), 0);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("frame times: 7 frames, mean "), std::string::npos) << out;
+}
+
+class EmptyScene : public platform::Scene {};
+
+// A race's frames are read off apart from the menus': each frame counts for the scene it ran in,
+// from the frame that switched to it.
+TEST(CommandLine, FrameTimesBySceneSplitTheRunAtEachSwitch) {
+    quorvane_test::TempDir dir;
+    const auto script = dir.path() / "scenes.script";
+    std::ofstream(script) << "go first\nwait 100\ngo second\nwait 200\nquit\n";
+    auto config = quorvane_test::headlessConfig(dir.path());
+    config.script = script;
+    config.reportFrameTimes = true;
+    platform::App app(config);
+    for (const char* name : {"first", "second"}) {
+        app.scenes().define(name, [] { return std::make_unique<EmptyScene>(); });
+    }
+    app.addScriptCommand("go", [&app](const std::vector<std::string>& words) { app.scenes().gotoScene(words.at(0)); });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app.run(), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("frame times: 9 frames"), std::string::npos) << out;
+    EXPECT_NE(out.find("frame times by scene: first 1-3 longest "), std::string::npos) << out;
+    EXPECT_NE(out.find("; second 4-9 longest "), std::string::npos) << out;
 }
 
 }  // namespace

@@ -8,18 +8,21 @@
 // which the page's server passes /api/v1/ on to: a name chosen on the name screen, a drag-race
 // record by the bot submitted and read back in the top ten, the native replay having accepted the
 // browser's run. Screenshots go to the output folder.
-//   node web/test/run.mjs SITE_DIR [OUT_DIR] [LEADERBOARD_EXECUTABLE]
-import { spawn, execFileSync } from 'node:child_process';
+//   node web/test/run.mjs SITE_DIR [OUT_DIR] [LEADERBOARD_EXECUTABLE] [NATIVE_GAME]
+import { spawn, execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 import { serve } from '../serve.mjs';
 import { startService } from './service.mjs';
 
 const site = process.argv[2];
 const out = process.argv[3] || join(site, '..', 'test-out');
 const here = dirname(fileURLToPath(import.meta.url));
+const execFileAsync = promisify(execFile);
+const nativeGame = process.argv[5];  // the native game, for the race's frame times beside the browser's
 const kPhone = { name: 'phone', width: 844, height: 390, scale: 3, mobile: true };
 const kUpright = { name: 'upright', width: 390, height: 844, scale: 3, mobile: true };
 const kSizes = [kPhone, { name: 'desktop', width: 1280, height: 800, scale: 1, mobile: false }];
@@ -282,6 +285,33 @@ async function offlineAt(page, base, size) {
                   { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 }
 
+// The race's frames in a `frame times by scene` line: those of level 1's scene, from the frame
+// that builds it to the last before the next scene (the result sheet and photo finish included).
+function raceFrames(line) {
+  const m = line.match(/level1 (\d+)-(\d+) longest ([\d.]+) ms \(frame (\d+)\), (\d+) over/);
+  if (!m) fail(`no race in "${line}"`);
+  return { first: Number(m[1]), last: Number(m[2]), longestMs: Number(m[3]), at: Number(m[4]), stalls: Number(m[5]) };
+}
+
+// The native build over the same script, just after the browser's run, for "no more than twice the
+// native build's longest race frame". Only reported: frame times are no pass or fail on a shared machine.
+async function reportRaceFrames(line) {
+  const race = raceFrames(line);
+  let said = `  race (frames ${race.first}-${race.last}): longest ${race.longestMs} ms (frame ${race.at}), ` +
+             `${race.stalls} over 50 ms`;
+  if (nativeGame) {
+    const data = mkdtempSync(join(tmpdir(), 'quorvane-native-'));
+    const { stdout } = await execFileAsync(nativeGame, ['--headless', '--offline', '--seed', '1', '--bot', 'perfect',
+                                                        '--data-dir', data, '--script', join(here, 'race.script'),
+                                                        '--frame-times'], { encoding: 'utf8' });
+    rmSync(data, { recursive: true, force: true });
+    const native = raceFrames(stdout.split('\n').find((l) => l.startsWith('frame times by scene: ')) || '');
+    said += `; natively ${native.longestMs} ms (frame ${native.at}) over the same script: ` +
+            `${(race.longestMs / native.longestMs).toFixed(2)} times`;
+  }
+  console.log(said);
+}
+
 async function playAt(browser, base, size) {
   console.log(`web test: ${size.name} ${size.width}x${size.height}`);
   const page = await Page.open(browser, size);
@@ -319,6 +349,7 @@ async function playAt(browser, base, size) {
   const frames = Number(times.match(/(\d+) frames/)[1]);
   const seconds = (page.arrivals[page.lines.indexOf(times)] - page.arrivals[0]) / 1000;
   console.log(`  ${times}; ${frames} frames in ${seconds.toFixed(1)} s, ${(frames / seconds).toFixed(1)} a second`);
+  await reportRaceFrames(await page.waitFor(/^frame times by scene: /, 10));
   await page.waitFor(/^quit$/, 10);
   const money = await page.evaluate(`JSON.parse(new TextDecoder().decode(
       Module.FS.readFile('/data/myGameSettings.json'))).geld`);

@@ -217,6 +217,7 @@ private:
     void timedFrame();
     void reportFrameTimes();
     std::string stalls() const;
+    std::string framesByScene() const;
     int outputWidth() const;
     int outputHeight() const;
 
@@ -264,6 +265,11 @@ private:
     bool lastFrameStill_ = false;  // the last frame changed nothing and nothing animates
     double nextFrameMs_ = 0;       // when the windowed loop runs its next frame, by SDL's ticks
     std::vector<double> frameTimesMs_;
+    struct SceneVisit {
+        std::string scene;
+        std::size_t firstFrame;  // the index in frameTimesMs_ of the frame that switched to it
+    };
+    std::vector<SceneVisit> sceneVisits_;
     Color background_ = kBlack;
     bool idleTimer_ = true;
     bool statusBar_ = true;
