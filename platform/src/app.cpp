@@ -1,6 +1,7 @@
 #include <platform/app.h>
 
 #include "browser.h"
+#include "first_draws.h"
 #include "png_bytes.h"
 
 #include <platform/json_store.h>
@@ -47,9 +48,10 @@ std::filesystem::path defaultDataDir(const std::string& title) {
     return dir;
 }
 
-// Without a decoding thread, the pictures of a scene being built decode in shares of this much
-// a frame (of 33 ms), during the first half of the fade that brings the scene in.
-constexpr double kDecodeMsPerFrame = 10;
+// Until this much of a frame (of 33 ms) has gone, the pictures and texts of a scene being built
+// are made ready ahead of their first draw, while its fade or cover keeps them from sight; so is
+// the decoding of the pictures asked for where there is no decoder thread.
+constexpr double kAheadMsPerFrame = 10;
 
 // "leaderboard" in the options file of the data folder, when the command line gave no address.
 std::string optionsLeaderboardUrl(const JsonStore& store) {
@@ -101,6 +103,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     textures_ = std::make_unique<TextureLibrary>(
         renderer_, config_.assetDir,
         config_.decoding.value_or(config_.headless ? Decoding::whenDrawn : Decoding::ahead), !software);
+    firstDraws_ = std::make_unique<FirstDraws>();
     fonts_ = std::make_unique<FontLibrary>(renderer_, config_.assetDir);
     runtime_ = std::make_unique<Runtime>(Runtime{clock_, scheduler_, tweens_, touches_, *textures_, *fonts_});
     scenes_ = std::make_unique<SceneManager>(*runtime_, *sceneLayer_, *overlayLayer_, *coverLayer_);
@@ -421,12 +424,19 @@ void App::pollEvents() {
 }
 
 void App::frame() {
+    const Uint64 start = SDL_GetPerformanceCounter();
     pollEvents();  // headless too: a test may post events to SDL's queue
     stillFrame();
     focus_->refresh();
-    textures_->decodeAhead(kDecodeMsPerFrame);
+    readyAhead(start);
     pauseSoundWhileStopped();  // a hold ends by its subscription, unseen
-    if (!config_.headless || config_.drawEveryFrame) drawIfChanged();
+    if (drawsFrames()) drawIfChanged();
+}
+
+void App::readyAhead(std::uint64_t frameStart) {
+    FrameShare share(frameStart, kAheadMsPerFrame);
+    if (drawsFrames()) firstDraws_->readyAhead(*stage_, share);
+    textures_->decodeAhead(share);
 }
 
 // One step of the clock and what runs on it, without input or drawing.

@@ -45,8 +45,8 @@ std::shared_ptr<Texture> TextureLibrary::get(const std::string& file) {
     return result;
 }
 
-void TextureLibrary::decodeAhead(double budgetMs) {
-    decoder_->decodeAhead(budgetMs);
+void TextureLibrary::decodeAhead(FrameShare& share) {
+    decoder_->decodeAhead(share);
 }
 
 // Flipped from the decoded pixels on the decoder's thread; by the renderer if the plain picture

@@ -1,8 +1,11 @@
 #include <platform/display.h>
 
+#include "first_draws.h"
+
 #include <platform/renderer.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -131,7 +134,18 @@ void Group::draw(Renderer& renderer, const Affine& parentTransform, float parent
     if (!drawable(parentAlpha)) return;
     const Affine t = parentTransform * localTransform();
     const float a = parentAlpha * alpha;
-    for (const auto& child : children_) child->draw(renderer, t, a);
+    // From the last child that hides everything behind it, if one does.
+    auto first = children_.rbegin();
+    while (first != children_.rend() && !(*first)->hidesAllBehind(renderer, t, a)) ++first;
+    const auto from = first == children_.rend() ? children_.begin() : std::prev(first.base());
+    for (auto child = from; child != children_.end(); ++child) (*child)->draw(renderer, t, a);
+}
+
+void Group::readyAhead(FirstDraws& work, bool shown) const {
+    for (const auto& child : children_) {
+        if (work.spent()) return;
+        child->readyAhead(work, shown && child->visible);
+    }
 }
 
 // A group draws no size of its own, and working one out walks all of its children again.
@@ -171,6 +185,12 @@ void Rect::draw(Renderer& renderer, const Affine& parentTransform, float parentA
     }
 }
 
+bool Rect::hidesAllBehind(const Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
+    Color c = fill;
+    c.a *= parentAlpha * alpha;
+    return visible && renderer.fillHidesTarget(parentTransform * localTransform(), w_, h_, c);
+}
+
 void Circle::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {
     if (!drawable(parentAlpha)) return;
     const Affine t = parentTransform * localTransform() * Affine::translate(radius_, radius_);
@@ -194,6 +214,10 @@ void Image::foldAppearance(Appearance& into) const {
     into.add(w_);
     into.add(h_);
     into.add(static_cast<const void*>(texture_.get()));
+}
+
+void Image::readyAhead(FirstDraws& work, bool) const {
+    if (texture_) work.picture(*texture_);
 }
 
 void Image::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {

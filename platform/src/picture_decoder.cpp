@@ -239,27 +239,14 @@ std::shared_future<DecodedPixels> PictureDecoder::queue(std::function<DecodedPix
     return result;
 }
 
-void PictureDecoder::decodeAhead(double budgetMs) {
-    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-    const auto msSince = [ticksPerMs](Uint64 start) {
-        return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs;
-    };
-    const Uint64 start = SDL_GetPerformanceCounter();
-    bool begun = false;
+void PictureDecoder::decodeAhead(FrameShare& share) {
     while (!spread_.empty()) {
         const Spread next = spread_.front();
-        if (next.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {  // drawn already
-            spread_.pop_front();
-            continue;
+        const bool drawn = next.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!drawn && !share.runIfItFits(spreadPace_, static_cast<double>(next.pixels), [&next] { next.job.wait(); })) {
+            return;
         }
-        const double msPerPixel = spreadPixels_ > 0 ? spreadMs_ / spreadPixels_ : 0;
-        if (begun && msSince(start) + static_cast<double>(next.pixels) * msPerPixel > budgetMs) return;
-        const Uint64 began = SDL_GetPerformanceCounter();
-        next.job.wait();
-        spreadMs_ += msSince(began);
-        spreadPixels_ += static_cast<double>(next.pixels);
         spread_.pop_front();
-        begun = true;
     }
 }
 

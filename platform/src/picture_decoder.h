@@ -3,6 +3,8 @@
 // pictures decode. One long-lived thread, not one a picture: each thread would take memory of
 // its own from the allocator, and keep it.
 
+#include "frame_share.h"
+
 #include <platform/texture.h>
 
 #include <condition_variable>
@@ -26,16 +28,14 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // `pixels` (width times height) lets decodeAhead tell how long the picture will take.
+    // `pixels` (width times height) tells decodeAhead how long the picture will take.
     std::shared_future<DecodedPixels> decode(std::string file, long pixels);
     // The source's pixels mirrored left to right; the source must come from this decoder.
     std::shared_future<DecodedPixels> mirror(std::shared_future<DecodedPixels> source, long pixels);
     // Without a thread (the browser has none): decodes the pictures queued, oldest first, within
-    // `budgetMs`, so that a scene built at the start of a fade has its pictures by the time it
-    // shows. The first one of a frame always starts; a further one only if it should end within the
-    // budget, by the time per pixel the pictures so far took. A picture drawn before its turn
-    // decodes as it is drawn.
-    void decodeAhead(double budgetMs);
+    // the frame's share, so that a scene built at the start of a fade has its pictures by the time
+    // it shows. A picture drawn before its turn decodes as it is drawn.
+    void decodeAhead(FrameShare& share);
 
 private:
     struct Spread {
@@ -49,8 +49,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::packaged_task<DecodedPixels()>> jobs_;
     std::deque<Spread> spread_;  // decodes left to decodeAhead, without a thread
-    double spreadMs_ = 0;        // what the decodes run by decodeAhead took, and their pixels
-    double spreadPixels_ = 0;
+    Pace spreadPace_;            // of the decodes run by decodeAhead, per pixel
     bool closing_ = false;
     bool ahead_;  // decode as soon as asked, on this thread if there is no other
     bool readShown_;

@@ -64,6 +64,26 @@ void Renderer::fillQuad(const Affine& t, float w, float h, Color color) {
     submit(quadCorners(t, w, h), kQuadIndices, color, nullptr, {});
 }
 
+// Only the opaque, axis-aligned fill above overwrites. A pixel more at the far edges leaves room
+// for a renderer that cuts a rectangle's corner and size to whole pixels.
+bool Renderer::fillHidesTarget(const Affine& t, float w, float h, Color color) const {
+    if (toSdl(color).a != 255) return false;
+    const Affine m = root_ * t;
+    if (m.b != 0 || m.c != 0) return false;
+    std::array<int, 4> target{0, 0, 0, 0};
+    if (clips_.empty()) {
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(sdl_, &viewport);
+        target = {0, 0, viewport.w, viewport.h};
+    } else {
+        target = clips_.back();
+    }
+    const float x0 = std::min(m.tx, m.a * w + m.tx), x1 = std::max(m.tx, m.a * w + m.tx);
+    const float y0 = std::min(m.ty, m.d * h + m.ty), y1 = std::max(m.ty, m.d * h + m.ty);
+    return x0 <= static_cast<float>(target[0]) && y0 <= static_cast<float>(target[1]) &&
+           x1 >= static_cast<float>(target[2] + 1) && y1 >= static_cast<float>(target[3] + 1);
+}
+
 void Renderer::strokeQuad(const Affine& t, float w, float h, float lineWidth, Color color) {
     const float lw = lineWidth;
     // Four bands centred on the edges.

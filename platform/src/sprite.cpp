@@ -1,3 +1,5 @@
+#include "first_draws.h"
+
 #include <platform/clock.h>
 #include <platform/display.h>
 #include <platform/renderer.h>
@@ -65,6 +67,10 @@ void Sprite::foldAppearance(Appearance& into) const {
     into.add(static_cast<const void*>(sheet_.texture.get()));
     into.add(sheetFrame());
     if (playing_) into.markAnimated();
+}
+
+void Sprite::readyAhead(FirstDraws& work, bool) const {
+    if (sheet_.texture) work.picture(*sheet_.texture);
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {

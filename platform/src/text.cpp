@@ -1,3 +1,5 @@
+#include "first_draws.h"
+
 #include <platform/assets.h>
 #include <platform/display.h>
 #include <platform/renderer.h>
@@ -63,6 +65,10 @@ void Text::foldAppearance(Appearance& into) const {
     for (const float v : {size_, wrapWidth_, outlineWidth_}) into.add(v);
     into.add(static_cast<int>(align_));
     into.add(outlineColour_);
+}
+
+void Text::readyAhead(FirstDraws& work, bool shown) const {
+    if (shown && dirty_) work.text([this] { render(); });
 }
 
 void Text::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {

@@ -359,4 +359,53 @@ TEST_F(Pictures, CaptureIsAsSharpAsTheScreenUpToTwiceTheContent) {
     }
 }
 
+struct CoverCase {
+    const char* name;
+    float width, height, alpha;
+    bool hides;
+};
+
+// Whatever a later, wholly opaque cover hides is neither drawn nor decoded for the draw; anything
+// short of that (part opacity, an edge of the target left open) leaves it drawn.
+TEST_F(Pictures, OnlyAnOpaqueCoverOverTheWholeTargetHidesWhatIsBehindIt) {
+    for (const CoverCase& c :
+         {CoverCase{"opaque over everything", 600, 500, 1, true}, CoverCase{"at part opacity", 600, 500, 0.99f, false},
+          CoverCase{"short of the right edge", 470, 500, 1, false},
+          CoverCase{"short of the bottom edge", 600, 310, 1, false}}) {
+        app = std::make_unique<platform::App>(config);
+        auto behind = app->stage().add(app->runtime().newImage("lopsided.png"));
+        behind->setPosition(440, 300);  // by the right and bottom edges
+        auto cover = app->stage().add(std::make_shared<platform::Rect>(c.width, c.height));
+        cover->anchorX = cover->anchorY = 0;
+        cover->fill = platform::kBlack;
+        cover->alpha = c.alpha;
+        app->capture(app->stage());
+        EXPECT_EQ(behind->texture()->decoding() != nullptr, c.hides) << c.name;
+    }
+}
+
+struct AheadCase {
+    const char* name;
+    bool framesDrawn;
+};
+
+// A scene built behind its cover has its pictures ready, hidden ones too, by the time the cover
+// goes; a headless run that draws nothing decodes nothing.
+TEST_F(Pictures, WhereFramesAreDrawnPicturesBehindACoverAreMadeReadyAhead) {
+    std::filesystem::copy_file(dir.path() / "lopsided.png", dir.path() / "hidden.png");
+    for (const AheadCase& c : {AheadCase{"frames drawn", true}, AheadCase{"headless, nothing drawn", false}}) {
+        config.drawEveryFrame = c.framesDrawn;
+        app = std::make_unique<platform::App>(config);
+        auto behind = app->stage().add(app->runtime().newImage("lopsided.png"));
+        auto hidden = app->stage().add(app->runtime().newImage("hidden.png"));
+        hidden->visible = false;
+        auto cover = app->stage().add(std::make_shared<platform::Rect>(600, 500));
+        cover->setPosition(240, 160);
+        cover->fill = platform::kBlack;
+        app->advanceFrames(2);
+        EXPECT_EQ(behind->texture()->decoding() == nullptr, c.framesDrawn) << c.name;
+        EXPECT_EQ(hidden->texture()->decoding() == nullptr, c.framesDrawn) << c.name;
+    }
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ union SDL_Event;
 
 namespace platform {
 
+class FirstDraws;
 class JsonStore;
 class Sound;
 class Random;
@@ -199,6 +200,12 @@ private:
     // the window asked to be painted again.
     void drawIfChanged();
     void stillFrame();
+    // Where frames are drawn, the work of the next draws' first sight of pictures and texts done
+    // ahead, in what is left of the frame's share since it began.
+    void readyAhead(std::uint64_t frameStart);
+    bool drawsFrames() const {
+        return !config_.headless || config_.drawEveryFrame;
+    }
     void waitWhileStill();
     double stillUntilMs() const;
     // A render target's pixels, read back (the caller frees them); null if it cannot be read.
@@ -233,6 +240,7 @@ private:
     TouchRouter touches_{*stage_};
     std::unique_ptr<TextureLibrary> textures_;
     std::unique_ptr<SoftwareTurn> turn_;  // turned pictures on the software renderer
+    std::unique_ptr<FirstDraws> firstDraws_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<SceneManager> scenes_;

@@ -54,6 +54,7 @@ private:
     mutable std::uint64_t uses_ = 0;
 };
 
+class FrameShare;
 class PictureDecoder;
 
 // When a PNG file of the asset folder decodes.
@@ -79,7 +80,7 @@ public:
     std::shared_ptr<Texture> getMirrored(const std::string& file);
     const std::filesystem::path& assetDir() const { return assetDir_; }
     // Where pictures cannot decode on a thread of their own: a frame's share of the decoding.
-    void decodeAhead(double budgetMs);
+    void decodeAhead(FrameShare& share);
 
 private:
     std::shared_ptr<Texture> mirror(const Texture& picture);

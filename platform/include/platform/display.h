@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class FirstDraws;
 class Group;
 class Renderer;
 struct TouchEvent;
@@ -63,6 +64,16 @@ public:
     Vec2 contentToLocal(Vec2 content) const;
 
     virtual void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const = 0;
+    // Whether drawn it would cover every pixel of the renderer's target (its clip) opaquely, so
+    // that nothing drawn before it can show.
+    virtual bool hidesAllBehind(const Renderer& /*renderer*/, const Affine& /*parentTransform*/,
+                                float /*parentAlpha*/) const {
+        return false;
+    }
+    // Does ahead of the first draw what it would do: decodes and uploads pictures, hidden ones too
+    // (they show whole when they show), and renders texts where `shown` (a hidden text may yet
+    // change before it shows).
+    virtual void readyAhead(FirstDraws& /*work*/, bool /*shown*/) const {}
     // Folds in everything that draw() reads; a hidden object folds in only that it is hidden.
     virtual void foldAppearance(Appearance& into) const;
     // Point in the object's own coordinates (0..width, 0..height for leaf objects).
@@ -102,7 +113,10 @@ public:
 
     float width() const override;
     float height() const override;
+    // Children hidden behind a later one's opaque cover are not drawn: their pictures are not
+    // decoded for it either.
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void readyAhead(FirstDraws& work, bool shown) const override;
     void foldAppearance(Appearance& into) const override;
     bool containsLocal(Vec2 p) const override;
     void collectHits(Vec2 content, std::vector<std::shared_ptr<DisplayObject>>& out) override;
@@ -125,6 +139,7 @@ public:
         h_ = h;
     }
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    bool hidesAllBehind(const Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
 
 private:
     float w_, h_;
@@ -158,6 +173,7 @@ public:
     }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void readyAhead(FirstDraws& work, bool shown) const override;
     void foldAppearance(Appearance& into) const override;
 
 private:
@@ -187,6 +203,7 @@ public:
     float width() const override;
     float height() const override;
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void readyAhead(FirstDraws& work, bool shown) const override;
     void foldAppearance(Appearance& into) const override;
 
 private:
@@ -235,6 +252,7 @@ public:
     int sheetFrame() const;              // current frame of the sheet, 1-based
     bool isPlaying() const { return playing_; }
     void draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const override;
+    void readyAhead(FirstDraws& work, bool shown) const override;
     void foldAppearance(Appearance& into) const override;
 
 private:

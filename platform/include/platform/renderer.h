@@ -34,6 +34,8 @@ public:
     void turnWith(SoftwareTurn* turn) { turn_ = software_ ? turn : nullptr; }
 
     void fillQuad(const Affine& t, float w, float h, Color color);
+    // Whether that fill would overwrite every pixel of the target (within the clip).
+    bool fillHidesTarget(const Affine& t, float w, float h, Color color) const;
     void strokeQuad(const Affine& t, float w, float h, float lineWidth, Color color);
     void fillCircle(const Affine& t, float radius, Color color);
     void strokeCircle(const Affine& t, float radius, float lineWidth, Color color);
