@@ -525,6 +525,7 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdro
     picture->surface = readPixels(target, w, h);
 #endif
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (turn_) turn_->releaseUnused();  // a headless run draws no frames that would let them go
     picture->texture = target;
     picture->width = w;
     picture->height = h;
