@@ -3,6 +3,7 @@
 #include "browser.h"
 #include "first_draws.h"
 #include "png_bytes.h"
+#include "unfilled_surface.h"
 
 #include <platform/json_store.h>
 #include <platform/random.h>
@@ -535,8 +536,13 @@ std::shared_ptr<Texture> App::capture(const DisplayObject& object, Color backdro
 
 SDL_Surface* App::readPixels(SDL_Texture* target, int w, int h) {
     if (!target || SDL_SetRenderTarget(renderer_, target) != 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+    SDL_Surface* surface = unfilledSurface(w, h, SDL_PIXELFORMAT_ARGB8888);
+    if (surface &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+        std::cerr << "capture: cannot read the pixels: " << SDL_GetError() << "\n";
+        SDL_FreeSurface(surface);
+        surface = nullptr;  // rather than pixels nothing wrote
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     return surface;
 }
@@ -569,9 +575,13 @@ std::optional<std::filesystem::path> App::saveToPictures(const Texture& picture,
 bool App::screenshot(const std::filesystem::path& file) {
     render();
     const int w = outputWidth(), h = outputHeight();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot = unfilledSurface(w, h, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        std::cerr << "screenshot: cannot read the screen: " << SDL_GetError() << "\n";
+        SDL_FreeSurface(shot);
+        return false;
+    }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const bool ok = IMG_SavePNG(shot, file.string().c_str()) == 0;

@@ -5,11 +5,12 @@
 #include <memory>
 
 #ifdef QUORVANE_PNG_DIRECT
+#include "unfilled_surface.h"
+
 #include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
-#include <new>
 #include <vector>
 #endif
 
@@ -57,19 +58,6 @@ Uint32 surfaceFormat(const Header& h) {
     return SDL_PIXELFORMAT_UNKNOWN;
 }
 
-// A surface over pixels of its own that nothing fills first: libpng writes every row (SDL zeroes
-// a new surface's pixels, a tenth of decoding one).
-std::shared_ptr<SDL_Surface> unfilledSurface(png_uint_32 width, png_uint_32 height, Uint32 format) {
-    const int w = static_cast<int>(width), h = static_cast<int>(height);
-    const int pitch = (w * SDL_BYTESPERPIXEL(format) + 3) / 4 * 4;
-    std::shared_ptr<Uint8[]> pixels(new (std::nothrow) Uint8[static_cast<std::size_t>(pitch) * height]);
-    SDL_Surface* surface =
-        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), w, h, SDL_BITSPERPIXEL(format), pitch, format)
-               : nullptr;
-    if (!surface) return nullptr;
-    return {surface, [pixels](SDL_Surface* s) { SDL_FreeSurface(s); }};
-}
-
 std::shared_ptr<SDL_Surface> readPng(std::FILE* file) {
     png_structp png = png_create_read_struct(
         PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
@@ -81,7 +69,9 @@ std::shared_ptr<SDL_Surface> readPng(std::FILE* file) {
         png_init_io(png, file);
         png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         const Uint32 format = readHeader(png, info, h) ? surfaceFormat(h) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-        if (format != SDL_PIXELFORMAT_UNKNOWN) surface = unfilledSurface(h.width, h.height, format);
+        if (format != SDL_PIXELFORMAT_UNKNOWN) {
+            surface = {unfilledSurface(static_cast<int>(h.width), static_cast<int>(h.height), format), SDL_FreeSurface};
+        }
     }
     if (surface) {
         std::vector<png_bytep> rows(h.height);

@@ -1,6 +1,8 @@
 #include <platform/software_turn.h>
 #include <platform/texture.h>
 
+#include "unfilled_surface.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -212,7 +214,7 @@ SDL_Surface* SoftwareTurn::pixelsOf(const Texture& picture) {
 // Copied unblended and unmodulated onto a target of its own, and read from there.
 SDL_Surface* SoftwareTurn::readBack(SDL_Texture* texture, int w, int h) const {
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = unfilledSurface(w, h, SDL_PIXELFORMAT_ARGB8888);
     if (!copy || !surface) {
         if (copy) SDL_DestroyTexture(copy);
         SDL_FreeSurface(surface);

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -224,6 +225,63 @@ TEST_F(Pictures, ShownBoxHoldsEveryPixelThatIsNotClear) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+// A 30 x 10 opaque picture, saved without alpha, each pixel its own colour.
+void writeOpaquePicture(const std::filesystem::path& file) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 30, 10, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(picture, nullptr);
+    for (int y = 0; y < picture->h; ++y) {
+        auto* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x) {
+            row[3 * x] = static_cast<Uint8>(x * 8);
+            row[3 * x + 1] = static_cast<Uint8>(y * 20);
+            row[3 * x + 2] = static_cast<Uint8>(255 - x);
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(picture, file.string().c_str()), 0);
+    SDL_FreeSurface(picture);
+}
+
+// The file's pixels as SDL converts them to the renderer's format, each row reversed.
+std::vector<Uint32> reversedRows(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    std::vector<Uint32> pixels;
+    for (int y = 0; converted && y < converted->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) + y * converted->pitch);
+        pixels.insert(pixels.end(), std::reverse_iterator(row + converted->w), std::reverse_iterator(row));
+    }
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(loaded);
+    return pixels;
+}
+
+std::vector<Uint32> pixelsOf(const SDL_Surface& surface) {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        pixels.insert(pixels.end(), row, row + surface.w);
+    }
+    return pixels;
+}
+
+// Mirrored from its decoded pixels, a picture keeps every colour and alpha, whichever format it
+// was decoded in (pictures with alpha take a path of their own).
+TEST_F(Pictures, MirroredPixelsAreThePicturesOwnWithEachRowReversed) {
+    writeOpaquePicture(dir.path() / "opaque.png");
+    app = std::make_unique<platform::App>(config);  // SDL started
+    for (const char* file : {"lopsided.png", "opaque.png"}) {
+        platform::TextureLibrary textures(nullptr, dir.path(), platform::Decoding::whenDrawn, false);
+        const auto picture = textures.getMirrored(file);
+        ASSERT_TRUE(picture && picture->decoding()) << file;
+        const platform::DecodedPixels& pixels = picture->decoding()->get();
+        ASSERT_TRUE(pixels.surface) << file << ": " << pixels.error;
+        EXPECT_EQ(pixels.surface->format->format, SDL_PIXELFORMAT_ARGB8888) << file;
+        const auto expected = reversedRows(dir.path() / file);
+        ASSERT_FALSE(expected.empty()) << file;
+        EXPECT_EQ(pixelsOf(*pixels.surface), expected) << file;
+    }
 }
 
 struct DecodingCase {
