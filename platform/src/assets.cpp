@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iostream>
 
 namespace platform {
@@ -150,6 +151,16 @@ TTF_Font* FontLibrary::open(const std::string& font, int pixelSize, int outlineP
     return opened;
 }
 
+// As the wrapping renderer sizes one line: the line's extent, at least the font's line height.
+TextSize FontLibrary::measureLine(const std::string& text, const std::string& font, float size,
+                                  float pixelScale) const {
+    if (text.empty()) return {};
+    TTF_Font* ttf = open(font, std::max(1, static_cast<int>(std::lround(size * pixelScale))), 0);
+    int w = 0, h = 0;
+    if (!ttf || TTF_SizeUTF8(ttf, text.c_str(), &w, &h) != 0 || w <= 0) return {};
+    return {w, std::max(h, TTF_FontLineSkip(ttf))};
+}
+
 std::shared_ptr<Texture> FontLibrary::render(const std::string& text, const std::string& font, float size,
                                              float wrapWidth, TextAlign align, float pixelScale,
                                              float outlineWidth) const {
@@ -164,13 +175,13 @@ std::shared_ptr<Texture> FontLibrary::render(const std::string& text, const std:
     const auto wrapPixels = static_cast<Uint32>(std::max(0.0f, wrapWidth * pixelScale));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, wrapPixels);
     if (!surface) return nullptr;
-    auto result = std::make_shared<Texture>();
-    result->texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    result->width = surface->w;
-    result->height = surface->h;
+    // Made a texture when first drawn, as a picture is: a text only measured (a size a fit tried,
+    // any text of a headless run) costs none.
+    std::promise<DecodedPixels> pixels;
+    const int w = surface->w, h = surface->h;
+    pixels.set_value({std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface), "", {}, {}, {}, {}});
+    auto result = std::make_shared<Texture>(renderer_, "the text \"" + text + "\"", w, h, pixels.get_future().share());
     result->pixelScale = pixelScale;
-    SDL_FreeSurface(surface);
-    if (result->texture) SDL_SetTextureBlendMode(result->texture, SDL_BLENDMODE_BLEND);
     return result;
 }
 

@@ -13,29 +13,34 @@ constexpr float kTextPixelScale = 2.0f;
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    dirty_ = true;
+    changed();
 }
 
 void Text::setAlign(TextAlign align) {
     align_ = align;
-    dirty_ = true;
+    changed();
 }
 
 void Text::setFontSize(float size) {
     if (size == size_) return;
     size_ = size;
-    dirty_ = true;
+    changed();
 }
 
 void Text::setOutline(float width, Color colour) {
     outlineWidth_ = width;
     outlineColour_ = colour;
-    dirty_ = true;
+    changed();
 }
 
 void Text::setWrapWidth(float width) {
     wrapWidth_ = width;
+    changed();
+}
+
+void Text::changed() {
     dirty_ = true;
+    measured_.reset();
 }
 
 void Text::render() const {
@@ -47,15 +52,25 @@ void Text::render() const {
     dirty_ = false;
 }
 
+// A line is measured without rendering it: a fit tries sizes that are never drawn, and a
+// headless run draws few of the texts it lays out. Wrapped lines are where the renderer breaks them.
+TextSize Text::renderedSize() const {
+    if (dirty_ && wrapWidth_ <= 0 && text_.find('\n') == std::string::npos) {
+        if (!measured_) measured_ = fonts_.measureLine(text_, font_, size_, kTextPixelScale);
+        return *measured_;
+    }
+    render();
+    return rendered_ ? TextSize{rendered_->width, rendered_->height} : TextSize{};
+}
+
 float Text::width() const {
     if (wrapWidth_ > 0) return wrapWidth_;
-    render();
-    return rendered_ ? static_cast<float>(rendered_->width) / rendered_->pixelScale : 0.0f;
+    return static_cast<float>(renderedSize().width) / kTextPixelScale;
 }
 
 float Text::height() const {
-    render();
-    return rendered_ ? static_cast<float>(rendered_->height) / rendered_->pixelScale : size_;
+    const int pixels = renderedSize().height;
+    return pixels > 0 ? static_cast<float>(pixels) / kTextPixelScale : size_;
 }
 
 void Text::foldAppearance(Appearance& into) const {
@@ -68,7 +83,11 @@ void Text::foldAppearance(Appearance& into) const {
 }
 
 void Text::readyAhead(FirstDraws& work, bool shown) const {
-    if (shown && dirty_) work.text([this] { render(); });
+    if (!shown) return;
+    if (dirty_) work.text([this] { render(); });
+    if (dirty_) return;
+    if (rendered_) work.picture(*rendered_);
+    if (outline_) work.picture(*outline_);
 }
 
 void Text::draw(Renderer& renderer, const Affine& parentTransform, float parentAlpha) const {

@@ -163,6 +163,43 @@ TEST(Fonts, ManySizesKeepFewOpenAndASizeOpenedAgainRendersTheSame) {
     EXPECT_EQ(again->height, first->height);
 }
 
+struct MeasureCase {
+    const char* text;
+    const char* font;
+    float size;
+    float wrapWidth;
+};
+
+// A text is laid out by its size before it is drawn, and a line is measured without rendering
+// it: the measure must be the size it renders at, or a fitted text would overflow its box.
+TEST(Fonts, ATextMeasuresAsItRenders) {
+    quorvane_test::TempDir dir;
+    platform::App app(quorvane_test::headlessConfig(dir.path()));
+    const platform::Runtime& runtime = app.runtime();
+    for (const MeasureCase& c : {
+             MeasureCase{"Level 1", "Boncegro FF 4F", 60, 0},
+             MeasureCase{"1st Place in The Hill", "Living Hell", 40, 0},
+             MeasureCase{"ij ,.", "GoodDog Plain", 7.5f, 0},
+             MeasureCase{"  Ærø  ", "Ænigma Scrawl (BRK)", 15, 0},
+             MeasureCase{"two\nlines", "Boncegro FF 4F", 15, 0},
+             MeasureCase{"a text broken into lines within its width", "Boncegro FF 4F", 15, 80},
+             MeasureCase{"", "Boncegro FF 4F", 15, 0},
+             MeasureCase{"no such font", "Gone", 15, 0},
+         }) {
+        auto text = runtime.newText(c.text, c.font, c.size);
+        text->setWrapWidth(c.wrapWidth);
+        const float width = text->width(), height = text->height();
+        const auto rendered =
+            runtime.fonts.render(c.text, c.font, c.size, c.wrapWidth, platform::TextAlign::center, 2);
+        const float renderedWidth = c.wrapWidth > 0 ? c.wrapWidth : rendered ? static_cast<float>(rendered->width) / 2 : 0;
+        EXPECT_EQ(width, renderedWidth) << c.text;
+        EXPECT_EQ(height, rendered ? static_cast<float>(rendered->height) / 2 : c.size) << c.text;
+        text->setFontSize(c.size + 5);  // measured again, not as before
+        const auto larger = runtime.fonts.render(c.text, c.font, c.size + 5, c.wrapWidth, platform::TextAlign::center, 2);
+        EXPECT_EQ(text->height(), larger ? static_cast<float>(larger->height) / 2 : c.size + 5) << c.text;
+    }
+}
+
 TEST_F(Pictures, MirroredOneLooksLikeThePictureDrawnMirrored) {
     for (const MirrorCase& c : {MirrorCase{"not drawn yet", false}, MirrorCase{"drawn before", true}}) {
         app = std::make_unique<platform::App>(config);  // nothing cached

@@ -29,6 +29,9 @@ public:
     // White letters, to be tinted; with an outline, only the letters' outline of that width.
     std::shared_ptr<Texture> render(const std::string& text, const std::string& font, float size, float wrapWidth,
                                     TextAlign align, float pixelScale, float outlineWidth = 0) const;
+    // The size render() gives a text of one line without a wrapping width, measured by the font
+    // without rendering it.
+    TextSize measureLine(const std::string& text, const std::string& font, float size, float pixelScale) const;
 
     // Fonts open at once, each at one pixel size; the least recently used closes for a new one.
     static constexpr std::size_t kMaxOpenFonts = 24;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,11 @@ private:
 
 enum class TextAlign { left, center, right };
 
+// A rendered text's size in pixels; zero where nothing renders.
+struct TextSize {
+    int width = 0, height = 0;
+};
+
 // Text in a named font. With a wrapping width the text breaks into lines within that width.
 class FontLibrary;
 
@@ -207,7 +213,9 @@ public:
     void foldAppearance(Appearance& into) const override;
 
 private:
+    void changed();
     void render() const;
+    TextSize renderedSize() const;
     const FontLibrary& fonts_;
     std::string text_;
     std::string font_;
@@ -219,6 +227,7 @@ private:
     // Rendered lazily, again whenever the text or its layout changes.
     mutable std::shared_ptr<Texture> rendered_, outline_;
     mutable bool dirty_ = true;
+    mutable std::optional<TextSize> measured_;  // while dirty: the size it will render at
 };
 
 // An image sheet of equal frames, numbered from 1, left to right and row by row.
