@@ -25,7 +25,7 @@ if(QUORVANE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${QUORVANE_FONT_PACKAGES}, ${QUORVANE_LOADED_PACKAGES}")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "${QUORVANE_FONT_PACKAGES}, libc6, libstdc++6, libsdl2-2.0-0 (>= 2.26), libsdl2-image-2.0-0 (>= 2.6), libsdl2-ttf-2.0-0 (>= 2.20), ${QUORVANE_LOADED_PACKAGES}, libbox2d2 (>= 2.4)")
+    "${QUORVANE_FONT_PACKAGES}, libc6, libstdc++6, libsdl2-2.0-0 (>= 2.26), libsdl2-image-2.0-0 (>= 2.6), libsdl2-ttf-2.0-0 (>= 2.20), ${QUORVANE_LOADED_PACKAGES}, libbox2d2 (>= 2.4), libdeflate0 (>= 1.14)")
 endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -189,13 +189,15 @@ TEST(Fonts, ATextMeasuresAsItRenders) {
         auto text = runtime.newText(c.text, c.font, c.size);
         text->setWrapWidth(c.wrapWidth);
         const float width = text->width(), height = text->height();
-        const auto rendered =
-            runtime.fonts.render(c.text, c.font, c.size, c.wrapWidth, platform::TextAlign::center, 2);
-        const float renderedWidth = c.wrapWidth > 0 ? c.wrapWidth : rendered ? static_cast<float>(rendered->width) / 2 : 0;
+        const auto rendered = runtime.fonts.render(c.text, c.font, c.size, c.wrapWidth, platform::TextAlign::center, 2);
+        const float renderedWidth = c.wrapWidth > 0 ? c.wrapWidth
+                                    : rendered      ? static_cast<float>(rendered->width) / 2
+                                                    : 0;
         EXPECT_EQ(width, renderedWidth) << c.text;
         EXPECT_EQ(height, rendered ? static_cast<float>(rendered->height) / 2 : c.size) << c.text;
         text->setFontSize(c.size + 5);  // measured again, not as before
-        const auto larger = runtime.fonts.render(c.text, c.font, c.size + 5, c.wrapWidth, platform::TextAlign::center, 2);
+        const auto larger =
+            runtime.fonts.render(c.text, c.font, c.size + 5, c.wrapWidth, platform::TextAlign::center, 2);
         EXPECT_EQ(text->height(), larger ? static_cast<float>(larger->height) / 2 : c.size + 5) << c.text;
     }
 }
@@ -286,7 +288,8 @@ std::vector<Uint32> reversedRows(const std::filesystem::path& file) {
     SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     std::vector<Uint32> pixels;
     for (int y = 0; converted && y < converted->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) + y * converted->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) + y * converted->pitch);
         pixels.insert(pixels.end(), std::reverse_iterator(row + converted->w), std::reverse_iterator(row));
     }
     SDL_FreeSurface(converted);
@@ -297,7 +300,8 @@ std::vector<Uint32> reversedRows(const std::filesystem::path& file) {
 std::vector<Uint32> pixelsOf(const SDL_Surface& surface) {
     std::vector<Uint32> pixels;
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
         pixels.insert(pixels.end(), row, row + surface.w);
     }
     return pixels;
