@@ -25,32 +25,28 @@ std::shared_ptr<SDL_Surface> owned(SDL_Surface* surface) {
     return {surface, [](SDL_Surface* s) { SDL_FreeSurface(s); }};
 }
 
-bool rowIs(const SDL_Surface& surface, int y, bool (*test)(Uint8 alpha)) {
-    const SDL_PixelFormat& f = *surface.format;
+// Whether every pixel of row y has the alpha bits `alpha`: none for clear, the whole mask for opaque.
+bool rowIs(const SDL_Surface& surface, int y, Uint32 alpha) {
+    const Uint32 mask = surface.format->Amask;
     const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
     for (int x = 0; x < surface.w; ++x) {
         Uint32 pixel = 0;
         std::memcpy(&pixel, row + x * 4, 4);
-        if (!test(static_cast<Uint8>((pixel & f.Amask) >> f.Ashift))) return false;
+        if ((pixel & mask) != alpha) return false;
     }
     return true;
 }
 
 // A picture without an alpha channel or a transparent colour (the generator writes opaque
-// pictures so) is opaque throughout; one with alpha is read for its clear and opaque rows.
+// pictures so) is opaque throughout; one with 8-bit alpha is read for its clear and opaque rows.
 RowBands rowBands(const SDL_Surface& surface) {
     const SDL_PixelFormat& f = *surface.format;
     if (f.palette || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) return {};
     if (!SDL_ISPIXELFORMAT_ALPHA(f.format)) return {0, 0};
-    if (f.BytesPerPixel != 4) return {};
+    if (f.BytesPerPixel != 4 || f.Amask >> f.Ashift != SDL_ALPHA_OPAQUE) return {};
     RowBands bands{0, surface.h};
-    while (bands.shownFrom < surface.h && rowIs(surface, bands.shownFrom, [](Uint8 a) { return a == 0; })) {
-        ++bands.shownFrom;
-    }
-    while (bands.opaqueFrom > bands.shownFrom &&
-           rowIs(surface, bands.opaqueFrom - 1, [](Uint8 a) { return a == SDL_ALPHA_OPAQUE; })) {
-        --bands.opaqueFrom;
-    }
+    while (bands.shownFrom < surface.h && rowIs(surface, bands.shownFrom, 0)) ++bands.shownFrom;
+    while (bands.opaqueFrom > bands.shownFrom && rowIs(surface, bands.opaqueFrom - 1, f.Amask)) --bands.opaqueFrom;
     return bands;
 }
 
@@ -62,8 +58,12 @@ Uint8 alphaAt(const SDL_Surface& surface, int x, int y) {
 }
 
 bool clearSpan(const SDL_Surface& surface, int y, int from, int to) {
+    const Uint32 mask = surface.format->Amask;
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
     for (int x = from; x < to; ++x) {
-        if (alphaAt(surface, x, y) != 0) return false;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + x * 4, 4);
+        if ((pixel & mask) != 0) return false;
     }
     return true;
 }
