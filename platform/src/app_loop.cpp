@@ -22,6 +22,13 @@ constexpr int kMaxCatchUpFrames = 3;
 // A frame longer than this shows as a stall: at 30 frames a second it drops at least one.
 constexpr double kStallMs = 50;
 
+double median(std::vector<double>::const_iterator from, std::vector<double>::const_iterator to) {
+    std::vector<double> times(from, to);
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
@@ -260,7 +267,8 @@ std::string App::stalls() const {
 }
 
 // Each visit's frames, from the one that switched to the scene to the last before the next switch,
-// so that a race's frames are seen apart from the menus'.
+// so that a race's frames are seen apart from the menus'. A frame longer than a frame's time is
+// shown late, whatever the loop catches up afterwards.
 std::string App::framesByScene() const {
     std::ostringstream out;
     out << std::fixed << std::setprecision(1);
@@ -275,6 +283,8 @@ std::string App::framesByScene() const {
         out << separator << sceneVisits_[v].scene << " " << first + 1 << "-" << end << " longest " << *longest
             << " ms (frame " << longest - frameTimesMs_.begin() + 1 << "), "
             << std::count_if(from, to, [](double t) { return t > kStallMs; }) << " over " << static_cast<int>(kStallMs)
+            << " ms, median " << median(from, to) << " ms, "
+            << std::count_if(from, to, [](double t) { return t > Clock::kFrameMs; }) << " over " << Clock::kFrameMs
             << " ms";
         separator = "; ";
     }
