@@ -11,6 +11,7 @@
 #include <platform/services.h>
 #include <platform/software_turn.h>
 #include <platform/sound.h>
+#include <platform/window_renderer.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -188,11 +189,7 @@ void App::openVideo() {
         window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config_.windowWidth, config_.windowHeight, flags);
         if (!window_) std::cerr << "app: no window: " << SDL_GetError() << "\n";
-        // Presented with the display's refresh where the renderer offers it: no frame is shown
-        // half drawn, and a present waits instead of spinning.
-        renderer_ = SDL_CreateRenderer(
-            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = createWindowRenderer(window_);
         if (SDL_Surface* icon = IMG_Load((config_.assetDir / "icon.png").string().c_str())) {
             SDL_SetWindowIcon(window_, icon);
             SDL_FreeSurface(icon);

@@ -1,0 +1,82 @@
+#include <platform/window_renderer.h>
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <iostream>
+#include <string>
+
+namespace platform {
+namespace {
+
+// Parts of the GL_RENDERER strings of rasterisers that run on the CPU, in lower case.
+constexpr std::array<std::string_view, 7> kCpuRasterisers{
+    "llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "gdi generic", "basic render driver",
+};
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// The GL_RENDERER of the current context; empty without one.
+std::string currentGlRenderer(SDL_Window* window) {
+    if (!SDL_GL_GetCurrentContext() || SDL_GL_GetCurrentWindow() != window) return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* createAccelerated(SDL_Window* window) {
+    // Presented with the display's refresh where the renderer offers it: no frame is shown half
+    // drawn, and a present waits instead of spinning.
+    return SDL_CreateRenderer(window, -1,
+                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+}
+
+SDL_Renderer* createSoftware(SDL_Window* window) {
+    return SDL_CreateRenderer(window, -1,
+                              SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+}
+
+}  // namespace
+
+bool rasterisesOnCpu(std::string_view glRenderer) {
+    const std::string name = lowerCase(glRenderer);
+    return std::any_of(kCpuRasterisers.begin(), kCpuRasterisers.end(),
+                       [&](std::string_view part) { return name.find(part) != std::string::npos; });
+}
+
+bool prefersSoftwareRenderer(const RendererFacts& facts) {
+    return !facts.driverAsked && facts.driver.starts_with("opengl") && rasterisesOnCpu(facts.glRenderer);
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = createAccelerated(window);
+    if (!renderer) return createSoftware(window);
+#if !defined(__EMSCRIPTEN__) && !defined(__ANDROID__) && !defined(__IPHONEOS__)
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return renderer;
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string glRenderer = currentGlRenderer(window);
+    if (!prefersSoftwareRenderer({info.name, glRenderer, asked && *asked})) return renderer;
+    SDL_DestroyRenderer(renderer);
+    if (SDL_Renderer* software = createSoftware(window)) {
+        std::cout << "app: OpenGL here is drawn by the CPU (" << glRenderer
+                  << "), so SDL's software renderer draws instead\n";
+        return software;
+    }
+    std::cerr << "app: no software renderer (" << SDL_GetError() << "), OpenGL drawn by the CPU it is\n";
+    return createAccelerated(window);
+#else
+    return renderer;
+#endif
+}
+
+}  // namespace platform
