@@ -33,6 +33,24 @@ std::string currentGlRenderer(SDL_Window* window) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// As SDL reads the hint when it makes a window's framebuffer.
+bool framebufferUnaccelerated() {
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return hint && (*hint == '0' || SDL_strcasecmp(hint, "false") == 0 || SDL_strcasecmp(hint, "software") == 0);
+}
+
+long largestOutputPixels(SDL_Window* window, SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    long pixels = static_cast<long>(w) * h;
+    SDL_DisplayMode desktop;
+    if (const int display = SDL_GetWindowDisplayIndex(window);
+        display >= 0 && SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+        pixels = std::max(pixels, static_cast<long>(desktop.w) * desktop.h);
+    }
+    return pixels;
+}
+
 SDL_Renderer* createAccelerated(SDL_Window* window) {
     // Presented with the display's refresh where the renderer offers it: no frame is shown half
     // drawn, and a present waits instead of spinning.
@@ -45,6 +63,18 @@ SDL_Renderer* createSoftware(SDL_Window* window) {
                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
 }
 
+// SDL's software renderer in the accelerated one's place; that one again if it cannot be made.
+SDL_Renderer* replacedBySoftware(SDL_Window* window, SDL_Renderer* accelerated, const std::string& glRenderer) {
+    SDL_DestroyRenderer(accelerated);
+    if (SDL_Renderer* software = createSoftware(window)) {
+        std::cout << "app: OpenGL here is drawn by the CPU (" << glRenderer
+                  << "), so SDL's software renderer draws instead\n";
+        return software;
+    }
+    std::cerr << "app: no software renderer (" << SDL_GetError() << "), OpenGL drawn by the CPU it is\n";
+    return createAccelerated(window);
+}
+
 }  // namespace
 
 bool rasterisesOnCpu(std::string_view glRenderer) {
@@ -53,8 +83,13 @@ bool rasterisesOnCpu(std::string_view glRenderer) {
                        [&](std::string_view part) { return name.find(part) != std::string::npos; });
 }
 
-bool prefersSoftwareRenderer(const RendererFacts& facts) {
-    return !facts.driverAsked && facts.driver.starts_with("opengl") && rasterisesOnCpu(facts.glRenderer);
+RendererChoice chooseRenderer(const RendererFacts& facts) {
+    if (facts.driverAsked || !facts.framesStraightToWindow || !facts.driver.starts_with("opengl") ||
+        !rasterisesOnCpu(facts.glRenderer)) {
+        return RendererChoice::accelerated;
+    }
+    return facts.largestOutputPixels <= kSoftwareRendererMostPixels ? RendererChoice::software
+                                                                    : RendererChoice::acceleratedForSize;
 }
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
@@ -65,18 +100,19 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     if (SDL_GetRendererInfo(renderer, &info) != 0) return renderer;
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const std::string glRenderer = currentGlRenderer(window);
-    if (!prefersSoftwareRenderer({info.name, glRenderer, asked && *asked})) return renderer;
-    SDL_DestroyRenderer(renderer);
-    if (SDL_Renderer* software = createSoftware(window)) {
-        std::cout << "app: OpenGL here is drawn by the CPU (" << glRenderer
-                  << "), so SDL's software renderer draws instead\n";
-        return software;
+    const long pixels = largestOutputPixels(window, renderer);
+    switch (chooseRenderer({info.name, glRenderer, asked && *asked, framebufferUnaccelerated(), pixels})) {
+        case RendererChoice::accelerated:
+            break;
+        case RendererChoice::acceleratedForSize:
+            std::cout << "app: OpenGL here is drawn by the CPU (" << glRenderer << "), kept for " << pixels
+                      << " pixels, more than SDL's software renderer draws in time\n";
+            break;
+        case RendererChoice::software:
+            return replacedBySoftware(window, renderer, glRenderer);
     }
-    std::cerr << "app: no software renderer (" << SDL_GetError() << "), OpenGL drawn by the CPU it is\n";
-    return createAccelerated(window);
-#else
-    return renderer;
 #endif
+    return renderer;
 }
 
 }  // namespace platform

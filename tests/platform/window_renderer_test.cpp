@@ -1,5 +1,6 @@
 // Where OpenGL is drawn by the CPU, a window draws with SDL's software renderer instead, unless
-// a render driver was asked for; a graphics card keeps OpenGL.
+// a render driver was asked for, its frames would reach the screen through OpenGL, or there are
+// more pixels than it draws in time; a graphics card keeps OpenGL.
 #include <platform/window_renderer.h>
 
 #include <gtest/gtest.h>
@@ -36,21 +37,31 @@ TEST(WindowRenderer, KnowsTheRasterisersThatRunOnTheCpu) {
 struct ChoiceCase {
     const char* name;
     platform::RendererFacts facts;
-    bool software;
+    platform::RendererChoice choice;
 };
 
-TEST(WindowRenderer, TakesSoftwareOnlyForCpuDrawnGlThatNobodyChose) {
+TEST(WindowRenderer, TakesSoftwareOnlyForCpuDrawnGlThatNobodyChoseOnFewEnoughPixels) {
+    using platform::RendererChoice;
     constexpr std::string_view kLlvmpipe = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    constexpr std::string_view kCard = "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2";
+    constexpr long kMost = platform::kSoftwareRendererMostPixels;
     const ChoiceCase cases[] = {
-        {"OpenGL on the CPU", {"opengl", kLlvmpipe, false}, true},
-        {"OpenGL ES on the CPU", {"opengles2", kLlvmpipe, false}, true},
-        {"OpenGL on the CPU, asked for", {"opengl", kLlvmpipe, true}, false},
-        {"OpenGL on a graphics card", {"opengl", "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false}, false},
-        {"OpenGL whose renderer could not be read", {"opengl", "", false}, false},
-        {"another driver", {"direct3d11", "", false}, false},
-        {"already software", {"software", "", false}, false},
+        {"OpenGL on the CPU", {"opengl", kLlvmpipe, false, true, 960 * 640}, RendererChoice::software},
+        {"OpenGL ES on the CPU", {"opengles2", kLlvmpipe, false, true, 960 * 640}, RendererChoice::software},
+        {"OpenGL on the CPU, at the most pixels", {"opengl", kLlvmpipe, false, true, kMost}, RendererChoice::software},
+        {"OpenGL on the CPU, a pixel more", {"opengl", kLlvmpipe, false, true, kMost + 1},
+         RendererChoice::acceleratedForSize},
+        {"OpenGL on the CPU, asked for", {"opengl", kLlvmpipe, true, true, 960 * 640}, RendererChoice::accelerated},
+        // Software frames shown through the same OpenGL would cost more than OpenGL alone.
+        {"OpenGL on the CPU, frames through OpenGL", {"opengl", kLlvmpipe, false, false, 960 * 640},
+         RendererChoice::accelerated},
+        {"OpenGL on a graphics card", {"opengl", kCard, false, true, 960 * 640}, RendererChoice::accelerated},
+        {"OpenGL whose renderer could not be read", {"opengl", "", false, true, 960 * 640},
+         RendererChoice::accelerated},
+        {"another driver", {"direct3d11", "", false, true, 960 * 640}, RendererChoice::accelerated},
+        {"already software", {"software", "", false, true, 960 * 640}, RendererChoice::accelerated},
     };
-    for (const ChoiceCase& c : cases) EXPECT_EQ(platform::prefersSoftwareRenderer(c.facts), c.software) << c.name;
+    for (const ChoiceCase& c : cases) EXPECT_EQ(platform::chooseRenderer(c.facts), c.choice) << c.name;
 }
 
 }  // namespace
