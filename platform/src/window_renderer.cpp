@@ -1,7 +1,11 @@
 #include <platform/window_renderer.h>
 
 #include <SDL.h>
+// Desktops only choose: a browser's or a phone's OpenGL is drawn by the device's own graphics.
+#if !defined(__EMSCRIPTEN__) && !defined(__ANDROID__) && !defined(__IPHONEOS__)
+#define QUORVANE_RENDERER_CHOICE 1
 #include <SDL_opengl.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -24,6 +28,19 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
+SDL_Renderer* createAccelerated(SDL_Window* window) {
+    // Presented with the display's refresh where the renderer offers it: no frame is shown half
+    // drawn, and a present waits instead of spinning.
+    return SDL_CreateRenderer(window, -1,
+                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+}
+
+SDL_Renderer* createSoftware(SDL_Window* window) {
+    return SDL_CreateRenderer(window, -1,
+                              SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+}
+
+#ifdef QUORVANE_RENDERER_CHOICE
 // The GL_RENDERER of the current context; empty without one.
 std::string currentGlRenderer(SDL_Window* window) {
     if (!SDL_GL_GetCurrentContext() || SDL_GL_GetCurrentWindow() != window) return {};
@@ -51,18 +68,6 @@ long largestOutputPixels(SDL_Window* window, SDL_Renderer* renderer) {
     return pixels;
 }
 
-SDL_Renderer* createAccelerated(SDL_Window* window) {
-    // Presented with the display's refresh where the renderer offers it: no frame is shown half
-    // drawn, and a present waits instead of spinning.
-    return SDL_CreateRenderer(window, -1,
-                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-}
-
-SDL_Renderer* createSoftware(SDL_Window* window) {
-    return SDL_CreateRenderer(window, -1,
-                              SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-}
-
 // SDL's software renderer in the accelerated one's place; that one again if it cannot be made.
 SDL_Renderer* replacedBySoftware(SDL_Window* window, SDL_Renderer* accelerated, const std::string& glRenderer) {
     SDL_DestroyRenderer(accelerated);
@@ -74,6 +79,8 @@ SDL_Renderer* replacedBySoftware(SDL_Window* window, SDL_Renderer* accelerated, 
     std::cerr << "app: no software renderer (" << SDL_GetError() << "), OpenGL drawn by the CPU it is\n";
     return createAccelerated(window);
 }
+
+#endif
 
 }  // namespace
 
@@ -95,7 +102,7 @@ RendererChoice chooseRenderer(const RendererFacts& facts) {
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = createAccelerated(window);
     if (!renderer) return createSoftware(window);
-#if !defined(__EMSCRIPTEN__) && !defined(__ANDROID__) && !defined(__IPHONEOS__)
+#ifdef QUORVANE_RENDERER_CHOICE
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) return renderer;
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
