@@ -108,7 +108,12 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const std::string glRenderer = currentGlRenderer(window);
     const long pixels = largestOutputPixels(window, renderer);
-    switch (chooseRenderer({info.name, glRenderer, asked && *asked, framebufferUnaccelerated(), pixels})) {
+    const RendererFacts facts{.driver = info.name,
+                              .glRenderer = glRenderer,
+                              .driverAsked = asked && *asked,
+                              .framesStraightToWindow = framebufferUnaccelerated(),
+                              .largestOutputPixels = pixels};
+    switch (chooseRenderer(facts)) {
         case RendererChoice::accelerated:
             break;
         case RendererChoice::acceleratedForSize:

@@ -42,24 +42,41 @@ struct ChoiceCase {
 
 TEST(WindowRenderer, TakesSoftwareOnlyForCpuDrawnGlThatNobodyChoseOnFewEnoughPixels) {
     using platform::RendererChoice;
+    using Facts = platform::RendererFacts;
     constexpr std::string_view kLlvmpipe = "llvmpipe (LLVM 15.0.6, 256 bits)";
-    constexpr std::string_view kCard = "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2";
-    constexpr long kMost = platform::kSoftwareRendererMostPixels;
+    constexpr long kWindow = 960 * 640, kMost = platform::kSoftwareRendererMostPixels;
+    // The machine without a graphics card under X11: the rest of the table changes one fact each.
+    constexpr Facts kCpuGl{
+        .driver = "opengl", .glRenderer = kLlvmpipe, .framesStraightToWindow = true, .largestOutputPixels = kWindow};
+    auto with = [&](auto change) {
+        Facts facts = kCpuGl;
+        change(facts);
+        return facts;
+    };
     const ChoiceCase cases[] = {
-        {"OpenGL on the CPU", {"opengl", kLlvmpipe, false, true, 960 * 640}, RendererChoice::software},
-        {"OpenGL ES on the CPU", {"opengles2", kLlvmpipe, false, true, 960 * 640}, RendererChoice::software},
-        {"OpenGL on the CPU, at the most pixels", {"opengl", kLlvmpipe, false, true, kMost}, RendererChoice::software},
-        {"OpenGL on the CPU, a pixel more", {"opengl", kLlvmpipe, false, true, kMost + 1},
+        {"OpenGL on the CPU", kCpuGl, RendererChoice::software},
+        {"OpenGL ES on the CPU", with([](Facts& f) { f.driver = "opengles2"; }), RendererChoice::software},
+        {"at the most pixels", with([&](Facts& f) { f.largestOutputPixels = kMost; }), RendererChoice::software},
+        {"a pixel more", with([&](Facts& f) { f.largestOutputPixels = kMost + 1; }),
          RendererChoice::acceleratedForSize},
-        {"OpenGL on the CPU, asked for", {"opengl", kLlvmpipe, true, true, 960 * 640}, RendererChoice::accelerated},
+        {"a driver asked for", with([](Facts& f) { f.driverAsked = true; }), RendererChoice::accelerated},
         // Software frames shown through the same OpenGL would cost more than OpenGL alone.
-        {"OpenGL on the CPU, frames through OpenGL", {"opengl", kLlvmpipe, false, false, 960 * 640},
+        {"frames shown through OpenGL", with([](Facts& f) { f.framesStraightToWindow = false; }),
          RendererChoice::accelerated},
-        {"OpenGL on a graphics card", {"opengl", kCard, false, true, 960 * 640}, RendererChoice::accelerated},
-        {"OpenGL whose renderer could not be read", {"opengl", "", false, true, 960 * 640},
+        {"a graphics card", with([](Facts& f) { f.glRenderer = "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2"; }),
          RendererChoice::accelerated},
-        {"another driver", {"direct3d11", "", false, true, 960 * 640}, RendererChoice::accelerated},
-        {"already software", {"software", "", false, true, 960 * 640}, RendererChoice::accelerated},
+        {"a GL renderer that could not be read", with([](Facts& f) { f.glRenderer = ""; }),
+         RendererChoice::accelerated},
+        {"another driver", with([](Facts& f) {
+             f.driver = "direct3d11";
+             f.glRenderer = "";
+         }),
+         RendererChoice::accelerated},
+        {"already software", with([](Facts& f) {
+             f.driver = "software";
+             f.glRenderer = "";
+         }),
+         RendererChoice::accelerated},
     };
     for (const ChoiceCase& c : cases) EXPECT_EQ(platform::chooseRenderer(c.facts), c.choice) << c.name;
 }
