@@ -19,8 +19,9 @@ struct RendererFacts {
     long largestOutputPixels = 0;  // the window's, or its display's if larger: fullscreen is a key away
 };
 
-// The most pixels SDL's software renderer keeps a race at 30 frames a second on, with a core to
-// itself (it draws on one thread): 1280 x 800 had no frame over 33 ms, 1600 x 900 had one in ten.
+// The most pixels SDL's software renderer keeps a race at 30 frames a second on (it draws on one
+// thread). Fullscreen under Xvfb: at 1280 x 800 a race frame took 21 ms in the median and at most
+// one in 460 over 33 ms; at 1600 x 900 one in thirteen took longer, at 1920 x 1080 over half.
 inline constexpr long kSoftwareRendererMostPixels = 1280L * 800;
 
 enum class RendererChoice {
