@@ -19,9 +19,11 @@ struct RendererFacts {
     long largestOutputPixels = 0;  // the window's, or its display's if larger: fullscreen is a key away
 };
 
-// The most pixels SDL's software renderer keeps a race at 30 frames a second on (it draws on one
-// thread). Fullscreen under Xvfb: at 1280 x 800 a race frame took 21 ms in the median and at most
-// one in 460 over 33 ms; at 1600 x 900 one in thirteen took longer, at 1920 x 1080 over half.
+// The largest display on which SDL's software renderer (one thread) keeps a fullscreen race in
+// time for no more CPU than OpenGL on the CPU takes, measured under Xvfb: at 1280 x 800 a race
+// frame took 21 ms in the median, at most one in 470 over 33 ms, for about OpenGL's share; at
+// 1366 x 768 it took more than OpenGL, at 1600 x 900 one frame in thirteen was late, at
+// 1920 x 1080 over half.
 inline constexpr long kSoftwareRendererMostPixels = 1280L * 800;
 
 enum class RendererChoice {
