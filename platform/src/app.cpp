@@ -9,6 +9,7 @@
 #include <platform/random.h>
 #include <platform/renderer.h>
 #include <platform/services.h>
+#include <platform/software_blend.h>
 #include <platform/software_turn.h>
 #include <platform/sound.h>
 #include <platform/window_renderer.h>
@@ -160,6 +161,7 @@ App::~App() {
     fonts_.reset();
     textures_.reset();
     turn_.reset();
+    blend_.reset();
     if (sound_) sound_->close();
     sound_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -201,6 +203,10 @@ void App::openVideo() {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     turn_ = std::make_unique<SoftwareTurn>(renderer_);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        blend_ = std::make_unique<SoftwareBlend>(renderer_);
+    }
 }
 
 int App::outputWidth() const {
@@ -482,6 +488,11 @@ void App::render() {
     Renderer r(renderer_, clock_);
     r.setRoot(letterbox());
     r.turnWith(turn_.get());
+    if (blend_) {
+        // A window's surface is made anew when the window's size changes.
+        blend_->drawInto(offscreen_ ? offscreen_ : SDL_GetWindowSurface(window_));
+        r.blendWith(blend_.get());
+    }
     // The background is opaque: where no bars show, clearing to it is the whole fill.
     const Vec2 corner = r.root().apply({0, 0});
     const bool bars = corner.x >= 0.5f || corner.y >= 0.5f;

@@ -1,5 +1,6 @@
 #include <platform/renderer.h>
 
+#include <platform/software_blend.h>
 #include <platform/software_turn.h>
 
 #include <SDL.h>
@@ -239,7 +240,7 @@ void Renderer::copyTurned(const Texture& texture, SDL_Rect src, SDL_FRect dst, f
         SDL_FRect onto = dst;
         if (flip == SDL_FLIP_NONE) trimOverhang(part, onto);
         setBlending(texture, texture.opaque() && c.a == 255);
-        SDL_RenderCopyExF(sdl_, texture.texture, &part, &onto, 0, nullptr, flip);
+        copyUpright(texture, part, onto, mirrored);
         return;
     }
     const int end = src.y + src.h;
@@ -361,8 +362,12 @@ void Renderer::copyPart(const Upright& copy, SDL_Rect part, bool overwrite) {
                    static_cast<float>(part.h) * copy.rowHeight};
     if (!copy.mirrored) trimOverhang(part, onto);
     setBlending(copy.texture, overwrite);
-    SDL_RenderCopyExF(sdl_, copy.texture.texture, &part, &onto, 0, nullptr,
-                      copy.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    copyUpright(copy.texture, part, onto, copy.mirrored);
+}
+
+void Renderer::copyUpright(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored) {
+    if (!mirrored && blend_ && blend_->copy(texture.texture, src, dst)) return;
+    SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, 0, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 // Rows [from, to), blended. A frame's clear window is left out and its sides' solid parts

@@ -33,6 +33,7 @@ class FirstDraws;
 class JsonStore;
 class Sound;
 class Random;
+class SoftwareBlend;
 class SoftwareTurn;
 class AdService;
 class LeaderboardService;
@@ -239,7 +240,8 @@ private:
     std::shared_ptr<Group> sceneLayer_, overlayLayer_, coverLayer_, systemLayer_;
     TouchRouter touches_{*stage_};
     std::unique_ptr<TextureLibrary> textures_;
-    std::unique_ptr<SoftwareTurn> turn_;  // turned pictures on the software renderer
+    std::unique_ptr<SoftwareTurn> turn_;    // turned pictures on the software renderer
+    std::unique_ptr<SoftwareBlend> blend_;  // upright ones there, onto the screen's own pixels
     std::unique_ptr<FirstDraws> firstDraws_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<Runtime> runtime_;

@@ -18,6 +18,7 @@ struct SDL_Color;
 namespace platform {
 
 class Clock;
+class SoftwareBlend;
 class SoftwareTurn;
 
 // Draws in content units through a root transform (the letterbox, or a capture's scale).
@@ -32,6 +33,8 @@ public:
     float pixelScale() const;  // device pixels per content unit
     // Turns pictures through `turn` on the software renderer instead of SDL's own three passes.
     void turnWith(SoftwareTurn* turn) { turn_ = software_ ? turn : nullptr; }
+    // Blends upright copies through `blend` on the software renderer instead of SDL's blitters.
+    void blendWith(SoftwareBlend* blend) { blend_ = software_ ? blend : nullptr; }
 
     void fillQuad(const Affine& t, float w, float h, Color color);
     // Whether that fill would overwrite every pixel of the target (within the clip).
@@ -57,6 +60,7 @@ private:
     void copyBlended(const Upright& copy, int from, int to);
     void copyAround(const Upright& copy, SDL_Rect part, const PixelBox& solid);
     void copyTurned(const Texture& texture, SDL_Rect src, SDL_FRect dst, float angle, bool mirrored, SDL_Color c);
+    void copyUpright(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored);
     void copyCells(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool mirrored, bool fullOpacity);
     bool cutToShown(const Texture& texture, SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& centre, bool mirrored) const;
     bool onTarget(const SDL_FRect& box, float angleDegrees) const;
@@ -69,6 +73,7 @@ private:
     SDL_Renderer* sdl_;
     bool software_ = false;
     SoftwareTurn* turn_ = nullptr;
+    SoftwareBlend* blend_ = nullptr;
     const Clock& clock_;
     Affine root_;
     std::vector<std::array<int, 4>> clips_;
