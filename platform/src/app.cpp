@@ -206,6 +206,7 @@ void App::openVideo() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         blend_ = std::make_unique<SoftwareBlend>(renderer_);
+        turn_->blendWith(blend_.get());
     }
 }
 

@@ -57,15 +57,18 @@ Uint16 by255(Uint16 x) {
     return static_cast<Uint16>(x / 255);
 }
 
+// From the decoded pictures' ABGR, or from ARGB with the red and blue channels the other way.
+template <bool kFromAbgr>
 void premultipliedSpan(const Uint32* src, Uint32* dst, int n, SoftwareBlend::Modulation mod) {
+    constexpr int kRed = kFromAbgr ? 0 : 16, kBlue = kFromAbgr ? 16 : 0;
     const auto mr = static_cast<Uint16>(mod.r), mg = static_cast<Uint16>(mod.g), mb = static_cast<Uint16>(mod.b),
                ma = static_cast<Uint16>(mod.a);
     for (int i = 0; i < n; ++i) {
         const Uint32 s = src[i], d = dst[i];
         const Uint16 a = by255(static_cast<Uint16>((s >> 24) * ma));
-        const Uint16 r = by255(static_cast<Uint16>(by255(static_cast<Uint16>((s & 0xff) * mr)) * a));
+        const Uint16 r = by255(static_cast<Uint16>(by255(static_cast<Uint16>(((s >> kRed) & 0xff) * mr)) * a));
         const Uint16 g = by255(static_cast<Uint16>(by255(static_cast<Uint16>(((s >> 8) & 0xff) * mg)) * a));
-        const Uint16 b = by255(static_cast<Uint16>(by255(static_cast<Uint16>(((s >> 16) & 0xff) * mb)) * a));
+        const Uint16 b = by255(static_cast<Uint16>(by255(static_cast<Uint16>(((s >> kBlue) & 0xff) * mb)) * a));
         const auto keep = static_cast<Uint16>(255 - a);
         const Uint32 outR = r + by255(static_cast<Uint16>(keep * ((d >> 16) & 0xff)));
         const Uint32 outG = g + by255(static_cast<Uint16>(keep * ((d >> 8) & 0xff)));
@@ -93,6 +96,27 @@ void packedSpan(const Uint32* src, Uint32* dst, int n) {
     }
 }
 
+// SDL's blend of an unmodulated ARGB copy: each channel (s * alpha >> 8) + (d * (255 - alpha) >> 8),
+// the alpha channel's own as if alpha were 255; clear pixels are left, opaque ones copied.
+void sameFormatSpan(const Uint32* src, Uint32* dst, int n) {
+    for (int i = 0; i < n; ++i) {
+        const Uint32 s = src[i], d = dst[i];
+        const auto a = static_cast<Uint16>(s >> 24), keep = static_cast<Uint16>(255 - a);
+        auto channel = [&](int at, Uint16 alpha) {
+            const auto sc = static_cast<Uint16>((s >> at) & 0xff), dc = static_cast<Uint16>((d >> at) & 0xff);
+            return static_cast<Uint32>(static_cast<Uint16>((static_cast<Uint16>(sc * alpha) >> 8) +
+                                                           (static_cast<Uint16>(dc * keep) >> 8)))
+                   << at;
+        };
+        const Uint32 blended = channel(24, 255) | channel(16, a) | channel(8, a) | channel(0, a);
+        dst[i] = a == 0 ? d : a == 255 ? s : blended;
+    }
+}
+
+void copySpan(const Uint32* src, Uint32* dst, int n) {
+    std::copy(src, src + n, dst);
+}
+
 void swappedSpan(const Uint32* src, Uint32* dst, int n) {
     for (int i = 0; i < n; ++i) {
         const Uint32 s = src[i];
@@ -102,8 +126,8 @@ void swappedSpan(const Uint32* src, Uint32* dst, int n) {
 
 // Runs of pixels in blocks, each left as it is where all of it is clear (blended, a clear pixel
 // leaves the target as it was), copied where all of it is opaque and `opaqueCopies`, else blended.
-template <typename Blend>
-void inBlocks(const Uint32* src, Uint32* dst, int n, bool opaqueCopies, Blend blend) {
+template <typename Blend, typename Copy>
+void inBlocks(const Uint32* src, Uint32* dst, int n, bool opaqueCopies, Blend blend, Copy copy) {
     constexpr int kBlock = 8;
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
@@ -114,7 +138,7 @@ void inBlocks(const Uint32* src, Uint32* dst, int n, bool opaqueCopies, Blend bl
         }
         if ((any >> 24) == 0) continue;
         if (opaqueCopies && (all >> 24) == 255) {
-            swappedSpan(src + i, dst + i, kBlock);
+            copy(src + i, dst + i, kBlock);
         } else {
             blend(src + i, dst + i, kBlock);
         }
@@ -124,20 +148,33 @@ void inBlocks(const Uint32* src, Uint32* dst, int n, bool opaqueCopies, Blend bl
 
 }  // namespace
 
-void SoftwareBlend::blendPremultiplied(const Uint32* src, Uint32* dst, int n, Modulation mod) {
+bool SoftwareBlend::blendStrip(const Uint32* pixels, int pitch, const SDL_Rect& at, Modulation mod) {
+    if (!drawsOnScreen()) return false;
+    SDL_Rect onto;
+    const SDL_Rect clip = clipRect();
+    if (!SDL_IntersectRect(&at, &clip, &onto)) return true;
+    SDL_RenderFlush(renderer_);
     const bool plain = (mod.r & mod.g & mod.b & mod.a) == 255;
-    inBlocks(src, dst, n, plain, [&](const Uint32* s, Uint32* d, int count) { premultipliedSpan(s, d, count, mod); });
+    for (int y = onto.y; y < onto.y + onto.h; ++y) {
+        const Uint32* from = pixels + static_cast<std::ptrdiff_t>(y - at.y) * pitch + (onto.x - at.x);
+        Uint32* to = screenRow(y) + onto.x;
+        if (plain) {
+            inBlocks(from, to, onto.w, true, sameFormatSpan, copySpan);
+        } else {
+            inBlocks(
+                from, to, onto.w, false,
+                [&](const Uint32* s, Uint32* d, int count) { premultipliedSpan<false>(s, d, count, mod); }, copySpan);
+        }
+    }
+    return true;
 }
 
-void SoftwareBlend::blendPacked(const Uint32* src, Uint32* dst, int n) {
-    inBlocks(src, dst, n, true, packedSpan);
+Uint32* SoftwareBlend::screenRow(int y) const {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen_->pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * screen_->pitch);
 }
 
-void SoftwareBlend::copySwapped(const Uint32* src, Uint32* dst, int n) {
-    swappedSpan(src, dst, n);
-}
-
-bool SoftwareBlend::screenReady() const {
+bool SoftwareBlend::drawsOnScreen() const {
     if (!screen_ || screen_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetRenderTarget(renderer_)) return false;
     float scaleX = 0, scaleY = 0;
     SDL_Rect viewport;
@@ -174,7 +211,7 @@ bool SoftwareBlend::copy(SDL_Texture* picture, const SDL_Rect& src, const SDL_FR
     const bool blended = blendMode == SDL_BLENDMODE_BLEND;
     if (format != SDL_PIXELFORMAT_ABGR8888 || access != SDL_TEXTUREACCESS_STREAMING ||
         scaleMode != SDL_ScaleModeNearest || !(blended || (blendMode == SDL_BLENDMODE_NONE && !modulated)) ||
-        !screenReady()) {
+        !drawsOnScreen()) {
         return false;
     }
     const SDL_Rect whole{0, 0, width, height};
@@ -215,6 +252,7 @@ void SoftwareBlend::draw(const Source& source, const Scaling& scaling, const SDL
     const Uint32 rowStep = static_cast<Uint32>((scaling.src.h << 16) / scaling.dst.h);
     row_.resize(static_cast<std::size_t>(onto.w));
     const int skip = onto.x - scaling.dst.x;
+    const bool plain = (mod.r & mod.g & mod.b & mod.a) == 255;
     for (int y = onto.y; y < onto.y + onto.h; ++y) {
         const Uint32 position = rowStep / 2 + static_cast<Uint32>(y - scaling.dst.y) * rowStep;
         const auto* from = reinterpret_cast<const Uint32*>(
@@ -222,18 +260,19 @@ void SoftwareBlend::draw(const Source& source, const Scaling& scaling, const SDL
             static_cast<std::ptrdiff_t>(scaling.src.y + static_cast<int>(position >> 16)) * source.pitch);
         for (int x = 0; x < onto.w; ++x)
             row_[static_cast<std::size_t>(x)] = from[columns_[static_cast<std::size_t>(x + skip)]];
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen_->pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * screen_->pitch) +
-                   onto.x;
+        Uint32* to = screenRow(y) + onto.x;
         switch (blend) {
             case Blend::premultiplied:
-                blendPremultiplied(row_.data(), to, onto.w, mod);
+                inBlocks(
+                    row_.data(), to, onto.w, plain,
+                    [&](const Uint32* s, Uint32* d, int count) { premultipliedSpan<true>(s, d, count, mod); },
+                    swappedSpan);
                 break;
             case Blend::packed:
-                blendPacked(row_.data(), to, onto.w);
+                inBlocks(row_.data(), to, onto.w, true, packedSpan, swappedSpan);
                 break;
             case Blend::overwrite:
-                copySwapped(row_.data(), to, onto.w);
+                swappedSpan(row_.data(), to, onto.w);
                 break;
         }
     }

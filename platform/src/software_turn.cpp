@@ -1,3 +1,4 @@
+#include <platform/software_blend.h>
 #include <platform/software_turn.h>
 #include <platform/texture.h>
 
@@ -130,17 +131,24 @@ bool SoftwareTurn::copy(const Texture& picture, const SDL_Rect& src, const SDL_F
     // A strip at a time, blended while its pixels are fresh, and only the part of it with something
     // in it: blending a clear pixel leaves the target as it was.
     constexpr int kStripRows = 32;
+    const bool direct = blend_ && blend_->drawsOnScreen();
+    if (direct) strip_.resize(static_cast<std::size_t>(box.w) * kStripRows);
     for (int top = 0; top < box.h; top += kStripRows) {
         const SDL_Rect strip{0, top, box.w, std::min(kStripRows, box.h - top)};
-        void* out = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(onto, &strip, &out, &pitch) != 0) return top > 0;
+        void* out = strip_.data();
+        int pitch = box.w * 4;
+        if (!direct && SDL_LockTexture(onto, &strip, &out, &pitch) != 0) return top > 0;
         const SDL_Rect shown = turn(strip, box, centre, angle, static_cast<Uint8*>(out), pitch);
-        SDL_UnlockTexture(onto);
+        if (!direct) SDL_UnlockTexture(onto);
         if (shown.w <= 0) continue;
         const SDL_Rect at{static_cast<int>(dst.x) + box.x + shown.x, static_cast<int>(dst.y) + box.y + shown.y, shown.w,
                           shown.h};
-        SDL_RenderCopy(renderer_, onto, &shown, &at);
+        if (direct) {
+            const Uint32* first = strip_.data() + static_cast<std::ptrdiff_t>(shown.y - top) * box.w + shown.x;
+            blend_->blendStrip(first, box.w, at, {r, g, b, a});
+        } else {
+            SDL_RenderCopy(renderer_, onto, &shown, &at);
+        }
     }
     return true;
 }

@@ -1,4 +1,5 @@
 // A turned copy on the software renderer comes out as SDL's own turn draws it, pixel for pixel.
+#include <platform/software_blend.h>
 #include <platform/software_turn.h>
 #include <platform/texture.h>
 
@@ -19,6 +20,7 @@ struct TurnCase {
     SDL_FRect dst;
     double angle;
     Uint8 alpha = 255;
+    bool tinted = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const TurnCase& c) {
@@ -59,12 +61,20 @@ protected:
     }
 
     // The target's pixels after drawing the copy over the backdrop, one way or the other.
-    std::vector<Uint32> drawn(const TurnCase& c, bool ours, bool* turned = nullptr) {
+    // Ours blends the turned strips through SDL, or straight onto the target's pixels.
+    std::vector<Uint32> drawn(const TurnCase& c, bool ours, bool* turned = nullptr, bool direct = false) {
         SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
         SDL_RenderClear(renderer);
         SDL_SetTextureAlphaMod(picture->texture, c.alpha);
-        SDL_SetTextureColorMod(picture->texture, 255, 220, 180);
+        if (c.tinted) {
+            SDL_SetTextureColorMod(picture->texture, 255, 220, 180);
+        } else {
+            SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+        }
         platform::SoftwareTurn turn(renderer);
+        platform::SoftwareBlend blend(renderer);
+        blend.drawInto(target);
+        if (direct) turn.blendWith(&blend);
         const bool done = ours && turn.copy(*picture, c.src, c.dst, c.angle);
         if (turned) *turned = done;
         if (!done) SDL_RenderCopyExF(renderer, picture->texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
@@ -83,10 +93,16 @@ TEST_P(SoftwareTurnTest, DrawsWhatSdlsOwnTurnDraws) {
     bool turned = false;
     const std::vector<Uint32> ours = drawn(c, true, &turned);
     EXPECT_TRUE(turned);
+    const std::vector<Uint32> blendedHere = drawn(c, true, &turned, true);
+    EXPECT_TRUE(turned);
     const std::vector<Uint32> sdls = drawn(c, false);
-    int differing = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != sdls[i];
+    int differing = 0, differingHere = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        differing += ours[i] != sdls[i];
+        differingHere += blendedHere[i] != sdls[i];
+    }
     EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingHere, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"HalfTheSizeHalfClear", {0, 0, 24, 16}, {90.2f, 5.9f, 12, 8}, 301.0, 102},
                       TurnCase{"FarPastAWholeTurn", {2, 0, 20, 16}, {40, 30, 60, 48}, -725.5, 200},
                       TurnCase{"FourTimesTheSizeInStrips", {0, 0, 24, 16}, {5.5f, -10.2f, 96, 64}, 61.0, 230},
-                      TurnCase{"OnlyClearPixels", {0, 0, 3, 16}, {40, 30, 6, 32}, 15.0}),
+                      TurnCase{"OnlyClearPixels", {0, 0, 3, 16}, {40, 30, 6, 32}, 15.0},
+                      TurnCase{"UntintedTwiceTheSize", {0, 0, 24, 16}, {30.5f, 20.25f, 48, 32}, -22.0, 255, false},
+                      TurnCase{"UntintedPartlyOffTheTarget", {0, 0, 24, 16}, {90.6f, -9.4f, 37, 23}, 71.0, 255, false}),
     [](const auto& test) { return test.param.name; });
 
 // What SDL draws from the picture's own pixels, or turns a quarter at a time, is left to SDL.

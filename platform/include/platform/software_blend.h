@@ -23,22 +23,19 @@ public:
 
     // The surface the renderer draws on while no target is set; none leaves every copy to SDL.
     void drawInto(SDL_Surface* screen) { screen_ = screen; }
+    // Whether the renderer now draws on that surface, unscaled and unmoved.
+    bool drawsOnScreen() const;
     // Draws the copy SDL_RenderCopyF would draw, with the picture's blending and modulation;
     // false where it is left to SDL (another target, a renderer scale or viewport, pictures not
     // streamed in the decoded format, a blending or scaling not followed here).
     bool copy(SDL_Texture* picture, const SDL_Rect& src, const SDL_FRect& dst);
 
-    // The blends of one row of decoded pixels onto the screen's, exposed for their test.
     struct Modulation {
         std::uint32_t r = 255, g = 255, b = 255, a = 255;
     };
-    // SDL's generic blend: modulated, premultiplied, each channel divided by 255.
-    static void blendPremultiplied(const std::uint32_t* src, std::uint32_t* dst, int n, Modulation mod);
-    // SDL's blend of an unmodulated copy between the two formats: two channels at a time, each
-    // moved by (s - d) * alpha >> 8; clear pixels are left, opaque ones copied.
-    static void blendPacked(const std::uint32_t* src, std::uint32_t* dst, int n);
-    // An unblended copy: the red and blue channels swap places.
-    static void copySwapped(const std::uint32_t* src, std::uint32_t* dst, int n);
+    // Blends rows of ARGB pixels, `pitch` pixels apart, onto the box `at` of the screen as SDL
+    // blends an unscaled ARGB copy modulated by `mod`; false where it is left to SDL.
+    bool blendStrip(const std::uint32_t* pixels, int pitch, const SDL_Rect& at, Modulation mod);
 
 private:
     enum class Blend { premultiplied, packed, overwrite };
@@ -49,7 +46,7 @@ private:
     struct Scaling {
         SDL_Rect src, dst;  // the source part scaled onto the target box
     };
-    bool screenReady() const;
+    std::uint32_t* screenRow(int y) const;
     SDL_Rect clipRect() const;
     void draw(const Source& source, const Scaling& scaling, const SDL_Rect& onto, Blend blend, Modulation mod);
 

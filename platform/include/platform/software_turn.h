@@ -14,6 +14,7 @@ struct SDL_Texture;
 
 namespace platform {
 
+class SoftwareBlend;
 struct Texture;
 
 // A turned copy on SDL's software renderer, pixel for pixel as SDL_RenderCopyExF draws it there,
@@ -31,6 +32,8 @@ public:
     // picture's blending and modulation; false where it is left to SDL (a quarter turn, a
     // renderer scale, linear scaling, pixels other than the decoded pictures').
     bool copy(const Texture& picture, const SDL_Rect& src, const SDL_FRect& dst, double angle);
+    // Blends the turned strips through `blend` where it draws on the screen, instead of SDL.
+    void blendWith(SoftwareBlend* blend) { blend_ = blend; }
     // Lets go of the pictures' pixels not turned since the last call.
     void releaseUnused();
 
@@ -52,6 +55,8 @@ private:
     SDL_Texture* scratch(int w, int h);
 
     SDL_Renderer* renderer_;
+    SoftwareBlend* blend_ = nullptr;
+    std::vector<std::uint32_t> strip_;  // a strip turned for the blend, rows box-wide
     std::map<const Texture*, Pixels> pixels_;
     SDL_Texture* scratch_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
