@@ -57,8 +57,9 @@ Uint16 by255(Uint16 x) {
     return static_cast<Uint16>(x / 255);
 }
 
-// From the decoded pictures' ABGR, or from ARGB with the red and blue channels the other way.
-template <bool kFromAbgr>
+// From the decoded pictures' ABGR, or from ARGB with the red and blue channels the other way;
+// onto a screen without alpha the fourth byte comes out 0.
+template <bool kFromAbgr, bool kStoreAlpha>
 void premultipliedSpan(const Uint32* src, Uint32* dst, int n, SoftwareBlend::Modulation mod) {
     constexpr int kRed = kFromAbgr ? 0 : 16, kBlue = kFromAbgr ? 16 : 0;
     const auto mr = static_cast<Uint16>(mod.r), mg = static_cast<Uint16>(mod.g), mb = static_cast<Uint16>(mod.b),
@@ -74,7 +75,7 @@ void premultipliedSpan(const Uint32* src, Uint32* dst, int n, SoftwareBlend::Mod
         const Uint32 outG = g + by255(static_cast<Uint16>(keep * ((d >> 8) & 0xff)));
         const Uint32 outB = b + by255(static_cast<Uint16>(keep * (d & 0xff)));
         const Uint32 outA = a + by255(static_cast<Uint16>(keep * (d >> 24)));
-        dst[i] = (outA << 24) | (outR << 16) | (outG << 8) | outB;
+        dst[i] = (kStoreAlpha ? outA << 24 : 0) | (outR << 16) | (outG << 8) | outB;
     }
 }
 
@@ -117,17 +118,20 @@ void copySpan(const Uint32* src, Uint32* dst, int n) {
     std::copy(src, src + n, dst);
 }
 
+template <bool kStoreAlpha>
 void swappedSpan(const Uint32* src, Uint32* dst, int n) {
     for (int i = 0; i < n; ++i) {
         const Uint32 s = src[i];
-        dst[i] = (s & 0xff00ff00) | ((s & 0xff) << 16) | ((s >> 16) & 0xff);
+        dst[i] = (s & (kStoreAlpha ? 0xff00ff00 : 0x0000ff00)) | ((s & 0xff) << 16) | ((s >> 16) & 0xff);
     }
 }
 
-// Runs of pixels in blocks, each left as it is where all of it is clear (blended, a clear pixel
-// leaves the target as it was), copied where all of it is opaque and `opaqueCopies`, else blended.
+// Runs of pixels in blocks, each left as it is where all of it is clear and `clearKeeps` (blended,
+// a clear pixel leaves the target as it was), copied where all of it is opaque and `opaqueCopies`,
+// else blended.
 template <typename Blend, typename Copy>
-void inBlocks(const Uint32* src, Uint32* dst, int n, bool opaqueCopies, Blend blend, Copy copy) {
+void inBlocks(const Uint32* src, Uint32* dst, int n, bool opaqueCopies, Blend blend, Copy copy,
+              bool clearKeeps = true) {
     constexpr int kBlock = 8;
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
@@ -136,7 +140,7 @@ void inBlocks(const Uint32* src, Uint32* dst, int n, bool opaqueCopies, Blend bl
             all &= src[i + j];
             any |= src[i + j];
         }
-        if ((any >> 24) == 0) continue;
+        if (clearKeeps && (any >> 24) == 0) continue;
         if (opaqueCopies && (all >> 24) == 255) {
             copy(src + i, dst + i, kBlock);
         } else {
@@ -160,10 +164,16 @@ bool SoftwareBlend::blendStrip(const Uint32* pixels, int pitch, const SDL_Rect& 
         Uint32* to = screenRow(y) + onto.x;
         if (plain) {
             inBlocks(from, to, onto.w, true, sameFormatSpan, copySpan);
+        } else if (storesAlpha()) {
+            inBlocks(
+                from, to, onto.w, false,
+                [&](const Uint32* s, Uint32* d, int count) { premultipliedSpan<false, true>(s, d, count, mod); },
+                copySpan);
         } else {
             inBlocks(
                 from, to, onto.w, false,
-                [&](const Uint32* s, Uint32* d, int count) { premultipliedSpan<false>(s, d, count, mod); }, copySpan);
+                [&](const Uint32* s, Uint32* d, int count) { premultipliedSpan<false, false>(s, d, count, mod); },
+                copySpan, false);
         }
     }
     return true;
@@ -174,8 +184,17 @@ Uint32* SoftwareBlend::screenRow(int y) const {
                                      static_cast<std::ptrdiff_t>(y) * screen_->pitch);
 }
 
+// A window's surface under X11 has no alpha channel, which SDL's blitters leave out or keep each
+// in its own way.
+bool SoftwareBlend::storesAlpha() const {
+    return screen_->format->Amask != 0;
+}
+
 bool SoftwareBlend::drawsOnScreen() const {
-    if (!screen_ || screen_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetRenderTarget(renderer_)) return false;
+    if (!screen_ || SDL_GetRenderTarget(renderer_) ||
+        (screen_->format->format != SDL_PIXELFORMAT_ARGB8888 && screen_->format->format != SDL_PIXELFORMAT_RGB888)) {
+        return false;
+    }
     float scaleX = 0, scaleY = 0;
     SDL_Rect viewport;
     int w = 0, h = 0;
@@ -211,7 +230,7 @@ bool SoftwareBlend::copy(SDL_Texture* picture, const SDL_Rect& src, const SDL_FR
     const bool blended = blendMode == SDL_BLENDMODE_BLEND;
     if (format != SDL_PIXELFORMAT_ABGR8888 || access != SDL_TEXTUREACCESS_STREAMING ||
         scaleMode != SDL_ScaleModeNearest || !(blended || (blendMode == SDL_BLENDMODE_NONE && !modulated)) ||
-        !drawsOnScreen()) {
+        !drawsOnScreen() || (!blended && !storesAlpha())) {
         return false;
     }
     const SDL_Rect whole{0, 0, width, height};
@@ -263,16 +282,25 @@ void SoftwareBlend::draw(const Source& source, const Scaling& scaling, const SDL
         Uint32* to = screenRow(y) + onto.x;
         switch (blend) {
             case Blend::premultiplied:
-                inBlocks(
-                    row_.data(), to, onto.w, plain,
-                    [&](const Uint32* s, Uint32* d, int count) { premultipliedSpan<true>(s, d, count, mod); },
-                    swappedSpan);
+                if (storesAlpha()) {
+                    inBlocks(
+                        row_.data(), to, onto.w, plain,
+                        [&](const Uint32* s, Uint32* d, int count) { premultipliedSpan<true, true>(s, d, count, mod); },
+                        swappedSpan<true>);
+                } else {
+                    inBlocks(
+                        row_.data(), to, onto.w, plain,
+                        [&](const Uint32* s, Uint32* d, int count) {
+                            premultipliedSpan<true, false>(s, d, count, mod);
+                        },
+                        swappedSpan<false>, false);
+                }
                 break;
             case Blend::packed:
-                inBlocks(row_.data(), to, onto.w, true, packedSpan, swappedSpan);
+                inBlocks(row_.data(), to, onto.w, true, packedSpan, swappedSpan<true>);
                 break;
             case Blend::overwrite:
-                swappedSpan(row_.data(), to, onto.w);
+                swappedSpan<true>(row_.data(), to, onto.w);
                 break;
         }
     }

@@ -26,12 +26,15 @@ std::ostream& operator<<(std::ostream& out, const BlendCase& c) {
 }
 
 // A software renderer on a 120 x 90 surface with a backdrop of every shade and part-clear
-// pixels (a blend changes the screen's alpha too), and a 32 x 16 streaming picture in the
-// decoded pictures' format whose pixels run through clear, every part opacity and opaque.
+// pixels (a blend changes the screen's alpha too; a window's surface without alpha still has
+// the byte), and a 32 x 16 streaming picture in the decoded pictures' format whose pixels run
+// through clear, every part opacity and opaque.
 class SoftwareBlendTest : public ::testing::TestWithParam<BlendCase> {
 protected:
-    void SetUp() override {
-        target = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+    void SetUp() override { open(SDL_PIXELFORMAT_ARGB8888); }
+    void open(Uint32 format) {
+        TearDown();
+        target = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format);
         ASSERT_NE(target, nullptr);
         renderer = SDL_CreateSoftwareRenderer(target);
         ASSERT_NE(renderer, nullptr);
@@ -52,6 +55,9 @@ protected:
         if (picture) SDL_DestroyTexture(picture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
+        picture = nullptr;
+        renderer = nullptr;
+        target = nullptr;
     }
 
     void backdrop() {
@@ -87,15 +93,20 @@ protected:
     SDL_Texture* picture = nullptr;
 };
 
+// Onto a screen with alpha and onto one without, which copies without blending are left to SDL.
 TEST_P(SoftwareBlendTest, DrawsWhatSdlsBlittersDraw) {
     const BlendCase& c = GetParam();
-    bool blended = false;
-    const std::vector<Uint32> ours = drawn(c, true, &blended);
-    EXPECT_TRUE(blended);
-    const std::vector<Uint32> sdls = drawn(c, false);
-    int differing = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != sdls[i];
-    EXPECT_EQ(differing, 0);
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        open(format);
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        bool blended = false;
+        const std::vector<Uint32> ours = drawn(c, true, &blended);
+        EXPECT_EQ(blended, c.blending == SDL_BLENDMODE_BLEND || format == SDL_PIXELFORMAT_ARGB8888);
+        const std::vector<Uint32> sdls = drawn(c, false);
+        int differing = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != sdls[i];
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 constexpr SDL_Color kPlain{255, 255, 255, 255}, kTinted{255, 220, 180, 255}, kHalfClear{255, 255, 255, 130},

@@ -31,8 +31,10 @@ std::ostream& operator<<(std::ostream& out, const TurnCase& c) {
 // in the decoded pictures' format whose every pixel differs, with clear, half-clear and opaque parts.
 class SoftwareTurnTest : public ::testing::TestWithParam<TurnCase> {
 protected:
-    void SetUp() override {
-        target = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+    void SetUp() override { open(SDL_PIXELFORMAT_ARGB8888); }
+    void open(Uint32 format) {
+        TearDown();
+        target = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format);
         ASSERT_NE(target, nullptr);
         renderer = SDL_CreateSoftwareRenderer(target);
         ASSERT_NE(renderer, nullptr);
@@ -58,6 +60,8 @@ protected:
         picture.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
+        renderer = nullptr;
+        target = nullptr;
     }
 
     // The target's pixels after drawing the copy over the backdrop, one way or the other.
@@ -88,21 +92,26 @@ protected:
     std::shared_ptr<platform::Texture> picture;
 };
 
+// Onto a screen with alpha and onto a window's without.
 TEST_P(SoftwareTurnTest, DrawsWhatSdlsOwnTurnDraws) {
     const TurnCase& c = GetParam();
-    bool turned = false;
-    const std::vector<Uint32> ours = drawn(c, true, &turned);
-    EXPECT_TRUE(turned);
-    const std::vector<Uint32> blendedHere = drawn(c, true, &turned, true);
-    EXPECT_TRUE(turned);
-    const std::vector<Uint32> sdls = drawn(c, false);
-    int differing = 0, differingHere = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-        differing += ours[i] != sdls[i];
-        differingHere += blendedHere[i] != sdls[i];
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        open(format);
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        bool turned = false;
+        const std::vector<Uint32> ours = drawn(c, true, &turned);
+        EXPECT_TRUE(turned);
+        const std::vector<Uint32> blendedHere = drawn(c, true, &turned, true);
+        EXPECT_TRUE(turned);
+        const std::vector<Uint32> sdls = drawn(c, false);
+        int differing = 0, differingHere = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            differing += ours[i] != sdls[i];
+            differingHere += blendedHere[i] != sdls[i];
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingHere, 0);
     }
-    EXPECT_EQ(differing, 0);
-    EXPECT_EQ(differingHere, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

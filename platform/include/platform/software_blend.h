@@ -47,6 +47,7 @@ private:
         SDL_Rect src, dst;  // the source part scaled onto the target box
     };
     std::uint32_t* screenRow(int y) const;
+    bool storesAlpha() const;
     SDL_Rect clipRect() const;
     void draw(const Source& source, const Scaling& scaling, const SDL_Rect& onto, Blend blend, Modulation mod);
 
