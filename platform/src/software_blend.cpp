@@ -272,13 +272,17 @@ void SoftwareBlend::draw(const Source& source, const Scaling& scaling, const SDL
     row_.resize(static_cast<std::size_t>(onto.w));
     const int skip = onto.x - scaling.dst.x;
     const bool plain = (mod.r & mod.g & mod.b & mod.a) == 255;
+    const Uint32* gathered = nullptr;  // a source row scaled up shows on several rows in a row
     for (int y = onto.y; y < onto.y + onto.h; ++y) {
         const Uint32 position = rowStep / 2 + static_cast<Uint32>(y - scaling.dst.y) * rowStep;
         const auto* from = reinterpret_cast<const Uint32*>(
             source.pixels +
             static_cast<std::ptrdiff_t>(scaling.src.y + static_cast<int>(position >> 16)) * source.pitch);
-        for (int x = 0; x < onto.w; ++x)
-            row_[static_cast<std::size_t>(x)] = from[columns_[static_cast<std::size_t>(x + skip)]];
+        if (from != gathered) {
+            for (int x = 0; x < onto.w; ++x)
+                row_[static_cast<std::size_t>(x)] = from[columns_[static_cast<std::size_t>(x + skip)]];
+            gathered = from;
+        }
         Uint32* to = screenRow(y) + onto.x;
         switch (blend) {
             case Blend::premultiplied:
