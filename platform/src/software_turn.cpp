@@ -131,6 +131,7 @@ bool SoftwareTurn::copy(const Texture& picture, const SDL_Rect& src, const SDL_F
     // A strip at a time, blended while its pixels are fresh, and only the part of it with something
     // in it: blending a clear pixel leaves the target as it was.
     constexpr int kStripRows = 32;
+    Span insides[kStripRows];
     const bool direct = blend_ && blend_->drawsOnScreen();
     if (direct) strip_.resize(static_cast<std::size_t>(box.w) * kStripRows);
     for (int top = 0; top < box.h; top += kStripRows) {
@@ -138,7 +139,8 @@ bool SoftwareTurn::copy(const Texture& picture, const SDL_Rect& src, const SDL_F
         void* out = strip_.data();
         int pitch = box.w * 4;
         if (!direct && SDL_LockTexture(onto, &strip, &out, &pitch) != 0) return top > 0;
-        const SDL_Rect shown = turn(strip, box, centre, angle, static_cast<Uint8*>(out), pitch);
+        const SDL_Rect shown = turn(strip, box, centre, angle, static_cast<Uint8*>(out), pitch, insides);
+        if (shown.w > 0) clearOutside(shown, top, insides, static_cast<Uint8*>(out), pitch);
         if (!direct) SDL_UnlockTexture(onto);
         if (shown.w <= 0) continue;
         const SDL_Rect at{static_cast<int>(dst.x) + box.x + shown.x, static_cast<int>(dst.y) + box.y + shown.y, shown.w,
@@ -155,9 +157,10 @@ bool SoftwareTurn::copy(const Texture& picture, const SDL_Rect& src, const SDL_F
 
 // The rows of `strip`, each pixel from the source pixel SDL's turn reads in the scaled picture:
 // clockwise, from the centres of the box's pixels, in 16.16 fixed point; clear where none. Gives
-// the part of the strip outside which every pixel is clear.
+// the part of the strip outside which every pixel is clear. Only the pixels each row's source
+// covers are written, into `insides`; the rest is left for clearOutside to clear where shown.
 SDL_Rect SoftwareTurn::turn(const SDL_Rect& strip, const SDL_Rect& box, SDL_FPoint centre, double angle, Uint8* out,
-                            int pitch) const {
+                            int pitch, Span* insides) const {
     const double radians = angle * (std::numbers::pi / 180.0);
     const int stepSin = static_cast<int>(-std::sin(radians) * 65536.0);
     const int stepCos = static_cast<int>(std::cos(radians) * 65536.0);
@@ -171,12 +174,16 @@ SDL_Rect SoftwareTurn::turn(const SDL_Rect& strip, const SDL_Rect& box, SDL_FPoi
         const int sy = static_cast<int>((stepSin * fromX + stepCos * fromY) + centreY - kHalf);
         auto* row = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(y - strip.y) * pitch);
         const Span inside = within(within({0, box.w}, sx, stepCos, w), sy, stepSin, h);
-        std::fill(row, row + inside.from, 0u);
-        for (int x = inside.from; x < inside.to; ++x) {  // SDL adds the steps up from the row's start
-            row[x] = rowStarts_[static_cast<std::size_t>((sy + x * stepSin) >> 16)]
-                               [columns_[static_cast<std::size_t>((sx + x * stepCos) >> 16)]];
+        insides[y - strip.y] = inside;
+        // SDL adds the steps up from the row's start. Within `inside` both coordinates lie in the
+        // picture, so unsigned arithmetic gives the same indices without sign extension.
+        auto u = static_cast<Uint32>(sx) + static_cast<Uint32>(inside.from) * static_cast<Uint32>(stepCos);
+        auto v = static_cast<Uint32>(sy) + static_cast<Uint32>(inside.from) * static_cast<Uint32>(stepSin);
+        for (int x = inside.from; x < inside.to; ++x) {
+            row[x] = rowStarts_[v >> 16][columns_[u >> 16]];
+            u += static_cast<Uint32>(stepCos);
+            v += static_cast<Uint32>(stepSin);
         }
-        std::fill(row + inside.to, row + box.w, 0u);
         int first = inside.from, last = inside.to - 1;
         while (first <= last && (row[first] >> 24) == 0) ++first;
         while (last >= first && (row[last] >> 24) == 0) --last;
@@ -186,6 +193,18 @@ SDL_Rect SoftwareTurn::turn(const SDL_Rect& strip, const SDL_Rect& box, SDL_FPoi
         shownTo = {std::max(shownTo.x, last + 1), y + 1};
     }
     return {shownFrom.x, shownFrom.y, shownTo.x - shownFrom.x, shownTo.y - shownFrom.y};
+}
+
+// Clears the pixels of `shown` (its rows counted from the strip's `top`) that no source pixel
+// covers: only those are drawn from the strip.
+void SoftwareTurn::clearOutside(const SDL_Rect& shown, int top, const Span* insides, Uint8* out, int pitch) {
+    const int from = shown.x, to = shown.x + shown.w;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(y - top) * pitch);
+        const Span inside = insides[y - top];
+        std::fill(row + from, row + std::clamp(inside.from, from, to), 0u);
+        std::fill(row + std::clamp(inside.to, from, to), row + to, 0u);
+    }
 }
 
 void SoftwareTurn::releaseUnused() {

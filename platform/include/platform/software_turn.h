@@ -49,7 +49,8 @@ private:
     static Span within(Span span, int start, int step, int count);
     std::optional<SDL_Rect> scaledPart(SDL_Texture* texture, const SDL_Rect& src, int w, int h, double angle) const;
     SDL_Rect turn(const SDL_Rect& strip, const SDL_Rect& box, SDL_FPoint centre, double angle, std::uint8_t* out,
-                  int pitch) const;
+                  int pitch, Span* insides) const;
+    static void clearOutside(const SDL_Rect& shown, int top, const Span* insides, std::uint8_t* out, int pitch);
     SDL_Surface* pixelsOf(const Texture& picture);
     SDL_Surface* readBack(SDL_Texture* texture, int w, int h) const;
     SDL_Texture* scratch(int w, int h);
