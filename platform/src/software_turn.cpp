@@ -133,7 +133,8 @@ bool SoftwareTurn::copy(const Texture& picture, const SDL_Rect& src, const SDL_F
     constexpr int kStripRows = 32;
     Span insides[kStripRows];
     const bool direct = blend_ && blend_->drawsOnScreen();
-    if (direct) strip_.resize(static_cast<std::size_t>(box.w) * kStripRows);
+    const auto stripPixels = static_cast<std::size_t>(box.w) * kStripRows;
+    if (direct && strip_.size() < stripPixels) strip_.resize(stripPixels);  // grown only: nothing to clear
     for (int top = 0; top < box.h; top += kStripRows) {
         const SDL_Rect strip{0, top, box.w, std::min(kStripRows, box.h - top)};
         void* out = strip_.data();
@@ -176,14 +177,18 @@ SDL_Rect SoftwareTurn::turn(const SDL_Rect& strip, const SDL_Rect& box, SDL_FPoi
         const Span inside = within(within({0, box.w}, sx, stepCos, w), sy, stepSin, h);
         insides[y - strip.y] = inside;
         // SDL adds the steps up from the row's start. Within `inside` both coordinates lie in the
-        // picture, so unsigned arithmetic gives the same indices without sign extension.
-        auto u = static_cast<Uint32>(sx) + static_cast<Uint32>(inside.from) * static_cast<Uint32>(stepCos);
-        auto v = static_cast<Uint32>(sy) + static_cast<Uint32>(inside.from) * static_cast<Uint32>(stepSin);
-        for (int x = inside.from; x < inside.to; ++x) {
-            row[x] = rowStarts_[v >> 16][columns_[u >> 16]];
-            u += static_cast<Uint32>(stepCos);
-            v += static_cast<Uint32>(stepSin);
+        // picture, so unsigned arithmetic gives the same indices without sign extension; two
+        // pixels a round halve the loop's own work.
+        const auto du = static_cast<Uint32>(stepCos), dv = static_cast<Uint32>(stepSin);
+        auto u = static_cast<Uint32>(sx) + static_cast<Uint32>(inside.from) * du;
+        auto v = static_cast<Uint32>(sy) + static_cast<Uint32>(inside.from) * dv;
+        auto source = [&](Uint32 uu, Uint32 vv) { return rowStarts_[vv >> 16][columns_[uu >> 16]]; };
+        int x = inside.from;
+        for (; x + 2 <= inside.to; x += 2, u += 2 * du, v += 2 * dv) {
+            row[x] = source(u, v);
+            row[x + 1] = source(u + du, v + dv);
         }
+        if (x < inside.to) row[x] = source(u, v);
         int first = inside.from, last = inside.to - 1;
         while (first <= last && (row[first] >> 24) == 0) ++first;
         while (last >= first && (row[last] >> 24) == 0) --last;

@@ -128,6 +128,41 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"UntintedPartlyOffTheTarget", {0, 0, 24, 16}, {90.6f, -9.4f, 37, 23}, 71.0, 255, false}),
     [](const auto& test) { return test.param.name; });
 
+// One turn object draws a frame's copies one after the other: what a wide copy leaves in its
+// reused strip must not show in a narrower one drawn after it.
+TEST_F(SoftwareTurnTest, ANarrowerCopyShowsNothingOfTheOneBefore) {
+    const TurnCase copies[] = {{"Wide", {0, 0, 24, 16}, {5.5f, -10.2f, 96, 64}, 61.0, 255, false},
+                               {"Narrow", {0, 0, 24, 16}, {30.5f, 20.25f, 48, 32}, -22.0, 255, false},
+                               {"NarrowTinted", {0, 0, 24, 16}, {60.2f, 40.7f, 37, 23}, 123.4}};
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        open(format);
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        std::vector<std::vector<Uint32>> frames;
+        for (const bool ours : {false, true}) {
+            platform::SoftwareTurn turn(renderer);
+            platform::SoftwareBlend blend(renderer);
+            blend.drawInto(target);
+            turn.blendWith(&blend);
+            SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
+            SDL_RenderClear(renderer);
+            for (const TurnCase& c : copies) {
+                SDL_SetTextureColorMod(picture->texture, 255, c.tinted ? 220 : 255, c.tinted ? 180 : 255);
+                if (!ours || !turn.copy(*picture, c.src, c.dst, c.angle)) {
+                    SDL_RenderCopyExF(renderer, picture->texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
+                }
+            }
+            SDL_RenderFlush(renderer);
+            const auto* pixels = static_cast<const Uint32*>(target->pixels);
+            frames.emplace_back(pixels, pixels + target->pitch / 4 * target->h);
+        }
+        // A window's surface shows no fourth byte, and the strips' trimming leaves it as it was.
+        const Uint32 shown = target->format->Amask != 0 ? ~0u : 0x00ffffffu;
+        int differing = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i) differing += ((frames[0][i] ^ frames[1][i]) & shown) != 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // What SDL draws from the picture's own pixels, or turns a quarter at a time, is left to SDL.
 TEST_F(SoftwareTurnTest, LeavesToSdlWhatItTurnsWithoutScalingFirst) {
     platform::SoftwareTurn turn(renderer);
