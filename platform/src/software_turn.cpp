@@ -54,6 +54,20 @@ std::int64_t ceilDiv(std::int64_t n, std::int64_t d) {
     return -floorDiv(-n, d);
 }
 
+// The first pixel of [from, to) that is not clear, or `to`; four at a time where all four are.
+int firstShown(const Uint32* row, int from, int to) {
+    while (from + 4 <= to && ((row[from] | row[from + 1] | row[from + 2] | row[from + 3]) >> 24) == 0) from += 4;
+    while (from < to && (row[from] >> 24) == 0) ++from;
+    return from;
+}
+
+// Past the last pixel of [from, to) that is not clear, or `from`.
+int lastShown(const Uint32* row, int from, int to) {
+    while (to - 4 >= from && ((row[to - 1] | row[to - 2] | row[to - 3] | row[to - 4]) >> 24) == 0) to -= 4;
+    while (to > from && (row[to - 1] >> 24) == 0) --to;
+    return to;
+}
+
 }  // namespace
 
 // The pixels x of `span` whose fixed-point coordinate start + x * step lands on one of `count`
@@ -189,9 +203,8 @@ SDL_Rect SoftwareTurn::turn(const SDL_Rect& strip, const SDL_Rect& box, SDL_FPoi
             row[x + 1] = source(u + du, v + dv);
         }
         if (x < inside.to) row[x] = source(u, v);
-        int first = inside.from, last = inside.to - 1;
-        while (first <= last && (row[first] >> 24) == 0) ++first;
-        while (last >= first && (row[last] >> 24) == 0) --last;
+        const int first = firstShown(row, inside.from, inside.to);
+        const int last = lastShown(row, first, inside.to) - 1;
         if (first > last) continue;
         if (shownTo.y == 0) shownFrom.y = y;
         shownFrom.x = std::min(shownFrom.x, first);
