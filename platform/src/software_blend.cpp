@@ -20,6 +20,18 @@ void nearestIndices(int first, int count, int size, std::vector<int>& out) {
     }
 }
 
+// One axis of a scaled copy cut to [0, limit) of the clip, the source cut in proportion.
+void clipAxis(double& srcFrom, double& srcTo, double& dstFrom, double& dstTo, int limit, double scale) {
+    if (dstFrom < 0) {
+        srcFrom -= dstFrom / scale;
+        dstFrom = 0;
+    }
+    if (dstTo > limit) {
+        srcTo -= (dstTo - limit) / scale;
+        dstTo = limit;
+    }
+}
+
 // A scaled copy that lies on the screen is clipped as SDL clips one: in doubles, the source
 // part cut by the share of the box outside the clip, both rounded to whole pixels.
 bool clippedScaling(const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, const SDL_Rect& picture,
@@ -27,22 +39,8 @@ bool clippedScaling(const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& cl
     const double scaleX = static_cast<double>(dst.w) / src.w, scaleY = static_cast<double>(dst.h) / src.h;
     double srcX0 = src.x, srcY0 = src.y, srcX1 = src.x + src.w, srcY1 = src.y + src.h;
     double dstX0 = dst.x - clip.x, dstY0 = dst.y - clip.y, dstX1 = dstX0 + dst.w, dstY1 = dstY0 + dst.h;
-    if (dstX0 < 0) {
-        srcX0 -= dstX0 / scaleX;
-        dstX0 = 0;
-    }
-    if (dstX1 > clip.w) {
-        srcX1 -= (dstX1 - clip.w) / scaleX;
-        dstX1 = clip.w;
-    }
-    if (dstY0 < 0) {
-        srcY0 -= dstY0 / scaleY;
-        dstY0 = 0;
-    }
-    if (dstY1 > clip.h) {
-        srcY1 -= (dstY1 - clip.h) / scaleY;
-        dstY1 = clip.h;
-    }
+    clipAxis(srcX0, srcX1, dstX0, dstX1, clip.w, scaleX);
+    clipAxis(srcY0, srcY1, dstY0, dstY1, clip.h, scaleY);
     dstX0 += clip.x, dstX1 += clip.x, dstY0 += clip.y, dstY1 += clip.y;
     auto whole = [](double v) { return static_cast<int>(std::round(v)); };
     part = {whole(srcX0), whole(srcY0), whole(srcX1 - srcX0), whole(srcY1 - srcY0)};
