@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "software_screen.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,15 +31,13 @@ std::ostream& operator<<(std::ostream& out, const BlendCase& c) {
 // pixels (a blend changes the screen's alpha too; a window's surface without alpha still has
 // the byte), and a 32 x 16 streaming picture in the decoded pictures' format whose pixels run
 // through clear, every part opacity and opaque.
-class SoftwareBlendTest : public ::testing::TestWithParam<BlendCase> {
+class SoftwareBlendTest : public ::testing::TestWithParam<BlendCase>, protected SoftwareScreen {
 protected:
     void SetUp() override { open(SDL_PIXELFORMAT_ARGB8888); }
     void open(Uint32 format) {
         TearDown();
-        target = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format);
-        ASSERT_NE(target, nullptr);
-        renderer = SDL_CreateSoftwareRenderer(target);
-        ASSERT_NE(renderer, nullptr);
+        openScreen(format);
+        if (HasFatalFailure()) return;
         picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, 32, 16);
         ASSERT_NE(picture, nullptr);
         std::vector<Uint32> pixels(32 * 16);
@@ -53,11 +53,8 @@ protected:
     }
     void TearDown() override {
         if (picture) SDL_DestroyTexture(picture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (target) SDL_FreeSurface(target);
+        closeScreen();
         picture = nullptr;
-        renderer = nullptr;
-        target = nullptr;
     }
 
     void backdrop() {
@@ -83,13 +80,9 @@ protected:
         const bool done = ours && blend.copy(picture, c.src, c.dst);
         if (blended) *blended = done;
         if (!done) SDL_RenderCopyF(renderer, picture, &c.src, &c.dst);
-        SDL_RenderFlush(renderer);
-        const auto* pixels = static_cast<const Uint32*>(target->pixels);
-        return {pixels, pixels + target->pitch / 4 * target->h};
+        return screenPixels();
     }
 
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
     SDL_Texture* picture = nullptr;
 };
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "software_screen.h"
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -29,15 +31,13 @@ std::ostream& operator<<(std::ostream& out, const TurnCase& c) {
 
 // A software renderer on a surface with a backdrop that every blend shows, and a 24 x 16 picture
 // in the decoded pictures' format whose every pixel differs, with clear, half-clear and opaque parts.
-class SoftwareTurnTest : public ::testing::TestWithParam<TurnCase> {
+class SoftwareTurnTest : public ::testing::TestWithParam<TurnCase>, protected SoftwareScreen {
 protected:
     void SetUp() override { open(SDL_PIXELFORMAT_ARGB8888); }
     void open(Uint32 format) {
         TearDown();
-        target = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format);
-        ASSERT_NE(target, nullptr);
-        renderer = SDL_CreateSoftwareRenderer(target);
-        ASSERT_NE(renderer, nullptr);
+        openScreen(format);
+        if (HasFatalFailure()) return;
         SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ABGR8888);
         ASSERT_NE(pixels, nullptr);
         for (int y = 0; y < pixels->h; ++y) {
@@ -58,10 +58,7 @@ protected:
     }
     void TearDown() override {
         picture.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (target) SDL_FreeSurface(target);
-        renderer = nullptr;
-        target = nullptr;
+        closeScreen();
     }
 
     // The target's pixels after drawing the copy over the backdrop, one way or the other.
@@ -82,13 +79,9 @@ protected:
         const bool done = ours && turn.copy(*picture, c.src, c.dst, c.angle);
         if (turned) *turned = done;
         if (!done) SDL_RenderCopyExF(renderer, picture->texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
-        SDL_RenderFlush(renderer);
-        const auto* pixels = static_cast<const Uint32*>(target->pixels);
-        return {pixels, pixels + target->pitch / 4 * target->h};
+        return screenPixels();
     }
 
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
     std::shared_ptr<platform::Texture> picture;
 };
 
@@ -151,9 +144,7 @@ TEST_F(SoftwareTurnTest, ANarrowerCopyShowsNothingOfTheOneBefore) {
                     SDL_RenderCopyExF(renderer, picture->texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
                 }
             }
-            SDL_RenderFlush(renderer);
-            const auto* pixels = static_cast<const Uint32*>(target->pixels);
-            frames.emplace_back(pixels, pixels + target->pitch / 4 * target->h);
+            frames.push_back(screenPixels());
         }
         // A window's surface shows no fourth byte, and the strips' trimming leaves it as it was.
         const Uint32 shown = target->format->Amask != 0 ? ~0u : 0x00ffffffu;
